@@ -1,0 +1,33 @@
+#pragma once
+// The window's pictures by name, in three sets: the large buttons, the small icons of menus, box items
+// and one-button bars, and the toolbar icons at the size "UI Size" chooses. Every name has a built-in
+// picture; a theme (texts/themes.h) may replace any of them. Plain RGBA, so that this stays free of Qt.
+#include "platform/picture.h"
+
+#include <array>
+#include <string_view>
+
+enum class PictureSet { Buttons, SmallIcons, ToolbarIcons };
+
+inline constexpr std::array<std::string_view, 3> ButtonNames = {"Convert", "InFiles", "InFolder"};
+inline constexpr std::array<std::string_view, 22> IconNames = {
+    "New",   "Add",    "InFiles", "InFolder",    "OutFolder",       "OutFormat", "FavFolder", "ImportFiles",
+    "ExportFiles", "Exit", "Copy", "Delete",     "SelectAll",       "Convert",   "Error",     "Preferences",
+    "CustomConverter", "Help", "Email", "Web",    "Updates",         "About"};
+
+// Toolbar icon side in pixels for a "UI Size" value: 0 → 16, 1 → 24, 2 → 32, 3 → 48, 4 → 64, else 16.
+int ToolbarIconSize(int uiSize);
+
+// Fills every set with the built-in pictures (buttons 64 × 64 for "Convert", 48 × 48 for the other two;
+// icons 16 × 16, the toolbar icons too) and loads the About banner. Called once at start-up.
+void LoadBuiltinPictures();
+
+// The picture of `name` in `set`; an empty picture (width 0) for a name the set does not hold, or
+// when a theme's entry could not be decoded.
+const Picture& PictureOf(PictureSet set, std::string_view name);
+
+// Replaces one picture of a set (the theme loader's door in).
+void SetPicture(PictureSet set, std::string_view name, Picture picture);
+
+// The 360 × 40 banner of the About window, which no theme replaces.
+const Picture& AboutBanner();
