@@ -19,8 +19,14 @@ inline constexpr std::array<std::string_view, 22> IconNames = {
 int ToolbarIconSize(int uiSize);
 
 // Fills every set with the built-in pictures (buttons 64 × 64 for "Convert", 48 × 48 for the other two;
-// icons 16 × 16, the toolbar icons too) and loads the About banner. Called once at start-up.
+// small icons 16 × 16; toolbar icons at the size of the current "UI Size") and loads the About banner.
+// Called once at start-up, after the configuration is loaded.
 void LoadBuiltinPictures();
+
+// Puts the built-in toolbar icons back at the size of the current "UI Size": a change of icon size
+// calls it before loading the theme's toolbar icons, so that a theme without icons of that size
+// still shows icons of the right size.
+void LoadBuiltinToolbarIcons();
 
 // The picture of `name` in `set`; an empty picture (width 0) for a name the set does not hold, or
 // when a theme's entry could not be decoded.
