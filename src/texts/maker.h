@@ -4,3 +4,4 @@
 
 inline constexpr std::string_view MakerNotice = "Copyright © 2025 Tarnwick Software. All rights reserved.";
 inline constexpr std::string_view MakerWebAddress = "https://tarnwick.example/";
+inline constexpr std::string_view MakerSupportAddress = "support@tarnwick.example";
