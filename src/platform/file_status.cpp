@@ -8,6 +8,11 @@ bool Stat(const std::string& path, struct stat* st) { return stat(path.c_str(), 
 
 }  // namespace
 
+bool PathExists(const std::string& path) {
+  struct stat st {};
+  return Stat(path, &st);
+}
+
 bool IsFolder(const std::string& path) {
   struct stat st {};
   return Stat(path, &st) && S_ISDIR(st.st_mode);

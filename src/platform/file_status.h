@@ -3,6 +3,7 @@
 // link to a folder counts as a folder and a link to a file as that file.
 #include <string>
 
+bool PathExists(const std::string& path);
 bool IsFolder(const std::string& path);
 // A regular file holding at least one byte.
 bool IsNonEmptyFile(const std::string& path);
