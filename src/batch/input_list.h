@@ -15,6 +15,8 @@ class InputList {
 public:
   // False when the path is already listed; the first entry stays as it was.
   bool Add(std::string path, std::string relativeSubfolder);
+  // Removes the entry of `path`, if listed; the others keep their order.
+  void Remove(const std::string& path);
   void Clear();
 
   size_t Size() const { return entries_.size(); }

@@ -1,23 +1,91 @@
 #pragma once
-// The main window's frame: title, stored geometry, smallest size. Menus, toolbar and controls are
-// built on top of it.
+// The program's main window: menu bar, toolbar, the list of queued files, the output-folder and
+// output-format boxes with their one-button bars, the Convert button and the status bar.
 #include "app/window_state.h"
+#include "gui/main_commands.h"
+#include "texts/picture_sets.h"
 
 #include <QMainWindow>
+
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
 
 class MainWindow : public QMainWindow {
 public:
   static constexpr int kMinimumWidth = 510;
   static constexpr int kMinimumHeight = 330;
 
-  // Created hidden, at the stored position and size.
+  // Builds the window hidden, at the stored position and size, with every control.
   MainWindow();
 
-  // Shows the window, maximised when the settings say so.
+  // The first state: maximised when stored so, the boxes filled, "New", then shown and laid out.
   void Prepare();
+
+  // Each removes its part and builds it again with the current pictures and texts; called after a
+  // change of theme or icon size.
+  void BuildMenus();
+  void BuildToolbar();
+  void BuildSideButtons();
+  // The pictures that live on controls rather than on bars: the Convert button and the box items.
+  void RefreshPictures();
+
+  void FillFormatBox();
+  void LayoutMainWindow();
+  void Run(Command command);
 
   WindowShow ShowState() const;
   // Left and top of the frame, width and height of the window itself: the pair that the next
   // start's move and resize give back unchanged.
   WindowFrame Frame() const;
+
+  QTreeWidget* FileList() const { return fileList_; }
+  QComboBox* OutputFolderBox() const { return outputFolderBox_; }
+  QComboBox* OutputFormatBox() const { return outputFormatBox_; }
+
+  // The commands of the windows built elsewhere (input selection, list import and export, the
+  // conversion, the preferences, the other windows).
+  void SelectInputFiles();
+  void SelectOutputFolder();
+  void OutputFormatOptions();
+  void ImportInputFiles();
+  void ExportInputFiles();
+  void CopyRows();
+  void DeleteRows();
+  void SelectAllRows();
+  void StartConversion();
+  void CustomConverter();
+  void Preferences();
+  void CheckForNewVersion();
+  void About();
+  void ScheduledUpdateCheck();
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void New();
+  void FillOutputFolderBox();
+  void ShowFileListMenu(const QPoint& position);
+  QAction* NewAction(Command command, PictureSet set, QObject* parent);
+  QToolButton* NewSideButton(Command command);
+  void ShowStatus(const QString& text);
+
+  QToolBar* toolbar_ = nullptr;
+  QMenu* fileListMenu_ = nullptr;
+  QWidget* contentArea_ = nullptr;
+  QTreeWidget* fileList_ = nullptr;
+  QLabel* outputFolderLabel_ = nullptr;
+  QComboBox* outputFolderBox_ = nullptr;
+  QToolButton* outputFolderButton_ = nullptr;
+  QLabel* outputFormatLabel_ = nullptr;
+  QComboBox* outputFormatBox_ = nullptr;
+  QToolButton* outputFormatButton_ = nullptr;
+  QPushButton* convertButton_ = nullptr;
+  QLabel* statusField_ = nullptr;
 };

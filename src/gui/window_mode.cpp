@@ -2,22 +2,38 @@
 
 #include "app/config_path.h"
 #include "app/window_state.h"
+#include "gui/desktop_services.h"
 #include "gui/desktop_size.h"
+#include "gui/display_check.h"
 #include "gui/main_window.h"
 #include "gui/termination_signal.h"
 #include "platform/instance_lock.h"
 #include "settings/config_file.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
+#include "texts/picture_sets.h"
+#include "texts/themes.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int RunWindowMode(int& argc, char** argv) {
+  if (!DisplayAvailable()) {
+    std::fputs("vantorel: window mode needs a graphical display (set DISPLAY or WAYLAND_DISPLAY); "
+               "to convert in a terminal, see 'vantorel --help'.\n",
+               stderr);
+    return 1;
+  }
   QApplication application(argc, argv);
+  const DesktopServices desktop;
   SetDesktopSizeProvider(PrimaryDesktopSize);
   const std::string configPath = ConfigPath();
   LoadConfiguration(configPath);
   ResetJob();
+  LoadBuiltinPictures();
+  ListThemes();
+  LoadTheme(true, true, true);
 
   MainWindow window;
   const TerminationSignal terminate([&window] { window.close(); });

@@ -7,26 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QScreen>
 
 #include <memory>
 
 namespace {
-
-// One application for the whole suite, as in the program.
-class Application : public ::testing::Environment {
-public:
-  void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
-  void TearDown() override { app_.reset(); }
-
-private:
-  int argc_ = 1;
-  char name_[8] = "gui";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
-};
-const auto* const application = ::testing::AddGlobalTestEnvironment(new Application);
 
 void SetGeometry(int x, int y, int width, int height, int8_t maximized) {
   ResetSettings(DefaultSet::Window);
