@@ -12,8 +12,11 @@ packages=(
   qt6-base-dev
   # tests: GoogleTest and independent decoders for the outputs
   libgtest-dev imagemagick libjxr-tools openexr libopenjp2-tools
-  # window-mode tests: a real X server and a way to close the window from outside, as a desktop does
-  xvfb xauth xdotool
+  # window mode opens manuals and addresses with the desktop's opener
+  xdg-utils
+  # window-mode tests: a real X server, a way to close the window from outside as a desktop does, and
+  # the accessibility bus through which the tests read the window as a screen reader does
+  xvfb xauth xdotool dbus-daemon at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "app/config_path.h"
 #include "app/window_state.h"
+#include "gui/accessible_combo_box.h"
 #include "gui/desktop_services.h"
 #include "gui/desktop_size.h"
 #include "gui/display_check.h"
@@ -27,6 +28,7 @@ int RunWindowMode(int& argc, char** argv) {
   }
   QApplication application(argc, argv);
   const DesktopServices desktop;
+  InstallAccessibleComboBoxes();
   SetDesktopSizeProvider(PrimaryDesktopSize);
   const std::string configPath = ConfigPath();
   LoadConfiguration(configPath);

@@ -120,3 +120,18 @@ TEST(WindowMode, ASettingsFolderThatCannotBeMadeStillGivesAWindowAndAQuietEnd) {
   EXPECT_EQ(session.exit, "0") << session.log;
   EXPECT_EQ(ReadBytes(home.File("config")), std::vector<uint8_t>{'x'});
 }
+
+// Without a display Qt would abort; the program says what is missing and fails.
+TEST(WindowMode, WithoutADisplayItSaysSoAndFails) {
+  ScratchFolder home;
+  for (const std::string display : {"", "DISPLAY=:87"}) {
+    std::string output;
+    const int status = RunCommand("env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY " + display +
+                                      " XDG_CONFIG_HOME=" + Quote(home.File("config")) + " " + Quote(VANTOREL_EXE),
+                                  &output);
+    EXPECT_EQ(status, 1) << display;
+    EXPECT_NE(output.find("window mode needs a graphical display"), std::string::npos) << output;
+    EXPECT_NE(output.find("vantorel --help"), std::string::npos) << output;
+  }
+  EXPECT_FALSE(FileExists(home.File("config/Tarnwick/vantorel/config.ini")));
+}
