@@ -28,16 +28,18 @@ protected:
 };
 
 TEST_F(FolderCollection, AcceptedNonEmptyFilesOfEveryLevelWithTheirSubfolders) {
-  MakeFolders(dir, {"in", "in/sub", "in/sub/deeper", "in/empty"});
+  MakeFolders(dir, {"in", "in/sub", "in/sub/deeper", "in/empty", "in/k\\l"});
   MakeFiles(dir, {"in/a.bmp", "in/b.BMP", "in/c.dib", "in/d.rle", "in/e.png", "in/g.DIB", "in/h.bmp2",
-                  "in/noext", "in/sub/i.bmp", "in/sub/deeper/j.Rle"});
+                  "in/noext", "in/sub/i.bmp", "in/sub/deeper/j.Rle", "in/k\\l/m\\n.bmp"});
   WriteBytes(dir.File("in/f.bmp"), {});
   job.inputRoot = dir.File("in/");
-  EXPECT_EQ(Run(FolderCollectionTask), 7);
+  EXPECT_EQ(Run(FolderCollectionTask), 8);
+  // A backslash is part of a name, of a folder's too.
   EXPECT_EQ(Listed(), (std::vector<std::string>{"in/a.bmp@", "in/b.BMP@", "in/c.dib@", "in/d.rle@", "in/g.DIB@",
-                                                "in/sub/deeper/j.Rle@sub/deeper/", "in/sub/i.bmp@sub/"}));
+                                                "in/k\\l/m\\n.bmp@k\\l/", "in/sub/deeper/j.Rle@sub/deeper/",
+                                                "in/sub/i.bmp@sub/"}));
   EXPECT_EQ(Run(FolderCollectionTask), 0);  // nothing new the second time
-  EXPECT_EQ(inputList.Size(), 7u);
+  EXPECT_EQ(inputList.Size(), 8u);
 }
 
 // The files are made roughly against their order, so that a file system listing by creation or by
