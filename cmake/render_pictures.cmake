@@ -3,8 +3,10 @@
 #   icons/<Name>.svg    →  <Name>_16.png <Name>_24.png <Name>_32.png <Name>_48.png <Name>_64.png
 #   buttons/<Name>.svg  →  button_<Name>.png at the size the source declares
 #   banner.svg          →  banner.png (with -DBANNER=ON)
-# Every source is wrapped in <g class="look"> after the look's definitions, so that a stylesheet can
-# treat a whole picture at once. Variables: RSVG, ASSETS, STYLE, OUT, optional DEFS and BANNER.
+# Every source is wrapped, after the look's definitions, in <g class="look size-N"> for an icon
+# rendered at N pixels and in <g class="look button"> for a button, so that a stylesheet can treat a
+# whole picture at once and draw its lines to suit the size. Variables: RSVG, ASSETS, STYLE, OUT,
+# optional DEFS and BANNER.
 cmake_minimum_required(VERSION 3.22)
 
 set(icon_sizes 16 24 32 48 64)
@@ -16,12 +18,12 @@ if(DEFS)
   file(READ "${DEFS}" defs)
 endif()
 
-function(wrap_source source result)
-  get_filename_component(name "${source}" NAME)
+function(wrap_source source classes result)
+  get_filename_component(name "${source}" NAME_WE)
   file(READ "${source}" text)
-  string(REGEX REPLACE "(<svg[^>]*>)" "\\1${defs}<g class=\"look\">" text "${text}")
+  string(REGEX REPLACE "(<svg[^>]*>)" "\\1${defs}<g class=\"look ${classes}\">" text "${text}")
   string(REPLACE "</svg>" "</g></svg>" text "${text}")
-  set(wrapped "${OUT}/sources/${name}")
+  set(wrapped "${OUT}/sources/${name}-${classes}.svg")
   file(WRITE "${wrapped}" "${text}")
   set(${result} "${wrapped}" PARENT_SCOPE)
 endfunction()
@@ -31,9 +33,9 @@ endfunction()
 file(GLOB icons "${ASSETS}/icons/*.svg")
 foreach(icon IN LISTS icons)
   get_filename_component(name "${icon}" NAME_WE)
-  wrap_source("${icon}" source)
   set(commands "")
   foreach(size IN LISTS icon_sizes)
+    wrap_source("${icon}" size-${size} source)
     list(APPEND commands COMMAND "${RSVG}" -w ${size} -h ${size} -s "${STYLE}" -o "${OUT}/${name}_${size}.png" "${source}")
   endforeach()
   execute_process(${commands} COMMAND_ERROR_IS_FATAL ANY)
@@ -43,7 +45,7 @@ file(GLOB buttons "${ASSETS}/buttons/*.svg")
 set(commands "")
 foreach(button IN LISTS buttons)
   get_filename_component(name "${button}" NAME_WE)
-  wrap_source("${button}" source)
+  wrap_source("${button}" button source)
   list(APPEND commands COMMAND "${RSVG}" -s "${STYLE}" -o "${OUT}/button_${name}.png" "${source}")
 endforeach()
 if(BANNER)
