@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <span>
 
 namespace {
@@ -78,15 +79,26 @@ Picture DecodeThemePicture(const std::vector<uint8_t>& bytes) {
   return DecodePicture(bytes.data(), bytes.size()).value_or(Picture{});
 }
 
-void LoadSet(const ZipArchive& zip, const std::string& config, PictureSet set, std::string_view group,
-             std::span<const std::string_view> names, int size) {
+// The archive entry that holds the picture `name` of a set: the one theme.cfg names when its value is
+// a PNG name, else the default name for the set's size.
+std::string EntryName(const std::string& config, std::string_view group, std::string_view name, int size) {
+  std::string entry = ThemeConfigValue(config, group, name);
+  if (AsciiLower(entry).find(".png") != std::string::npos) return entry;
+  return std::string(name) + "_" + std::to_string(size) + ".png";
+}
+
+struct Wanted {
+  PictureSet set;
+  std::string_view name;
+  std::string entry;
+};
+
+void AddWanted(const ZipArchive& zip, const std::string& config, PictureSet set, std::string_view group,
+               std::span<const std::string_view> names, int size, std::vector<Wanted>& wanted) {
   for (const std::string_view name : names) {
-    std::string entry = ThemeConfigValue(config, group, name);
-    if (AsciiLower(entry).find(".png") == std::string::npos)
-      entry = std::string(name) + "_" + std::to_string(size) + ".png";
+    std::string entry = EntryName(config, group, name, size);
     const auto listed = zip.Entries().find(entry);
-    if (listed == zip.Entries().end() || listed->second == 0) continue;
-    SetPicture(set, name, DecodeThemePicture(zip.Read(entry, kPictureBytesLimit)));
+    if (listed != zip.Entries().end() && listed->second > 0) wanted.push_back({set, name, std::move(entry)});
   }
 }
 
@@ -154,8 +166,17 @@ void LoadTheme(bool buttons, bool smallIcons, bool toolbarIcons) {
   const ZipArchive zip(path);
   if (!zip.Ok()) return;
   const std::string config = ReadConfig(zip, kConfigLimit);
-  if (buttons) LoadSet(zip, config, PictureSet::Buttons, "Buttons", ButtonNames, 16);
-  if (smallIcons) LoadSet(zip, config, PictureSet::SmallIcons, "Icons", IconNames, 16);
+  std::vector<Wanted> wanted;
+  if (buttons) AddWanted(zip, config, PictureSet::Buttons, "Buttons", ButtonNames, 16, wanted);
+  if (smallIcons) AddWanted(zip, config, PictureSet::SmallIcons, "Icons", IconNames, 16, wanted);
   if (toolbarIcons)
-    LoadSet(zip, config, PictureSet::ToolbarIcons, "Icons", IconNames, ToolbarIconSize(settings.uiSize));
+    AddWanted(zip, config, PictureSet::ToolbarIcons, "Icons", IconNames, ToolbarIconSize(settings.uiSize), wanted);
+  // One entry may serve several pictures (New_16.png is both the menu and the 16-pixel toolbar icon).
+  std::set<std::string> entries;
+  for (const Wanted& w : wanted) entries.insert(w.entry);
+  zip.ReadEach(entries, kPictureBytesLimit, [&](const std::string& entry, std::vector<uint8_t> bytes) {
+    const Picture picture = DecodeThemePicture(bytes);
+    for (const Wanted& w : wanted)
+      if (w.entry == entry) SetPicture(w.set, w.name, picture);
+  });
 }

@@ -33,6 +33,20 @@ bool NextEntry(archive* reader, archive_entry** entry) {
   return status == ARCHIVE_OK || status == ARCHIVE_WARN;
 }
 
+// The current entry's data up to `limit` bytes; the size the archive claims is not trusted, so
+// reading stops at the limit whatever it says. Empty when the data cannot be read.
+std::vector<uint8_t> ReadData(archive* reader, size_t limit) {
+  std::vector<uint8_t> bytes;
+  uint8_t block[kBlockSize];
+  while (bytes.size() < limit) {
+    const la_ssize_t got = archive_read_data(reader, block, std::min(sizeof block, limit - bytes.size()));
+    if (got < 0) return {};
+    if (got == 0) break;
+    bytes.insert(bytes.end(), block, block + got);
+  }
+  return bytes;
+}
+
 }  // namespace
 
 ZipArchive::ZipArchive(std::string path) : path_(std::move(path)) {
@@ -48,23 +62,26 @@ ZipArchive::ZipArchive(std::string path) : path_(std::move(path)) {
 }
 
 std::vector<uint8_t> ZipArchive::Read(const std::string& name, size_t limit) const {
-  std::vector<uint8_t> bytes;
-  if (!ok_ || !entries_.contains(name)) return bytes;
+  std::vector<uint8_t> result;
+  ReadEach({name}, limit, [&](const std::string&, std::vector<uint8_t> bytes) { result = std::move(bytes); });
+  return result;
+}
+
+void ZipArchive::ReadEach(const std::set<std::string>& names, size_t limit, const EntryUse& use) const {
+  std::set<std::string> left;
+  for (const std::string& name : names)
+    if (entries_.contains(name)) left.insert(name);
+  if (!ok_ || left.empty()) return;
   const ArchiveReader reader = OpenZip(path_);
-  if (!reader) return bytes;
+  if (!reader) return;
   archive_entry* entry = nullptr;
-  while (NextEntry(reader.get(), &entry)) {
-    const char* entryName = archive_entry_pathname(entry);
-    if (!entryName || name != entryName) continue;
-    // The listed size is only what the archive claims; reading stops at the limit whatever it says.
-    uint8_t block[kBlockSize];
-    while (bytes.size() < limit) {
-      const la_ssize_t got = archive_read_data(reader.get(), block, std::min(sizeof block, limit - bytes.size()));
-      if (got < 0) return {};
-      if (got == 0) break;
-      bytes.insert(bytes.end(), block, block + got);
+  while (!left.empty() && NextEntry(reader.get(), &entry)) {
+    const char* name = archive_entry_pathname(entry);
+    // The first entry of a name is the listed one; a later namesake is passed over.
+    if (const auto found = name ? left.find(name) : left.end(); found != left.end()) {
+      const std::string entryName = *found;
+      left.erase(found);
+      use(entryName, ReadData(reader.get(), limit));
     }
-    return bytes;
   }
-  return bytes;
 }
