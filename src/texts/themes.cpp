@@ -20,7 +20,7 @@
 namespace {
 
 // What is read of an archive stays small whatever the archive claims: a theme.cfg is a few lines,
-// a picture at most a large button.
+// and no window picture needs more than 1024 pixels a side.
 constexpr size_t kConfigLimit = size_t{1} << 20;
 constexpr size_t kDisplayNameBytes = 255;
 constexpr size_t kPictureBytesLimit = size_t{8} << 20;
