@@ -8,8 +8,10 @@ packages=(
   build-essential cmake pkg-config
   # image and drawing libraries the program links
   libfreeimage-dev libdevil-dev libjxr-dev libopenjp2-7-dev libtiff-dev libarchive-dev libpng-dev libjpeg-dev
-  libcairo2-dev libpango1.0-dev fontconfig fonts-liberation fonts-dejavu-core
+  libcairo2-dev libpango1.0-dev libglib2.0-dev fontconfig fonts-liberation fonts-dejavu-core
   qt6-base-dev
+  # the window's pictures are drawn as SVG and rendered at build time
+  librsvg2-bin
   # tests: GoogleTest and independent decoders for the outputs
   libgtest-dev imagemagick libjxr-tools openexr libopenjp2-tools
   # window mode opens manuals and addresses with the desktop's opener

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   if (!StartProgram()) EndProgram(1);
   LoadLanguageTable();
   const CommandLineOutcome outcome = CommandLine(std::vector<std::string>(argv + 1, argv + argc)).Apply();
+  if (outcome.action != CommandLineAction::OpenWindow) KeepRunningWhenOutputCloses();
   switch (outcome.action) {
     case CommandLineAction::OpenWindow: EndProgram(RunWindowMode(argc, argv));
     case CommandLineAction::ShowHelp: PrintHelp(); EndProgram(0);

@@ -5,6 +5,7 @@
 #include "batch/output_subfolder.h"
 #include "engine/pipeline.h"
 #include "platform/console.h"
+#include "platform/local_time.h"
 #include "settings/settings.h"
 
 namespace {

@@ -1,12 +1,8 @@
 #pragma once
-// The modification time of output files. Dates in the settings count seconds since 1970 in local
-// time; the file system counts them in UTC.
-#include <cstdint>
+// The modification time of output files, in the file system's UTC seconds (a date of the settings
+// goes through LocalSecondsToUtc first).
 #include <ctime>
 #include <string>
-
-// The UTC time at which the local clock showed `localSeconds`, with the UTC offset in force then.
-std::time_t LocalSecondsToUtc(int64_t localSeconds);
 
 // Sets only the last-write time of `path`, to the second. False when the file cannot be changed.
 bool SetModificationTime(const std::string& path, std::time_t utc);

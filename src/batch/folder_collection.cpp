@@ -4,73 +4,91 @@
 #include "platform/file_status.h"
 #include "settings/settings.h"
 
+#include <algorithm>
 #include <dirent.h>
 #include <memory>
-#include <set>
 #include <string_view>
 #include <sys/stat.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
-// Folders already entered, by device and inode: a link back up the tree must not send the scan
-// round for ever, nor collect the same files again under longer paths.
-using Visited = std::set<std::pair<dev_t, ino_t>>;
+// The folders from the start of a collection down to the one being read, by device and inode. Only
+// a link back into one of them is refused, since it would send the scan round for ever; any other
+// folder is entered under every path that reaches it, so each path gets its own entries.
+class Ancestry {
+public:
+  bool Enter(const std::string& folder) {
+    struct stat st {};
+    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    const std::pair id{st.st_dev, st.st_ino};
+    if (std::find(chain_.begin(), chain_.end(), id) != chain_.end()) return false;
+    chain_.push_back(id);
+    return true;
+  }
+  void Leave() { chain_.pop_back(); }
+
+private:
+  std::vector<std::pair<dev_t, ino_t>> chain_;
+};
 
 struct DirCloser {
   void operator()(DIR* dir) const { closedir(dir); }
 };
 using Dir = std::unique_ptr<DIR, DirCloser>;
 
-bool Enter(const std::string& folder, Visited& visited) {
-  struct stat st {};
-  return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && visited.insert({st.st_dev, st.st_ino}).second;
+// The entries of a folder but "." and "..", sorted byte for byte: the file system's own order
+// differs between file systems and runs, and it would decide the "%n%" numbers and which of two
+// sources with one target is written last. Empty when the folder cannot be read.
+std::vector<std::string> SortedEntries(const std::string& folder) {
+  std::vector<std::string> names;
+  if (const Dir dir{opendir(folder.c_str())}) {
+    while (const dirent* entry = readdir(dir.get())) {
+      const std::string_view name = entry->d_name;
+      if (name != "." && name != "..") names.emplace_back(name);
+    }
+  }
+  std::sort(names.begin(), names.end());  // char_traits<char> compares as unsigned bytes
+  return names;
 }
 
-bool IsDotEntry(const char* name) { return std::string_view(name) == "." || std::string_view(name) == ".."; }
-
-int Scan(const std::string& folder, Visited& visited);
+int Scan(const std::string& folder, Ancestry& ancestry);
 
 // One entry of a folder: a subfolder is scanned whole, anything else offered as a file.
-int Collect(const std::string& folder, const char* name, Visited& visited) {
+int Collect(const std::string& folder, const std::string& name, Ancestry& ancestry) {
   const std::string path = folder + name;
-  return IsFolder(path) ? Scan(path + "/", visited) : AddFile(path) ? 1 : 0;
+  return IsFolder(path) ? Scan(path + "/", ancestry) : AddFile(path) ? 1 : 0;
 }
 
-int Scan(const std::string& folder, Visited& visited) {
-  if (!Enter(folder, visited)) return 0;
-  const Dir dir(opendir(folder.c_str()));
-  if (!dir) return 0;
+int Scan(const std::string& folder, Ancestry& ancestry) {
+  if (!ancestry.Enter(folder)) return 0;
   int added = 0;
-  while (const dirent* entry = readdir(dir.get()))
-    if (!IsDotEntry(entry->d_name)) added += Collect(folder, entry->d_name, visited);
+  for (const std::string& name : SortedEntries(folder)) added += Collect(folder, name, ancestry);
+  ancestry.Leave();
   return added;
 }
 
 }  // namespace
 
 int ScanFolder(const std::string& folder) {
-  Visited visited;
-  return Scan(folder, visited);
+  Ancestry ancestry;
+  return Scan(folder, ancestry);
 }
 
 void FolderCollectionTask(BatchProgress& progress) {
   const std::string& root = job.inputRoot;
-  Visited visited;
+  Ancestry ancestry;
   int added = 0;
-  if (Enter(root, visited)) {
-    if (const Dir dir{opendir(root.c_str())}) {
-      int seen = 0;
-      while (progress.running) {
-        const dirent* entry = readdir(dir.get());
-        if (!entry) break;
-        if (IsDotEntry(entry->d_name)) continue;
-        {
-          std::lock_guard guard(progress.lock);
-          progress.currentIndex = ++seen;
-        }
-        added += Collect(root, entry->d_name, visited);
+  if (ancestry.Enter(root)) {
+    int seen = 0;
+    for (const std::string& name : SortedEntries(root)) {
+      if (!progress.running) break;
+      {
+        std::lock_guard guard(progress.lock);
+        progress.currentIndex = ++seen;
       }
+      added += Collect(root, name, ancestry);
     }
   }
   std::lock_guard guard(progress.lock);

@@ -4,8 +4,9 @@
 
 #include <string>
 
-// Entries added from `folder` (ending in "/") and every folder below it. Unreadable folders add
-// nothing; a folder reached a second time through a link is not entered again.
+// Entries added from `folder` (ending in "/") and every folder below it, each folder's entries in
+// byte order of their names. Unreadable folders add nothing; a folder reached through two links is
+// collected under both paths, and only a link back into a folder above it is not followed.
 int ScanFolder(const std::string& folder);
 
 // Collects from the job's input root (ending in "/"), checking the running flag between top-level

@@ -3,6 +3,7 @@
 // applied to Settings in file order exactly as the same options on the command line would be.
 #include <string>
 
-// False when the path is empty or the file cannot be read; a readable file without a "CLI" group is
-// a valid profile that changes nothing. Relative paths are taken from the current folder.
+// False when the path is empty or the file cannot be read; a pipe or other stream is read like a
+// file. A readable file without a "CLI" group is a valid profile that changes nothing. Relative
+// paths are taken from the current folder.
 bool ReadProfile(const std::string& path);

@@ -112,13 +112,18 @@ std::optional<BmpInfo> ParseBmp(const uint8_t* d, size_t n) {
   const size_t available = n - info.pixelOffset;
   if (info.compression == kRle8 || info.compression == kRle4) {
     if (uint64_t{info.width} * info.height > kMaxRlePixels) return std::nullopt;
-  } else if (info.stride > available || info.height > available / info.stride) {
-    return std::nullopt;  // the pixels would run past the end of the file
+  } else {
+    // Some writers stop after the last pixel, leaving out the padding of the last row.
+    const size_t rowPixels = static_cast<size_t>((uint64_t{info.width} * bpp + 7) / 8);
+    if (rowPixels > available || info.height - 1 > (available - rowPixels) / info.stride)
+      return std::nullopt;  // the pixels would run past the end of the file
+    info.lastRowUnpadded = info.height > available / info.stride;
   }
   return info;
 }
 
 bool FreeImageReadsAsIs(const BmpInfo& info) {
+  if (info.lastRowUnpadded) return false;
   if (info.headerSize != 40 && info.headerSize != 12) return false;
   if (info.compression == kBitfields ? !StandardMasks(info.masks, info.bpp) : info.compression != kRgb)
     return false;

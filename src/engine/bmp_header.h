@@ -29,10 +29,13 @@ struct BmpInfo {
   size_t paletteStart = 0, paletteEntries = 0, entrySize = 4;
   size_t pixelOffset = 0;
   size_t stride = 0;  // of the uncompressed rows
+  // The file ends inside the padding of its last row: every pixel is there, but FreeImage wants
+  // whole rows.
+  bool lastRowUnpadded = false;
 };
 
 // Nullopt for anything that is not a bitmap this program reads, or whose palette or pixels would
-// lie past the end of the `n` bytes at `d`.
+// lie past the end of the `n` bytes at `d`. Only the padding after the last pixel may be missing.
 std::optional<BmpInfo> ParseBmp(const uint8_t* d, size_t n);
 
 // Masks FreeImage keeps as they are: 16-bit 5-5-5 and 5-6-5, 32-bit 8-8-8 with or without alpha.
@@ -41,10 +44,10 @@ bool StandardMasks(const Masks& m, unsigned bpp);
 // What Debian's FreeImage 3.18 reads unaided, measured with our fixtures: 40-byte headers with
 // BI_RGB at 1, 4, 8, 16, 24 and 32 bits, bottom-up or top-down; BI_BITFIELDS 5-5-5 and 5-6-5 at 16
 // bits and 8-8-8 at 32 bits; OS/2 1.x 12-byte headers; RLE4. It refuses 52, 56, 108 and 124-byte
-// and OS/2 2.x headers and RLE8 streams with an end of line before the end of bitmap, and misreads
-// any other mask. Those files are rewritten as a plain 40-byte bitmap (bmp_normalise.h); RLE is
-// always decoded by our own code, so that a damaged stream is handled by code that clips every
-// write.
+// and OS/2 2.x headers, RLE8 streams with an end of line before the end of bitmap and files that end
+// inside the padding of the last row, and misreads any other mask. Those files are rewritten as a
+// plain 40-byte bitmap (bmp_normalise.h); RLE is always decoded by our own code, so that a damaged
+// stream is handled by code that clips every write.
 bool FreeImageReadsAsIs(const BmpInfo& info);
 
 }  // namespace bmp

@@ -93,7 +93,8 @@ std::optional<std::vector<uint8_t>> Normalise(const BmpInfo& info, const uint8_t
   // 8-8-8 are what BI_RGB means at 16 and 32 bits.
   const bool keepMasks = info.compression == kBitfields && info.bpp == 16 && info.masks[0] == 0xF800;
   PlainBmp out(info, file, info.bpp, info.topDown, keepMasks ? kBitfields : kRgb, info.masks);
-  std::copy(pixels, pixels + info.stride * info.height, out.Pixels());
+  // A missing padding of the last row stays zero.
+  std::copy(pixels, pixels + std::min(info.stride * info.height, n - info.pixelOffset), out.Pixels());
   return std::move(out).Take();
 }
 

@@ -1,10 +1,14 @@
 #include "engine/devil_writer.h"
 
 #include "platform/bitmap.h"
+#include "platform/memory_file.h"
+#include "platform/replacing_file.h"
 
 #include <IL/il.h>
 #include <IL/ilu.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -27,6 +31,49 @@ public:
 private:
   ILuint id_ = 0;
 };
+
+// DevIL reports success after a short write to a full disk, so it writes into memory and the file
+// is written afterwards by a write that sees every failure. Its save functions open the file by
+// name; while the lock is held that name stands for this one memory file.
+MemoryFile* memoryTarget = nullptr;
+
+static_assert(IL_SEEK_SET == SEEK_SET && IL_SEEK_CUR == SEEK_CUR && IL_SEEK_END == SEEK_END);
+
+MemoryFile& TargetOf(ILHANDLE handle) { return *static_cast<MemoryFile*>(handle); }
+
+ILHANDLE ILAPIENTRY OpenTarget(ILconst_string) { return memoryTarget; }
+void ILAPIENTRY CloseTarget(ILHANDLE) {}
+ILint ILAPIENTRY PutByte(ILubyte byte, ILHANDLE handle) {
+  return TargetOf(handle).Write(&byte, 1) ? byte : IL_EOF;
+}
+ILint ILAPIENTRY SeekTarget(ILHANDLE handle, ILint offset, ILint origin) {
+  return TargetOf(handle).Seek(offset, origin) ? 0 : -1;
+}
+ILint ILAPIENTRY TellTarget(ILHANDLE handle) { return static_cast<ILint>(TargetOf(handle).Tell()); }
+ILint ILAPIENTRY WriteTarget(const void* data, ILuint size, ILuint count, ILHANDLE handle) {
+  return TargetOf(handle).Write(data, static_cast<size_t>(size) * count) ? static_cast<ILint>(count) : 0;
+}
+
+// DevIL's saves go into `file` for the lifetime of this object; the caller holds the lock.
+class SavingIntoMemory {
+public:
+  explicit SavingIntoMemory(MemoryFile& file) {
+    memoryTarget = &file;
+    ilSetWrite(OpenTarget, CloseTarget, PutByte, SeekTarget, TellTarget, WriteTarget);
+  }
+  ~SavingIntoMemory() {
+    ilResetWrite();
+    memoryTarget = nullptr;
+  }
+  SavingIntoMemory(const SavingIntoMemory&) = delete;
+  SavingIntoMemory& operator=(const SavingIntoMemory&) = delete;
+};
+
+bool AnyTransparent(const std::vector<BYTE>& bgra) {
+  for (size_t i = 3; i < bgra.size(); i += 4)
+    if (bgra[i] != 255) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -58,12 +105,24 @@ bool WriteWithDevil(FIBITMAP* dib, int ilType, bool mipmaps, const std::string& 
   FreeImage_ConvertToRawBits(pixels.data(), dib, static_cast<int>(pitch), bpp, FI_RGBA_RED_MASK,
                              FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, FALSE);
 
-  std::lock_guard<std::mutex> guard(devilLock);
-  ilEnable(IL_FILE_OVERWRITE);
-  DevilImage image;
-  if (!ilTexImage(width, height, static_cast<ILuint>(ilGetInteger(IL_IMAGE_DEPTH)),
-                  static_cast<ILubyte>(bytesPerPixel), pixelFormat, IL_UNSIGNED_BYTE, pixels.data()))
-    return false;
-  if (mipmaps && !iluBuildMipmaps()) return false;
-  return ilSave(static_cast<ILenum>(ilType), path.c_str()) == IL_TRUE;
+  std::vector<uint8_t> storage;
+  MemoryFile file(storage);
+  {
+    std::lock_guard<std::mutex> guard(devilLock);
+    // DXT1 keeps no alpha worth the name (alpha 128 comes out opaque): images with transparency are
+    // compressed as DXT5, which keeps it; opaque ones stay DXT1, half the size.
+    if (ilType == IL_DDS)
+      ilSetInteger(IL_DXTC_FORMAT, bytesPerPixel == 4 && AnyTransparent(pixels) ? IL_DXT5 : IL_DXT1);
+    // The temporary file already exists; DevIL would refuse to "overwrite" it otherwise.
+    ilEnable(IL_FILE_OVERWRITE);
+    DevilImage image;
+    if (!ilTexImage(width, height, static_cast<ILuint>(ilGetInteger(IL_IMAGE_DEPTH)),
+                    static_cast<ILubyte>(bytesPerPixel), pixelFormat, IL_UNSIGNED_BYTE, pixels.data()))
+      return false;
+    if (mipmaps && !iluBuildMipmaps()) return false;
+    const SavingIntoMemory intoMemory(file);
+    if (ilSave(static_cast<ILenum>(ilType), path.c_str()) != IL_TRUE || file.OutOfMemory()) return false;
+  }
+  const auto bytes = file.Bytes();
+  return !bytes.empty() && WriteWholeFile(path, bytes.data(), bytes.size());
 }

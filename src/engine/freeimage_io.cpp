@@ -1,5 +1,6 @@
 #include "engine/freeimage_io.h"
 
+#include "platform/memory_file.h"
 #include "platform/replacing_file.h"
 
 #include <algorithm>
@@ -64,60 +65,21 @@ struct FileCloser {
 // An encoding buffer beyond this size is given back before the next file.
 constexpr size_t kKeptBytes = size_t{64} << 20;
 
-// A file being written into a reused buffer: writes past the end grow it, seeks may go anywhere (a
-// gap reads as zeros).
-struct GrowingFile {
-  std::vector<uint8_t>& storage;
-  size_t length = 0;
-  size_t position = 0;
-  bool failed = false;
-};
+MemoryFile& FileOf(fi_handle handle) { return *static_cast<MemoryFile*>(handle); }
 
-GrowingFile& FileOf(fi_handle handle) { return *static_cast<GrowingFile*>(handle); }
-
-unsigned DLL_CALLCONV ReadGrowing(void* buffer, unsigned size, unsigned count, fi_handle handle) {
-  GrowingFile& file = FileOf(handle);
-  if (size == 0 || file.position >= file.length) return 0;
-  const size_t whole = std::min<size_t>(count, (file.length - file.position) / size);
-  std::memcpy(buffer, file.storage.data() + file.position, whole * size);
-  file.position += whole * size;
-  return static_cast<unsigned>(whole);
+unsigned DLL_CALLCONV ReadMemory(void* buffer, unsigned size, unsigned count, fi_handle handle) {
+  return static_cast<unsigned>(FileOf(handle).Read(buffer, size, count));
 }
 
-unsigned DLL_CALLCONV WriteGrowing(void* buffer, unsigned size, unsigned count, fi_handle handle) {
-  GrowingFile& file = FileOf(handle);
-  const size_t length = static_cast<size_t>(size) * count;
-  if (length == 0) return count;
-  const size_t end = file.position + length;
-  if (end > file.storage.size()) {
-    try {
-      if (end > file.storage.capacity()) file.storage.reserve(std::max(end, 2 * file.storage.capacity()));
-      file.storage.resize(end);
-    } catch (const std::bad_alloc&) {
-      file.failed = true;
-      return 0;
-    }
-  }
-  // A seek past the end leaves a gap that must read back as zeros, as in a real file.
-  if (file.position > file.length) std::memset(file.storage.data() + file.length, 0, file.position - file.length);
-  std::memcpy(file.storage.data() + file.position, buffer, length);
-  file.position = end;
-  file.length = std::max(file.length, end);
-  return count;
+unsigned DLL_CALLCONV WriteMemory(void* buffer, unsigned size, unsigned count, fi_handle handle) {
+  return FileOf(handle).Write(buffer, static_cast<size_t>(size) * count) ? count : 0;
 }
 
-int DLL_CALLCONV SeekGrowing(fi_handle handle, long offset, int origin) {
-  GrowingFile& file = FileOf(handle);
-  const long base = origin == SEEK_SET   ? 0
-                    : origin == SEEK_CUR ? static_cast<long>(file.position)
-                    : origin == SEEK_END ? static_cast<long>(file.length)
-                                         : -1;
-  if (base < 0 || base + offset < 0) return -1;
-  file.position = static_cast<size_t>(base + offset);
-  return 0;
+int DLL_CALLCONV SeekMemory(fi_handle handle, long offset, int origin) {
+  return FileOf(handle).Seek(offset, origin) ? 0 : -1;
 }
 
-long DLL_CALLCONV TellGrowing(fi_handle handle) { return static_cast<long>(FileOf(handle).position); }
+long DLL_CALLCONV TellMemory(fi_handle handle) { return static_cast<long>(FileOf(handle).Tell()); }
 
 }  // namespace
 
@@ -154,10 +116,10 @@ std::span<const uint8_t> EncodeWithFreeImage(FREE_IMAGE_FORMAT format, FIBITMAP*
   } catch (const std::bad_alloc&) {
     return {};
   }
-  FreeImageIO io{ReadGrowing, WriteGrowing, SeekGrowing, TellGrowing};
-  GrowingFile file{storage};
-  if (!FreeImage_SaveToHandle(format, dib, &io, &file, flags) || file.failed) return {};
-  return {storage.data(), file.length};
+  FreeImageIO io{ReadMemory, WriteMemory, SeekMemory, TellMemory};
+  MemoryFile file(storage);
+  if (!FreeImage_SaveToHandle(format, dib, &io, &file, flags) || file.OutOfMemory()) return {};
+  return file.Bytes();
 }
 
 bool SaveWithFreeImage(FREE_IMAGE_FORMAT format, FIBITMAP* dib, int flags, const std::string& path) {

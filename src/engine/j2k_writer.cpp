@@ -2,11 +2,16 @@
 
 #include "engine/freeimage_io.h"
 #include "platform/bitmap.h"
+#include "platform/memory_file.h"
+#include "platform/replacing_file.h"
 
 #include <openjpeg.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -21,6 +26,32 @@ struct StreamCloser {
 struct ImageCloser {
   void operator()(opj_image_t* image) const { opj_image_destroy(image); }
 };
+
+// OpenJPEG's own file stream never looks at the result of closing the file, where a full disk may
+// show only then: it writes into memory instead.
+MemoryFile& FileOf(void* data) { return *static_cast<MemoryFile*>(data); }
+
+OPJ_SIZE_T WriteToMemory(void* buffer, OPJ_SIZE_T length, void* data) {
+  return FileOf(data).Write(buffer, length) ? length : static_cast<OPJ_SIZE_T>(-1);
+}
+
+OPJ_OFF_T SkipInMemory(OPJ_OFF_T offset, void* data) {
+  return FileOf(data).Seek(static_cast<long>(offset), SEEK_CUR) ? offset : -1;
+}
+
+OPJ_BOOL SeekInMemory(OPJ_OFF_T offset, void* data) {
+  return FileOf(data).Seek(static_cast<long>(offset), SEEK_SET) ? OPJ_TRUE : OPJ_FALSE;
+}
+
+std::unique_ptr<opj_stream_t, StreamCloser> OutputStream(MemoryFile& file) {
+  std::unique_ptr<opj_stream_t, StreamCloser> stream(opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_FALSE));
+  if (!stream) return nullptr;
+  opj_stream_set_write_function(stream.get(), WriteToMemory);
+  opj_stream_set_skip_function(stream.get(), SkipInMemory);
+  opj_stream_set_seek_function(stream.get(), SeekInMemory);
+  opj_stream_set_user_data(stream.get(), &file, nullptr);
+  return stream;
+}
 
 // Resolution levels a side allows: each level halves the image.
 unsigned ResolutionsFor(unsigned side) {
@@ -108,8 +139,13 @@ bool WriteJpeg2000(FIBITMAP* dib, FREE_IMAGE_FORMAT format, int flags, const std
   std::unique_ptr<opj_codec_t, CodecCloser> codec(
       opj_create_compress(format == FIF_JP2 ? OPJ_CODEC_JP2 : OPJ_CODEC_J2K));
   if (!codec || !opj_setup_encoder(codec.get(), &parameters, image.get())) return false;
-  std::unique_ptr<opj_stream_t, StreamCloser> stream(opj_stream_create_default_file_stream(path.c_str(), OPJ_FALSE));
+  std::vector<uint8_t> storage;
+  MemoryFile file(storage);
+  const auto stream = OutputStream(file);
   if (!stream) return false;
-  return opj_start_compress(codec.get(), image.get(), stream.get()) && opj_encode(codec.get(), stream.get()) &&
-         opj_end_compress(codec.get(), stream.get());
+  if (!opj_start_compress(codec.get(), image.get(), stream.get()) || !opj_encode(codec.get(), stream.get()) ||
+      !opj_end_compress(codec.get(), stream.get()) || file.OutOfMemory())
+    return false;
+  const auto bytes = file.Bytes();
+  return !bytes.empty() && WriteWholeFile(path, bytes.data(), bytes.size());
 }

@@ -15,6 +15,8 @@ extern "C" {
 
 #include "engine/jxr_writer.h"
 #include "platform/bitmap.h"
+#include "platform/memory_file.h"
+#include "platform/replacing_file.h"
 
 static_assert(sizeof(GUID) == 16, "jxrlib expects a 16-byte GUID");
 
@@ -24,6 +26,43 @@ struct StreamCloser {
   void operator()(WMPStream* stream) const { stream->Close(&stream); }
 };
 using Stream = std::unique_ptr<WMPStream, StreamCloser>;
+
+// jxrlib's file stream writes through stdio and never looks at the close, where the last bytes reach
+// the disk: the encoder writes into memory, and the file is written afterwards.
+MemoryFile& FileOf(WMPStream* stream) { return *static_cast<MemoryFile*>(stream->state.pvObj); }
+
+ERR CloseMemoryStream(WMPStream** stream) {
+  delete *stream;
+  *stream = nullptr;
+  return WMP_errSuccess;
+}
+Bool MemoryStreamAtEnd(WMPStream* stream) { return FileOf(stream).AtEnd(); }
+ERR ReadFromMemory(WMPStream* stream, void* data, size_t length) {
+  return length == 0 || FileOf(stream).Read(data, length, 1) == 1 ? WMP_errSuccess : WMP_errFileIO;
+}
+ERR WriteToMemory(WMPStream* stream, const void* data, size_t length) {
+  return FileOf(stream).Write(data, length) ? WMP_errSuccess : WMP_errOutOfMemory;
+}
+ERR SetMemoryPosition(WMPStream* stream, size_t position) {
+  return FileOf(stream).Seek(static_cast<long>(position), SEEK_SET) ? WMP_errSuccess : WMP_errFileIO;
+}
+ERR GetMemoryPosition(WMPStream* stream, size_t* position) {
+  *position = FileOf(stream).Tell();
+  return WMP_errSuccess;
+}
+
+Stream MemoryStream(MemoryFile& file) {
+  auto* stream = new WMPStream{};
+  stream->state.pvObj = &file;
+  stream->fMem = FALSE;  // jxrlib's own memory streams keep a fixed buffer in `state`; this one does not
+  stream->Close = CloseMemoryStream;
+  stream->EOS = MemoryStreamAtEnd;
+  stream->Read = ReadFromMemory;
+  stream->Write = WriteToMemory;
+  stream->SetPos = SetMemoryPosition;
+  stream->GetPos = GetMemoryPosition;
+  return Stream(stream);
+}
 
 struct CodecFactoryReleaser {
   void operator()(PKCodecFactory* factory) const { factory->Release(&factory); }
@@ -188,13 +227,9 @@ bool WriteJxr(FIBITMAP* dib, const std::string& path) {
   std::optional<Pixels> pixels = BitmapPixels(dib);
   if (!pixels) return false;
 
-  // jxrlib leaks its stream when it cannot open the file, so a path that cannot be written is
-  // turned away before jxrlib sees it.
-  if (std::FILE* probe = std::fopen(path.c_str(), "wb")) std::fclose(probe);
-  else return false;
-  WMPStream* raw_stream = nullptr;
-  if (CreateWS_File(&raw_stream, path.c_str(), "wb") != WMP_errSuccess) return false;
-  Stream stream(raw_stream);
+  std::vector<uint8_t> storage;
+  MemoryFile file(storage);
+  Stream stream = MemoryStream(file);
 
   PKCodecFactory* raw_factory = nullptr;
   if (PKCreateCodecFactory(&raw_factory, WMP_SDK_VERSION) != WMP_errSuccess) return false;
@@ -204,17 +239,22 @@ bool WriteJxr(FIBITMAP* dib, const std::string& path) {
   if (factory->CreateCodec(&IID_PKImageWmpEncode, reinterpret_cast<void**>(&raw_encoder)) != WMP_errSuccess) {
     return false;
   }
-  const Encoder encoder(raw_encoder);
+  Encoder encoder(raw_encoder);
 
   CWMIStrCodecParam parameters = LosslessParameters(*pixels);
   if (encoder->Initialize(encoder.get(), stream.get(), &parameters, sizeof parameters) != WMP_errSuccess) return false;
   stream.release();  // the encoder closes it from here on
 
-  return encoder->SetPixelFormat(encoder.get(), pixels->format) == WMP_errSuccess &&
-         encoder->SetSize(encoder.get(), static_cast<I32>(pixels->width), static_cast<I32>(pixels->height)) ==
-             WMP_errSuccess &&
-         encoder->SetResolution(encoder.get(), Dpi(FreeImage_GetDotsPerMeterX(dib)),
-                                Dpi(FreeImage_GetDotsPerMeterY(dib))) == WMP_errSuccess &&
-         encoder->WritePixels(encoder.get(), pixels->height, pixels->rows.data(),
-                              static_cast<U32>(pixels->stride)) == WMP_errSuccess;
+  const bool encoded =
+      encoder->SetPixelFormat(encoder.get(), pixels->format) == WMP_errSuccess &&
+      encoder->SetSize(encoder.get(), static_cast<I32>(pixels->width), static_cast<I32>(pixels->height)) ==
+          WMP_errSuccess &&
+      encoder->SetResolution(encoder.get(), Dpi(FreeImage_GetDotsPerMeterX(dib)),
+                             Dpi(FreeImage_GetDotsPerMeterY(dib))) == WMP_errSuccess &&
+      encoder->WritePixels(encoder.get(), pixels->height, pixels->rows.data(), static_cast<U32>(pixels->stride)) ==
+          WMP_errSuccess;
+  encoder.reset();  // the file is complete once the encoder has let go of it
+  if (!encoded || file.OutOfMemory()) return false;
+  const auto bytes = file.Bytes();
+  return !bytes.empty() && WriteWholeFile(path, bytes.data(), bytes.size());
 }

@@ -31,6 +31,9 @@ Bitmap ConvertTo(Bitmap bitmap, int depth, std::string_view extension) {
     case 8:
       // These formats have no palettes: 8 bits means grey.
       if (OneOf(extension, {"jpg", "j2k", "jp2", "jxr"})) return Convert(bitmap, FreeImage_ConvertTo8Bits);
+      // FreeImage writes an 8-bit greymap's bytes as they stand: they must be grey levels, weighed as
+      // the greyscale stage weighs colours, not the indices of a quantised palette.
+      if (extension == "pgm") return Convert(bitmap, FreeImage_ConvertToGreyscale);
       if (BitmapDepth(bitmap) != 24) bitmap = Convert(bitmap, FreeImage_ConvertTo24Bits);
       if (!bitmap) return nullptr;
       return Bitmap(FreeImage_ColorQuantizeEx(bitmap.get(), FIQ_WUQUANT, 256, 0, nullptr));
@@ -38,6 +41,13 @@ Bitmap ConvertTo(Bitmap bitmap, int depth, std::string_view extension) {
     case 1: return Bitmap(FreeImage_Dither(bitmap.get(), FID_FS));
     default: return nullptr;
   }
+}
+
+// Already what the format stores at the output depth. A greymap's palette image (an 8-bit colour
+// source) holds indices, not grey levels, so it is converted although its depth is right.
+bool AlreadyStored(const Bitmap& bitmap, std::string_view extension) {
+  if (BitmapDepth(bitmap) != static_cast<unsigned>(job.outputBitDepth)) return false;
+  return extension != "pgm" || BitmapDepth(bitmap) > 8 || FreeImage_GetColorType(bitmap.get()) == FIC_MINISBLACK;
 }
 
 }  // namespace
@@ -58,6 +68,6 @@ void ResolveOutputDepth() {
 Bitmap BitDepthStage(Bitmap bitmap) {
   if (!bitmap) return nullptr;
   ResolveOutputDepth();
-  if (BitmapDepth(bitmap) == static_cast<unsigned>(job.outputBitDepth)) return bitmap;
+  if (AlreadyStored(bitmap, job.outputExtension)) return bitmap;
   return ConvertTo(std::move(bitmap), job.outputBitDepth, job.outputExtension);
 }

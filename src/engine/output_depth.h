@@ -11,6 +11,7 @@ int AutomaticDepth(std::string_view extension, int sourceDepth);
 void ResolveOutputDepth();
 
 // The last stage before writing: resolves an automatic depth from the source's depth and converts
-// the bitmap to the output depth with the conversion that suits the format. No bitmap comes back
-// for a depth the program cannot produce.
+// the bitmap to the output depth with the conversion that suits the format (for pgm grey levels,
+// also from a palette image already at 8 bits). No bitmap comes back for a depth the program cannot
+// produce.
 Bitmap BitDepthStage(Bitmap bitmap);

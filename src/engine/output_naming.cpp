@@ -2,12 +2,13 @@
 
 #include "engine/tokens.h"
 #include "platform/replacing_file.h"
-#include "platform/text_case.h"
+#include "platform/unicode_case.h"
 #include "settings/settings.h"
 
 std::string OutputFileName() {
-  // Lower-cased before expansion: tokens match in any case, and values keep the case they have.
-  std::string mask = AsciiLower(settings.filenameMask);
+  // Lower-cased before expansion, every letter of it: tokens match in any case, and values keep the
+  // case they have.
+  std::string mask = UnicodeLower(settings.filenameMask);
   if (mask.empty()) mask = "%filename%.%ext%";
   return ExpandTokens(mask);
 }

@@ -1,5 +1,6 @@
 #include "engine/output_writer.h"
 
+#include "engine/bilevel_writer.h"
 #include "engine/bmp_writer.h"
 #include "engine/devil_writer.h"
 #include "engine/exact_bmp_writer.h"
@@ -22,6 +23,8 @@ bool WriteFile(FIBITMAP* dib, const std::string& path) {
     return job.outputBitDepth == 8 && settings.bmpColorTable == 1 ? WriteExactBmp(dib, job.saveFlags, path)
                                                                    : WriteBmp(dib, job.saveFlags, path);
   if (extension == "jxr") return WriteJxr(dib, path);
+  if (extension == "pbm" || extension == "wbmp")
+    return WriteBilevel(dib, static_cast<FREE_IMAGE_FORMAT>(job.saveFormatId), job.saveFlags, path);
   if (extension == "ico" &&
       !FreeImageWritesIco(FreeImage_GetWidth(dib), FreeImage_GetHeight(dib), FreeImage_GetBPP(dib)))
     return WriteIco(dib, path);

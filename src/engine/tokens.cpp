@@ -1,18 +1,13 @@
 #include "engine/tokens.h"
 
 #include "platform/text_case.h"
+#include "platform/unicode_case.h"
 #include "settings/settings.h"
 
 #include <ctime>
 #include <functional>
 
 namespace {
-
-std::string Title(std::string_view text) {
-  std::string title = AsciiLower(text);
-  if (!title.empty()) title[0] = AsciiUpper(title.substr(0, 1))[0];
-  return title;
-}
 
 // Five digits: shorter numbers get leading zeros, longer ones keep their first five digits.
 std::string FiveDigits(int number) {
@@ -38,12 +33,12 @@ struct Token {
 // The fixed order of expansion.
 const Token kTokens[] = {
     {"%filename%", [] { return SourceBaseName(job.sourcePath); }},
-    {"%filename[u]%", [] { return AsciiUpper(SourceBaseName(job.sourcePath)); }},
-    {"%filename[l]%", [] { return AsciiLower(SourceBaseName(job.sourcePath)); }},
-    {"%filename[t]%", [] { return Title(SourceBaseName(job.sourcePath)); }},
+    {"%filename[u]%", [] { return UnicodeUpper(SourceBaseName(job.sourcePath)); }},
+    {"%filename[l]%", [] { return UnicodeLower(SourceBaseName(job.sourcePath)); }},
+    {"%filename[t]%", [] { return UnicodeTitle(SourceBaseName(job.sourcePath)); }},
     {"%ext%", [] { return job.outputExtension; }},
-    {"%ext[u]%", [] { return AsciiUpper(job.outputExtension); }},
-    {"%ext[t]%", [] { return Title(job.outputExtension); }},
+    {"%ext[u]%", [] { return UnicodeUpper(job.outputExtension); }},
+    {"%ext[t]%", [] { return UnicodeTitle(job.outputExtension); }},
     {"%yyyy%", [] { return std::to_string(LocalNow().tm_year + 1900); }},
     {"%mm%", [] { return TwoDigits(LocalNow().tm_mon + 1); }},
     {"%dd%", [] { return TwoDigits(LocalNow().tm_mday); }},
@@ -71,7 +66,8 @@ std::string ExpandTokens(std::string_view text) {
 }
 
 std::string SourceBaseName(std::string_view sourcePath) {
-  const size_t slash = sourcePath.find_last_of("/\\");
+  // Only "/" separates folders: a backslash is an ordinary character of a file name here.
+  const size_t slash = sourcePath.find_last_of('/');
   std::string_view name = slash == std::string_view::npos ? sourcePath : sourcePath.substr(slash + 1);
   const size_t dot = name.find_last_of('.');
   return std::string(dot == std::string_view::npos ? name : name.substr(0, dot));

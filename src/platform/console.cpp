@@ -1,6 +1,7 @@
 #include "platform/console.h"
 
 #include <cerrno>
+#include <csignal>
 #include <poll.h>
 #include <string>
 #include <termios.h>
@@ -93,6 +94,12 @@ KeyKind ReadKey(int fd) {
 }
 
 }  // namespace
+
+void KeepRunningWhenOutputCloses() {
+  // Without this the first write to a closed pipe ends the process; ignored, it fails with EPIPE,
+  // which WriteAll takes as a lost line.
+  std::signal(SIGPIPE, SIG_IGN);
+}
 
 void WriteConsoleLine(std::string_view text) {
   std::string line(text);

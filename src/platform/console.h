@@ -2,6 +2,10 @@
 // The console: lines on standard output, the terminal's title and the key wait.
 #include <string_view>
 
+// A console run goes on when its output is closed (a pager quit, "| head"): lines written after
+// that are lost, the conversion and its exit status are not. Call once, before the first line.
+void KeepRunningWhenOutputCloses();
+
 // One line of UTF-8 text, ended by "\n" and flushed, written in one piece so that lines from
 // different threads never interleave.
 void WriteConsoleLine(std::string_view text);

@@ -1,6 +1,7 @@
 #pragma once
 // Case changes and comparisons of the ASCII letters in UTF-8 text; other characters stay as they
-// are, as file names, keys and option words need.
+// are, as keys, option words and value keywords need (a byte keeps its place, so positions found in
+// a lowered copy hold in the original). Names the user sees change case through unicode_case.h.
 #include <string>
 #include <string_view>
 

@@ -3,6 +3,8 @@
 #include "platform/text_case.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,22 +29,25 @@ private:
   int fd_;
 };
 
-// The whole file, or nothing when it is not a readable regular file of acceptable size.
+// The whole content of a file, a pipe or any other readable stream; nothing when it cannot be read
+// to its end or holds more than IniFile::kMaxBytes.
 std::optional<std::string> ReadSmallFile(const std::string& path) {
   const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat st {};
-  if (file.Get() < 0 || fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  if (static_cast<unsigned long long>(st.st_size) > IniFile::kMaxBytes) return std::nullopt;
-  std::string bytes(static_cast<size_t>(st.st_size), '\0');
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = read(file.Get(), bytes.data() + done, bytes.size() - done);
-    if (n < 0) return std::nullopt;
-    if (n == 0) break;  // the file shrank while we read it: keep what there was
-    done += static_cast<size_t>(n);
+  if (file.Get() < 0 || fstat(file.Get(), &st) != 0) return std::nullopt;
+  // A regular file tells its size: one too large is refused before a byte of it is read.
+  if (S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > IniFile::kMaxBytes)
+    return std::nullopt;
+  std::string bytes;
+  std::array<char, 64 * 1024> chunk;
+  for (;;) {
+    const ssize_t n = read(file.Get(), chunk.data(), chunk.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;  // a folder, or a read error
+    if (n == 0) return bytes;
+    if (static_cast<size_t>(n) > IniFile::kMaxBytes - bytes.size()) return std::nullopt;
+    bytes.append(chunk.data(), static_cast<size_t>(n));
   }
-  bytes.resize(done);
-  return bytes;
 }
 
 }  // namespace

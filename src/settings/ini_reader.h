@@ -16,13 +16,14 @@ struct IniEntry {
 class IniFile {
 public:
   // Files beyond this size are not read at all: no configuration or profile comes near it, and
-  // reading a runaway file would only hold the program up.
+  // reading a runaway file or an endless stream would only hold the program up.
   static constexpr size_t kMaxBytes = 64u << 20;
 
   // Bytes with the UTF-8 byte-order mark are UTF-8; any others are Latin-1, one byte per character.
   // Lines end with CR, LF or CR LF.
   static IniFile Parse(std::string_view bytes);
-  // Empty when the path is not a regular file that can be read, or is larger than kMaxBytes.
+  // Reads a file, a pipe ("<(...)" of a shell) or any other stream to its end. Empty when it cannot
+  // be opened or read, is a folder, or holds more than kMaxBytes.
   static std::optional<IniFile> Load(const std::string& path);
 
   // The entries of the first group with this name (case ignored), in file order; null when the file

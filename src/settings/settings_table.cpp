@@ -1,10 +1,10 @@
 #include "settings/settings_table.h"
 
+#include "platform/local_time.h"
 #include "platform/text_case.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 
 namespace {
 
@@ -151,7 +151,7 @@ DesktopSize (*desktopSizeProvider)() = NoDesktop;
 // Numbers of a row's default; the table's texts are decimal.
 int32_t DefaultNumber(const SettingRow& row, DefaultSet set) {
   switch (row.rule) {
-    case DefaultRule::Now: return static_cast<int32_t>(std::time(nullptr));
+    case DefaultRule::Now: return static_cast<int32_t>(LocalSecondsNow());
     case DefaultRule::CentredX: {
       const int w = desktopSizeProvider().width;
       return w > 510 ? (w - 510) / 2 : 100;

@@ -12,6 +12,9 @@ using ThemeTable = std::vector<std::pair<std::string, std::string>>;
 // The "gfx" folder with the theme archives, ending in "/": beside the executable, else in
 // ../share/vantorel/ relative to it.
 std::string ThemeFolder();
+// Points ThemeFolder() at another folder (ending in "/"), as the tests do; "" goes back to the
+// program's own.
+void SetThemeFolder(std::string folder);
 
 // Lists "*.zip" directly inside the theme folder, in ascending byte order of their names, and keeps
 // the table. A missing folder gives an empty table. Called once at start-up.

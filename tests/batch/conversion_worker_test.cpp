@@ -3,11 +3,11 @@
 #include "batch_fixture.h"
 #include "engine/output_job.h"
 #include "support/images.h"
+#include "support/time_zone.h"
 
 #include <IL/il.h>
 #include <IL/ilu.h>
 
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -83,17 +83,13 @@ TEST_F(ConversionWorkerTest, ModificationTimeOriginalOrCustom) {
   EXPECT_EQ(ModificationTime(dir.File("out/x.png")), 1000000000);
 
   // The custom date is a local wall-clock count: three hours east of UTC it is three hours earlier.
-  const char* oldZone = std::getenv("TZ");
-  const std::string savedZone = oldZone ? oldZone : "";
-  setenv("TZ", "XYZ-3", 1);
-  tzset();
-  settings.fileTimestamp = 2;
-  settings.customTimestamp = 1700000000;
-  EXPECT_EQ(Run(ConversionWorker), 1);
-  EXPECT_EQ(ModificationTime(dir.File("out/x.png")), 1700000000 - 3 * 3600);
-  if (oldZone) setenv("TZ", savedZone.c_str(), 1);
-  else unsetenv("TZ");
-  tzset();
+  {
+    const TimeZone zone("XYZ-3");
+    settings.fileTimestamp = 2;
+    settings.customTimestamp = 1700000000;
+    EXPECT_EQ(Run(ConversionWorker), 1);
+    EXPECT_EQ(ModificationTime(dir.File("out/x.png")), 1700000000 - 3 * 3600);
+  }
 
   settings.fileTimestamp = 0;
   const time_t before = time(nullptr);

@@ -17,20 +17,47 @@ void MakeFiles(const ScratchFolder& dir, std::initializer_list<const char*> file
 
 }  // namespace
 
-class FolderCollection : public BatchTest {};
+class FolderCollection : public BatchTest {
+protected:
+  // The listed paths below the scratch folder in the order they were added, which "%n%" follows.
+  std::vector<std::string> InOrder() const {
+    std::vector<std::string> paths;
+    for (const InputEntry& entry : inputList) paths.push_back(entry.path.substr(dir.Path().size() + 1));
+    return paths;
+  }
+};
 
 TEST_F(FolderCollection, AcceptedNonEmptyFilesOfEveryLevelWithTheirSubfolders) {
-  MakeFolders(dir, {"in", "in/sub", "in/sub/deeper", "in/empty"});
+  MakeFolders(dir, {"in", "in/sub", "in/sub/deeper", "in/empty", "in/k\\l"});
   MakeFiles(dir, {"in/a.bmp", "in/b.BMP", "in/c.dib", "in/d.rle", "in/e.png", "in/g.DIB", "in/h.bmp2",
-                  "in/noext", "in/sub/i.bmp", "in/sub/deeper/j.Rle"});
+                  "in/noext", "in/sub/i.bmp", "in/sub/deeper/j.Rle", "in/k\\l/m\\n.bmp"});
   WriteBytes(dir.File("in/f.bmp"), {});
   job.inputRoot = dir.File("in/");
-  EXPECT_EQ(Run(FolderCollectionTask), 7);
-  // The order of a folder's entries is the file system's; only the set is fixed.
+  EXPECT_EQ(Run(FolderCollectionTask), 8);
+  // A backslash is part of a name, of a folder's too.
   EXPECT_EQ(Listed(), (std::vector<std::string>{"in/a.bmp@", "in/b.BMP@", "in/c.dib@", "in/d.rle@", "in/g.DIB@",
-                                                "in/sub/deeper/j.Rle@sub/deeper/", "in/sub/i.bmp@sub/"}));
+                                                "in/k\\l/m\\n.bmp@k\\l/", "in/sub/deeper/j.Rle@sub/deeper/",
+                                                "in/sub/i.bmp@sub/"}));
   EXPECT_EQ(Run(FolderCollectionTask), 0);  // nothing new the second time
-  EXPECT_EQ(inputList.Size(), 7u);
+  EXPECT_EQ(inputList.Size(), 8u);
+}
+
+// The files are made roughly against their order, so that a file system listing by creation or by
+// hash differs. Names come byte for byte (upper case before lower, "_" between, accents last), and a
+// subfolder's files where the subfolder's name falls.
+TEST_F(FolderCollection, EntriesComeInByteOrderOfTheirNames) {
+  MakeFolders(dir, {"in", "in/m", "in/m/é"});
+  MakeFiles(dir, {"in/é.bmp", "in/m/é/z.bmp", "in/m/b.bmp", "in/m/A.bmp", "in/b.bmp", "in/_.bmp",
+                  "in/Z.bmp", "in/B.bmp", "in/a.bmp", "in/10.bmp", "in/1.bmp"});
+  const std::vector<std::string> expected{"in/1.bmp",   "in/10.bmp", "in/B.bmp",   "in/Z.bmp",
+                                          "in/_.bmp",   "in/a.bmp",  "in/b.bmp",   "in/m/A.bmp",
+                                          "in/m/b.bmp", "in/m/é/z.bmp", "in/é.bmp"};
+  job.inputRoot = dir.File("in/");
+  EXPECT_EQ(Run(FolderCollectionTask), 11);
+  EXPECT_EQ(InOrder(), expected);
+  inputList.Clear();
+  EXPECT_EQ(ScanFolder(dir.File("in/")), 11);  // a folder named in a list file: the same order
+  EXPECT_EQ(InOrder(), expected);
 }
 
 TEST_F(FolderCollection, AnUnreadableRootOrAStoppedTaskAddsNothing) {
@@ -56,6 +83,26 @@ TEST_F(FolderCollection, ALinkBackUpTheTreeIsNotFollowedRound) {
   EXPECT_EQ(Listed(), (std::vector<std::string>{"in/a.bmp@", "in/sub/b.bmp@sub/"}));
   inputList.Clear();
   EXPECT_EQ(ScanFolder(dir.File("in/sub/")), 2);  // a scan of its own meets the loop too
+}
+
+// Only a link back into its own ancestry is refused: a folder that two links reach, or a link to a
+// sibling, is collected under every path, each with its own subfolder.
+TEST_F(FolderCollection, AFolderReachedByTwoPathsIsCollectedUnderEach) {
+  MakeFolders(dir, {"in", "ext", "in/z_real"});
+  MakeFiles(dir, {"ext/x.bmp", "in/z_real/q.bmp"});
+  ASSERT_EQ(symlink("../ext", dir.File("in/l1").c_str()), 0);
+  ASSERT_EQ(symlink("../ext", dir.File("in/l2").c_str()), 0);
+  ASSERT_EQ(symlink("z_real", dir.File("in/a_link").c_str()), 0);
+  ASSERT_EQ(symlink("../in", dir.File("ext/back").c_str()), 0);  // leads to an ancestor of l1 and l2
+  const std::vector<std::string> expected{"in/a_link/q.bmp", "in/l1/x.bmp", "in/l2/x.bmp", "in/z_real/q.bmp"};
+  job.inputRoot = dir.File("in/");
+  EXPECT_EQ(Run(FolderCollectionTask), 4);
+  EXPECT_EQ(InOrder(), expected);
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"in/a_link/q.bmp@a_link/", "in/l1/x.bmp@l1/", "in/l2/x.bmp@l2/",
+                                                "in/z_real/q.bmp@z_real/"}));
+  inputList.Clear();
+  EXPECT_EQ(ScanFolder(dir.File("in/")), 4);
+  EXPECT_EQ(InOrder(), expected);
 }
 
 // Root reads every folder whatever its mode, so the scan runs in a child process as an ordinary user.

@@ -74,13 +74,13 @@ protected:
 TEST_F(ListCollection, FilesAndFoldersNamedInTheList) {
   mkdir(dir.File("in").c_str(), 0755);
   mkdir(dir.File("in/sub").c_str(), 0755);
-  for (const char* file : {"ä b.bmp", "in/c.dib", "in/sub/d.bmp", "in/e.png", "z.bmp"})
+  for (const char* file : {"ä b.bmp", "in/c.dib", "in/sub/d.bmp", "in/e.png", "z.bmp", "r\\s.bmp"})
     WriteBytes(dir.File(file), {'B', 'M'});
   const std::string list = "  " + dir.File("ä b.bmp") + "  \r\n\r\n" + dir.File("missing.bmp") + "\r\n" +
-                           dir.File("in") + "\r\n   \r\n" + dir.File("ä b.bmp") + "\r\n";
-  EXPECT_EQ(Collect(Bytes("\xEF\xBB\xBF" + list)), 3);
+                           dir.File("in") + "\r\n   \r\n" + dir.File("ä b.bmp") + "\r\n" + dir.File("r\\s.bmp");
+  EXPECT_EQ(Collect(Bytes("\xEF\xBB\xBF" + list)), 4);
   // Entries of a listed folder keep no subfolder: the list has no root.
-  EXPECT_EQ(Listed(), (std::vector<std::string>{"in/c.dib@", "in/sub/d.bmp@", "ä b.bmp@"}));
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"in/c.dib@", "in/sub/d.bmp@", "r\\s.bmp@", "ä b.bmp@"}));
 }
 
 TEST_F(ListCollection, WideListsAndRelativePaths) {

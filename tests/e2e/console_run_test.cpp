@@ -253,7 +253,7 @@ TEST_F(ConsoleRunTest, ProfilesAndOptionsOverrideInTheOrderWritten) {
 }
 
 TEST_F(ConsoleRunTest, MasksTakeTokensInAnyCaseAndLowerTheirOwnText) {
-  Bitmaps("in", {"hOLIDAY.bmp"});
+  Bitmaps("in", {"hOLIDAY.bmp", "été.bmp"});
   struct Case {
     const char* mask;
     const char* name;
@@ -261,10 +261,43 @@ TEST_F(ConsoleRunTest, MasksTakeTokensInAnyCaseAndLowerTheirOwnText) {
       {"%FileName%_%EXT[U]%", "hOLIDAY_JPG"},
       {"%filename[t]%.%ext[t]%", "Holiday.Jpg"},
       {"Copy of %FILENAME[l]% %n% %WIDTH%x%Height% %bpp%.%ext%", "copy of holiday 00001 12x8 24.jpg"},
+      // Accented letters change case too, in the mask's own text and in each form of the name.
+      {"ÉTÉ_%filename[u]%_%filename[t]%_%filename[l]%.%ext%", "été_ÉTÉ_Été_été.jpg"},
   };
   for (const Case& c : cases) {
     std::string output;
     EXPECT_EQ(Run(std::string("-q -i in -o in -c jpg --filename-mask=") + Quote(c.mask), &output), 0) << output;
     EXPECT_EQ(IdentifySize(dir.File(std::string("in/") + c.name), "JPG"), "12x8") << c.mask;
   }
+}
+
+// A backslash is an ordinary character of a file or folder name: two sources that differ before it
+// keep two outputs, and a folder with one in its name is rebuilt under the output folder.
+TEST_F(ConsoleRunTest, BackslashesBelongToTheNames) {
+  Bitmaps("in", {"x\\y.bmp"});
+  Bitmaps("in/a\\b", {"c\\d.bmp"});
+  SaveBmp(MakeColourful(7, 3), dir.File("in/r\\y.bmp"));
+  RunCommand("mkdir " + Quote(dir.File("out")));
+  std::string output;
+  EXPECT_EQ(Run("-i in -o out -c png", &output), 0) << output;
+  EXPECT_NE(output.find("Files converted: 3 of 3\n"), std::string::npos) << output;
+  EXPECT_EQ(ListFolder(dir.File("out")), (std::vector<std::string>{"a\\b", "r\\y.png", "x\\y.png"}));
+  EXPECT_EQ(IdentifySize(dir.File("out/x\\y.png")), "12x8");
+  EXPECT_EQ(IdentifySize(dir.File("out/r\\y.png")), "7x3");
+  EXPECT_EQ(IdentifySize(dir.File("out/a\\b/c\\d.png")), "12x8");
+}
+
+// Each path that reaches a folder gives it its own outputs, and "%n%" follows the names byte for
+// byte (upper case first), whatever order the file system lists them in.
+TEST_F(ConsoleRunTest, LinkedFoldersConvertUnderEachPathInNameOrder) {
+  Bitmaps("ext", {"x.bmp"});
+  Bitmaps("in/z_real", {"b.bmp", "B.bmp"});
+  RunCommand("cd " + Quote(dir.File("in")) + " && ln -s ../ext l2 && ln -s ../ext l1 && ln -s z_real a_link && mkdir ../out");
+  std::string output;
+  EXPECT_EQ(Run("-q -i in -o out -c png --filename-mask=%n%_%filename%.%ext%", &output), 0) << output;
+  EXPECT_EQ(ListFolder(dir.File("out")), (std::vector<std::string>{"a_link", "l1", "l2", "z_real"}));
+  EXPECT_EQ(ListFolder(dir.File("out/a_link")), (std::vector<std::string>{"00001_B.png", "00002_b.png"}));
+  EXPECT_EQ(ListFolder(dir.File("out/l1")), (std::vector<std::string>{"00003_x.png"}));
+  EXPECT_EQ(ListFolder(dir.File("out/l2")), (std::vector<std::string>{"00004_x.png"}));
+  EXPECT_EQ(ListFolder(dir.File("out/z_real")), (std::vector<std::string>{"00005_B.png", "00006_b.png"}));
 }

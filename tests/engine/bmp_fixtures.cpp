@@ -202,6 +202,7 @@ BmpFixture MakeBmp(const BmpLayout& l) {
     for (int y = l.height - 1; y >= 0; --y) EncodeRleRow(indexRows[y], l.bpp, y == 0, pixels);
   } else {
     const size_t stride = ((static_cast<size_t>(l.width) * l.bpp + 31) / 32) * 4;
+    f.lastRowPadding = stride - (static_cast<size_t>(l.width) * l.bpp + 7) / 8;
     for (int r = 0; r < l.height; ++r) {
       const int y = l.topDown ? r : l.height - 1 - r;
       std::vector<uint8_t> row(stride, 0);

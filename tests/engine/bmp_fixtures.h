@@ -48,6 +48,7 @@ struct BmpFixture {
   int width = 0, height = 0;
   std::vector<Rgba> expected;  // what a correct decoder shows, top row first
   std::vector<Rgba> palette;   // empty for direct colour
+  size_t lastRowPadding = 0;   // bytes that end the file after the last pixel; 0 for RLE
 };
 
 BmpFixture MakeBmp(const BmpLayout& layout);

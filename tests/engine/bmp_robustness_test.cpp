@@ -13,10 +13,12 @@ class DamagedCopies : public testing::TestWithParam<BmpLayout> {};
 
 TEST_P(DamagedCopies, TruncatedFilesGiveNull) {
   const BmpLayout& l = GetParam();
-  const std::vector<uint8_t> bytes = MakeBmp(l).bytes;
-  // An RLE stream that lost only its end-of-bitmap mark after the last row is still complete.
+  const BmpFixture f = MakeBmp(l);
+  const std::vector<uint8_t>& bytes = f.bytes;
+  // An RLE stream that lost only its end-of-bitmap mark after the last row is still complete, and
+  // so are rows that lost only the padding after the last pixel.
   const bool rle = l.compression == kBiRle8 || l.compression == kBiRle4;
-  const size_t complete = rle ? bytes.size() - 2 : bytes.size();
+  const size_t complete = bytes.size() - (rle ? 2 : f.lastRowPadding);
   for (size_t length = 0; length < complete; ++length) {
     // A copy of exactly `length` bytes, so that the sanitizer sees any read past it.
     const std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));

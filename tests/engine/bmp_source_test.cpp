@@ -47,6 +47,18 @@ TEST_P(EveryLayout, TrailingBytesAreHarmless) {
   EXPECT_EQ(BitmapWidth(dib), static_cast<unsigned>(f.width));
 }
 
+TEST_P(EveryLayout, DecodesWithoutTheLastRowsPadding) {
+  const BmpFixture f = MakeBmp(GetParam());
+  for (size_t missing = 1; missing <= f.lastRowPadding; ++missing) {
+    // A copy of exactly the shorter length, so that the sanitizer sees any read past it.
+    const std::vector<uint8_t> cut(f.bytes.begin(), f.bytes.end() - static_cast<std::ptrdiff_t>(missing));
+    const Bitmap dib = Decode(cut);
+    ASSERT_TRUE(dib) << missing << " bytes missing";
+    const int tolerance = GetParam().bpp == 16 && ExpectedDepth(GetParam()) == 16 ? 1 : 0;
+    EXPECT_EQ(CompareImages(ReadPixels(dib.get()), f.expected, f.width, tolerance), "") << missing;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Bmp, EveryLayout, testing::ValuesIn(FixtureLayouts()),
                          [](const auto& info) { return info.param.name; });
 
@@ -162,7 +174,8 @@ const BadCase kBadCases[] = {
     {"ZeroHeight", k24, [](auto& b) { Put32(b, 22, 0); }},
     {"MostNegativeHeight", k24, [](auto& b) { Put32(b, 22, 0x80000000u); }},
     {"StrideOverflow", k24, [](auto& b) { Put32(b, 18, 0x7FFFFFFF); Put16(b, 28, 32); }},
-    {"PixelsPastTheEnd", k24, [](auto& b) { b.resize(b.size() - 1); }},
+    // The last row's one byte of padding and one byte of its last pixel.
+    {"PixelsPastTheEnd", k24, [](auto& b) { b.resize(b.size() - 2); }},
     {"PixelsPastTheEndOfA1BitFile", {.bpp = 1}, [](auto& b) { b.resize(b.size() - 4); }},
     {"OffsetBeyondTheFile", k24, [](auto& b) { Put32(b, 10, static_cast<uint32_t>(b.size() + 10)); }},
     {"OffsetInsideTheHeader", k24, [](auto& b) { Put32(b, 10, 20); }},

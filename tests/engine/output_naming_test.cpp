@@ -32,6 +32,12 @@ TEST_F(OutputNaming, MaskCases) {
       // A source named like a later token is expanded again.
       {"", "/in/%n%.bmp", "gif", 7, "00007.gif"},
       {"%filename%", "/in/a.b.bmp", "png", 1, "a.b"},
+      // The mask's own text is lowered letter by letter, accents too.
+      {"ÉTÉ_%filename[u]%_%filename[t]%_%filename[l]%.%ext%", "/in/été.bmp", "png", 1, "été_ÉTÉ_Été_été.png"},
+      {"ÄRGER %FILENAME%", "/in/ÄRGER.bmp", "png", 1, "ärger ÄRGER"},
+      // A backslash belongs to the name, so two such sources keep two names.
+      {"", "/in/x\\y.bmp", "png", 1, "x\\y.png"},
+      {"%filename[u]%", "/in/r\\y.bmp", "png", 1, "R\\Y"},
   };
   for (const Case& c : cases) {
     settings.filenameMask = c.mask;

@@ -46,9 +46,34 @@ TEST_F(Tokens, AValueHoldingALaterTokenIsExpandedAgain) {
   EXPECT_EQ(ExpandTokens("%filename%.%ext%"), "00001.tiff");
 }
 
+// Every letter changes case, not only ASCII ones; a byte that is no UTF-8 character stays as it is.
+TEST_F(Tokens, CaseFormsChangeEveryLetter) {
+  struct Case {
+    const char* source;
+    const char* upper;
+    const char* title;
+    const char* lower;
+  } cases[] = {
+      {"/in/été.bmp", "ÉTÉ", "Été", "été"},
+      {"/in/ÖLÜ.bmp", "ÖLÜ", "Ölü", "ölü"},
+      {"/in/мИр.bmp", "МИР", "Мир", "мир"},
+      {"/in/ǆep.bmp", "ǄEP", "ǅep", "ǆep"},  // a digraph's title form is not its upper case
+      {"/in/\xff" "aé.bmp", "\xff" "AÉ", "\xff" "aé", "\xff" "aé"},  // a Latin-1 byte first
+      {"/in/a\xe9" "B.bmp", "A\xe9" "B", "A\xe9" "b", "a\xe9" "b"},
+  };
+  for (const Case& c : cases) {
+    job.sourcePath = c.source;
+    EXPECT_EQ(ExpandTokens("%filename[u]%"), c.upper) << c.source;
+    EXPECT_EQ(ExpandTokens("%filename[t]%"), c.title) << c.source;
+    EXPECT_EQ(ExpandTokens("%filename[l]%"), c.lower) << c.source;
+  }
+}
+
 TEST_F(Tokens, BaseNames) {
   EXPECT_EQ(SourceBaseName("/x/a.b.bmp"), "a.b");
   EXPECT_EQ(SourceBaseName("/x.y/noext"), "noext");
   EXPECT_EQ(SourceBaseName("plain.dib"), "plain");
+  EXPECT_EQ(SourceBaseName("/in/x\\y.bmp"), "x\\y");  // a backslash is part of the name
+  EXPECT_EQ(SourceBaseName("/in/a\\b/c\\d.e.bmp"), "c\\d.e");
   EXPECT_EQ(ExpandToken("A%X%b%x%", "%x%", "1"), "A1b1");
 }

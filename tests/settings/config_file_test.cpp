@@ -1,3 +1,4 @@
+#include "platform/local_time.h"
 #include "settings/config_file.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
@@ -148,8 +149,8 @@ TEST_F(ConfigFile, MissingKeysOfAnExistingFileTakeTheirFileDefaults) {
   EXPECT_EQ(settings.y, 100);
   EXPECT_EQ(settings.width, 510);
   EXPECT_EQ(settings.height, 330);
-  EXPECT_NEAR(settings.updateDate, std::time(nullptr), 5);
-  EXPECT_NEAR(settings.customTimestamp, std::time(nullptr), 5);
+  EXPECT_NEAR(settings.updateDate, LocalSecondsNow(), 5);
+  EXPECT_NEAR(settings.customTimestamp, LocalSecondsNow(), 5);
   EXPECT_EQ(settings.keepAspectRatio, 1);
   EXPECT_EQ(settings.outputFormat, "bmp");
   EXPECT_EQ(settings.inputFormat, "bmp");

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <unistd.h>
 
 using namespace std::string_literals;
 
@@ -43,7 +45,7 @@ TEST(IniReader, DecodesLatin1UnlessTheFileCarriesTheUtf8Mark) {
   EXPECT_EQ(IniFile::Parse("\xEF\xBB[W]\nText=x\n").Group("W"), nullptr);
 }
 
-TEST(IniReader, LoadsOnlyReadableRegularFilesOfSaneSize) {
+TEST(IniReader, LoadsReadableFilesAndStreamsOfSaneSize) {
   ScratchFolder folder;
   WriteBytes(folder.File("empty.ini"), {});
   ASSERT_TRUE(IniFile::Load(folder.File("empty.ini")).has_value());
@@ -52,4 +54,26 @@ TEST(IniReader, LoadsOnlyReadableRegularFilesOfSaneSize) {
   EXPECT_FALSE(IniFile::Load(folder.Path()).has_value());  // a folder
   ASSERT_EQ(RunCommand("truncate -s " + std::to_string(IniFile::kMaxBytes + 1) + " " + Quote(folder.File("huge.ini"))), 0);
   EXPECT_FALSE(IniFile::Load(folder.File("huge.ini")).has_value());
+  EXPECT_FALSE(IniFile::Load("/dev/zero").has_value());  // a stream without end
+  EXPECT_TRUE(IniFile::Load("/dev/null").has_value());
+}
+
+TEST(IniReader, ReadsAPipeToItsEnd) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  // More than one read's worth, so that the pieces must be joined.
+  const std::string text = "[CLI]\n" + std::string(200000, ';') + "\nkey = value\n";
+  std::thread writer([&] {
+    for (size_t done = 0; done < text.size();) {
+      const ssize_t n = write(ends[1], text.data() + done, text.size() - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    close(ends[1]);
+  });
+  const std::optional<IniFile> file = IniFile::Load("/dev/fd/" + std::to_string(ends[0]));
+  writer.join();
+  close(ends[0]);
+  ASSERT_TRUE(file.has_value());
+  EXPECT_EQ(file->Value("CLI", "key"), "value");
 }

@@ -1,6 +1,8 @@
+#include "platform/local_time.h"
 #include "settings/colour.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
+#include "support/time_zone.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +32,17 @@ TEST(Settings, TableNamesEverySettingOnceWithItsDefault) {
   EXPECT_EQ(settings.outFoldersNumber, 5);
   EXPECT_EQ(settings.width, 510);
   EXPECT_EQ(settings.height, 330);
-  EXPECT_NEAR(settings.updateDate, std::time(nullptr), 5);
-  EXPECT_NEAR(settings.customTimestamp, std::time(nullptr), 5);
+  EXPECT_NEAR(settings.updateDate, LocalSecondsNow(), 5);
+  EXPECT_NEAR(settings.customTimestamp, LocalSecondsNow(), 5);
+}
+
+TEST(Settings, DatesDefaultToNowOnTheLocalClock) {
+  const TimeZone zone("XYZ+5");  // five hours west of UTC
+  for (const DefaultSet set : {DefaultSet::Window, DefaultSet::Console}) {
+    ResetSettings(set);
+    EXPECT_NEAR(settings.updateDate, std::time(nullptr) - 5 * 3600, 5);
+    EXPECT_NEAR(settings.customTimestamp, std::time(nullptr) - 5 * 3600, 5);
+  }
 }
 
 TEST(Settings, ConsoleDefaultDiffersOnlyInKeepAspectRatio) {

@@ -1,0 +1,68 @@
+#include "texts/zip_archive.h"
+
+#include "support/test_files.h"
+#include "theme_fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ZipArchiveTest, ListsEveryEntryWithItsSizeAndReadsOneByItsExactName) {
+  const ScratchFolder folder;
+  const Bytes picture = SolidPng(3, 2, 255, 0, 0);
+  WriteZip(folder.File("t.zip"), {{"theme.cfg", AsBytes("[Theme]\r\n")}, {"New_16.png", picture}, {"empty", {}}});
+  const ZipArchive zip(folder.File("t.zip"));
+  ASSERT_TRUE(zip.Ok());
+  const std::map<std::string, uint64_t> expected = {{"theme.cfg", 9}, {"New_16.png", picture.size()}, {"empty", 0}};
+  EXPECT_EQ(zip.Entries(), expected);
+  EXPECT_EQ(zip.Read("New_16.png", 1 << 20), picture);
+  EXPECT_EQ(zip.Read("theme.cfg", 4), AsBytes("[The"));
+  EXPECT_TRUE(zip.Read("new_16.png", 1 << 20).empty());
+  EXPECT_TRUE(zip.Read("missing", 1 << 20).empty());
+}
+
+TEST(ZipArchiveTest, ReadsSeveralEntriesInOnePassAndOnlyTheFirstOfANameAsListed) {
+  const ScratchFolder folder;
+  WriteZip(folder.File("t.zip"), {{"a", AsBytes("1")}, {"b", AsBytes("22")}, {"a", AsBytes("333")}, {"c", AsBytes("4")}});
+  const ZipArchive zip(folder.File("t.zip"));
+  ASSERT_TRUE(zip.Ok());
+  EXPECT_EQ(zip.Entries().at("a"), 1u);
+  std::vector<std::pair<std::string, Bytes>> seen;
+  zip.ReadEach({"b", "a", "missing"}, 100, [&](const std::string& name, Bytes bytes) { seen.emplace_back(name, bytes); });
+  const std::vector<std::pair<std::string, Bytes>> expected = {{"a", AsBytes("1")}, {"b", AsBytes("22")}};
+  EXPECT_EQ(seen, expected);
+}
+
+TEST(ZipArchiveTest, NamesThatPointOutsideAreOnlyNames) {
+  const ScratchFolder folder;
+  WriteZip(folder.File("t.zip"), {{"../escape.png", AsBytes("x")}, {"/abs/path.png", AsBytes("yy")}});
+  const ZipArchive zip(folder.File("t.zip"));
+  ASSERT_TRUE(zip.Ok());
+  EXPECT_EQ(zip.Read("../escape.png", 100), AsBytes("x"));
+  EXPECT_EQ(zip.Read("/abs/path.png", 100), AsBytes("yy"));
+  EXPECT_EQ(ListFolder(folder.Path()), std::vector<std::string>{"t.zip"});
+}
+
+TEST(ZipArchiveTest, RefusesWhatIsNotAZipArchive) {
+  const ScratchFolder folder;
+  WriteZip(folder.File("good.zip"), {{"a.png", SolidPng(4, 4, 0, 0, 255)}, {"b.png", SolidPng(4, 4, 0, 255, 0)}});
+  const Bytes good = ReadBytes(folder.File("good.zip"));
+  WriteBytes(folder.File("empty.zip"), {});
+  WriteBytes(folder.File("text.zip"), AsBytes("this is not an archive at all"));
+  WriteBytes(folder.File("png.zip"), SolidPng(2, 2, 1, 2, 3));
+  ASSERT_EQ(RunCommand("cd " + Quote(folder.Path()) + " && tar cf tar.zip png.zip"), 0);
+  for (const char* name : {"missing.zip", "empty.zip", "text.zip", "png.zip", "tar.zip"})
+    EXPECT_FALSE(ZipArchive(folder.File(name)).Ok()) << name;
+  EXPECT_FALSE(ZipArchive(folder.Path()).Ok()) << "a folder";
+  // Cut off anywhere, an archive either refuses to open or yields only whole, readable entries.
+  for (size_t keep : {size_t{10}, good.size() / 3, good.size() / 2, good.size() - 10}) {
+    WriteBytes(folder.File("cut.zip"), Bytes(good.begin(), good.begin() + long(keep)));
+    const ZipArchive zip(folder.File("cut.zip"));
+    for (const auto& [name, size] : zip.Entries()) {
+      const Bytes bytes = zip.Read(name, 1 << 20);
+      EXPECT_TRUE(bytes.empty() || bytes.size() == size) << keep << " " << name;
+    }
+  }
+}
+
+}  // namespace
