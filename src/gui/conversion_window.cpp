@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -109,6 +110,8 @@ void ConversionProgress(MainWindow& window) {
       return;
     }
     const int32_t converted = worker.Wait();
+    // The last files may have gone by between two polls; the outcome names the last one visited.
+    shown = std::max(shown, worker.Follow().currentIndex);
     if (stopped) {
       window.ShowStatus(Text("Msg", "Conversion is not complete"));
       dialog.setWindowTitle(Text("Msg", "Conversion is not complete") + " " + Progress(shown, count));
