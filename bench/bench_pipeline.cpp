@@ -108,8 +108,9 @@ int main(int argc, char** argv) {
       failures += !dib || !FreeImage_Save(static_cast<FREE_IMAGE_FORMAT>(job.saveFormatId), dib, target.c_str(), job.saveFlags);
       FreeImage_Unload(dib);
     } else {
-      job.sourcePath = file;  // named by the default mask into the output folder
-      failures += !ConvertCurrentFile();
+      FileState state;  // named by the default mask into the output folder
+      state.sourcePath = file;
+      failures += !ConvertFile(state);
     }
   }
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

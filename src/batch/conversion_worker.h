@@ -2,9 +2,11 @@
 // The conversion of every entry of the input list, in the order the entries were added.
 #include "batch/batch_progress.h"
 
-// Body of the worker's task. For each entry, while running: the entry's paths into the job, the
-// output subfolder when subfolders are kept, the pipeline; after a success a new random number, the
-// next sequence number and the modification time "File Timestamp" asks for. In a console run with
-// the keyword "DEBUG" every file prints "Processing: ", "Saving As: " and "OK" or "Not OK". The total
-// is the number of files converted.
+// Body of the worker's task. Converts as many files at once as the job's thread count asks (one per
+// available core for 0), and gives exactly the outputs of converting them one at a time: for each
+// entry, in input order, while running, the output subfolder when subfolders are kept, the pipeline
+// and the rename onto the target; after a success a new random number, the next sequence number and
+// the modification time "File Timestamp" asks for. In a console run with the keyword "DEBUG" every
+// file prints "Processing: ", "Saving As: " and "OK" or "Not OK", in input order. The total is the
+// number of files converted.
 void ConversionWorker(BatchProgress& progress);

@@ -163,6 +163,8 @@ const OptionRow kRows[] = {
     Job("--DEBUG", "-D", ValueForm::None, OptionEffect::Debug),
     Job("--QUIET", "-Q", ValueForm::None, OptionEffect::Quiet),
     Job("--PAUSE", "-P", ValueForm::None, OptionEffect::Pause),
+    // How many files are converted at once; 0 for one per available core.
+    Job("--THREADS", "", ValueForm::Num, OptionEffect::Threads),
 };
 // clang-format on
 

@@ -45,8 +45,8 @@ Bitmap ConvertTo(Bitmap bitmap, int depth, std::string_view extension) {
 
 // Already what the format stores at the output depth. A greymap's palette image (an 8-bit colour
 // source) holds indices, not grey levels, so it is converted although its depth is right.
-bool AlreadyStored(const Bitmap& bitmap, std::string_view extension) {
-  if (BitmapDepth(bitmap) != static_cast<unsigned>(job.outputBitDepth)) return false;
+bool AlreadyStored(const Bitmap& bitmap, int depth, std::string_view extension) {
+  if (BitmapDepth(bitmap) != static_cast<unsigned>(depth)) return false;
   return extension != "pgm" || BitmapDepth(bitmap) > 8 || FreeImage_GetColorType(bitmap.get()) == FIC_MINISBLACK;
 }
 
@@ -61,13 +61,13 @@ int AutomaticDepth(std::string_view extension, int sourceDepth) {
   return depths.back();
 }
 
-void ResolveOutputDepth() {
-  if (job.automaticDepth == 1) job.outputBitDepth = AutomaticDepth(job.outputExtension, job.sourceBitDepth);
+void ResolveOutputDepth(FileState& file) {
+  if (job.automaticDepth == 1) file.outputBitDepth = AutomaticDepth(job.outputExtension, file.sourceBitDepth);
 }
 
-Bitmap BitDepthStage(Bitmap bitmap) {
+Bitmap BitDepthStage(Bitmap bitmap, FileState& file) {
   if (!bitmap) return nullptr;
-  ResolveOutputDepth();
-  if (AlreadyStored(bitmap, job.outputExtension)) return bitmap;
-  return ConvertTo(std::move(bitmap), job.outputBitDepth, job.outputExtension);
+  ResolveOutputDepth(file);
+  if (AlreadyStored(bitmap, file.outputBitDepth, job.outputExtension)) return bitmap;
+  return ConvertTo(std::move(bitmap), file.outputBitDepth, job.outputExtension);
 }

@@ -5,17 +5,17 @@
 #include "platform/unicode_case.h"
 #include "settings/settings.h"
 
-std::string OutputFileName() {
+std::string OutputFileName(const FileState& file) {
   // Lower-cased before expansion, every letter of it: tokens match in any case, and values keep the
   // case they have.
   std::string mask = UnicodeLower(settings.filenameMask);
   if (mask.empty()) mask = "%filename%.%ext%";
-  return ExpandTokens(mask);
+  return ExpandTokens(mask, file);
 }
 
-std::string TargetPath() {
-  return job.outputFolder + (settings.keepSubfolders == 1 ? job.relativeSubfolder : std::string()) +
-         OutputFileName();
+std::string TargetPath(const FileState& file) {
+  return job.outputFolder + (settings.keepSubfolders == 1 ? file.relativeSubfolder : std::string()) +
+         OutputFileName(file);
 }
 
 std::string TemporaryName(std::time_t seconds, std::string_view extension) {

@@ -2,16 +2,18 @@
 // Names of the output file of the job's current source: the name expanded from the filename mask,
 // the target path under the output folder, and the temporary name the writer fills before the
 // rename onto the target.
+#include "engine/file_state.h"
+
 #include <ctime>
 #include <string>
 #include <string_view>
 
 // The filename mask in lower case ("%filename%.%ext%" when empty) with every token expanded. Token
 // values keep their own case; nothing is checked and no extension is added.
-std::string OutputFileName();
+std::string OutputFileName(const FileState& file);
 
 // Output folder, then the relative subfolder when subfolders are kept, then the output file name.
-std::string TargetPath();
+std::string TargetPath(const FileState& file);
 
 // "vantorel", a letter per decimal digit of `seconds` ("a" for 0 to "j" for 9), five random letters,
 // "." and `extension`.

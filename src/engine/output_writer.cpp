@@ -8,19 +8,20 @@
 #include "engine/ico_writer.h"
 #include "engine/j2k_writer.h"
 #include "engine/jxr_writer.h"
+#include "engine/output_naming.h"
 #include "platform/replacing_file.h"
 #include "settings/format_tables.h"
 #include "settings/settings.h"
 
 namespace {
 
-bool WriteFile(FIBITMAP* dib, const std::string& path) {
+bool WriteFile(FIBITMAP* dib, int depth, const std::string& path) {
   const std::string& extension = job.outputExtension;
   const OutputFormat* format = FindOutputFormat(extension);
   if (format && format->writer == Writer::DevIL)
     return WriteWithDevil(dib, format->formatNumber, extension == "dds", path);
   if (extension == "bmp")
-    return job.outputBitDepth == 8 && settings.bmpColorTable == 1 ? WriteExactBmp(dib, job.saveFlags, path)
+    return depth == 8 && settings.bmpColorTable == 1 ? WriteExactBmp(dib, job.saveFlags, path)
                                                                    : WriteBmp(dib, job.saveFlags, path);
   if (extension == "jxr") return WriteJxr(dib, path);
   if (extension == "pbm" || extension == "wbmp")
@@ -35,10 +36,9 @@ bool WriteFile(FIBITMAP* dib, const std::string& path) {
 
 }  // namespace
 
-bool WriteOutput(FIBITMAP* dib) {
-  if (!dib || job.targetPath.empty()) return false;
-  ReplacingFile file(job.targetPath, job.temporaryPath);
-  if (!file.Ok()) return false;
-  job.temporaryPath = file.TemporaryPath();
-  return WriteFile(dib, file.TemporaryPath()) && file.Commit();
+std::unique_ptr<ReplacingFile> WriteOutput(FIBITMAP* dib, const FileState& file) {
+  if (!dib || file.targetPath.empty()) return nullptr;
+  auto output = std::make_unique<ReplacingFile>(file.targetPath, TemporaryPath(file.targetPath));
+  if (!output->Ok() || !WriteFile(dib, file.outputBitDepth, output->TemporaryPath())) return nullptr;
+  return output;
 }

@@ -13,13 +13,14 @@
 #include "engine/watermark_stage.h"
 #include "settings/settings.h"
 
-bool ConvertCurrentFile() {
+std::unique_ptr<ReplacingFile> ProduceOutput(FileState& file) {
   // Every source is a Windows bitmap, whatever its extension.
-  Bitmap bitmap = LoadBmpSource(job.sourcePath);
-  job.sourceBitDepth = static_cast<int32_t>(BitmapDepth(bitmap));
+  Bitmap bitmap = LoadBmpSource(file.sourcePath);
+  file.outputBitDepth = job.outputBitDepth;
+  file.sourceBitDepth = static_cast<int32_t>(BitmapDepth(bitmap));
   unsigned width = BitmapWidth(bitmap);
   unsigned height = BitmapHeight(bitmap);
-  if (width == 0 || height == 0) return false;
+  if (width == 0 || height == 0) return nullptr;
 
   bitmap = RotationStage(std::move(bitmap));
   width = BitmapWidth(bitmap);
@@ -31,18 +32,22 @@ bool ConvertCurrentFile() {
   // The image keeps this size from here on, and its output depth follows from the source alone:
   // both are known before the watermark, whose "%width%", "%height%" and "%bpp%" show this file's
   // values, as the output name does.
-  job.width = static_cast<int32_t>(width);
-  job.height = static_cast<int32_t>(height);
-  ResolveOutputDepth();
+  file.width = static_cast<int32_t>(width);
+  file.height = static_cast<int32_t>(height);
+  ResolveOutputDepth(file);
   FlipStage(bitmap);
   bitmap = ColourAdjustmentStage(std::move(bitmap));
   bitmap = GreyscaleStage(std::move(bitmap));
   bitmap = ThresholdStage(std::move(bitmap));
   bitmap = FrameStage(std::move(bitmap), width, height);
-  bitmap = WatermarkStage(std::move(bitmap), width, height);
-  bitmap = BitDepthStage(std::move(bitmap));
+  bitmap = WatermarkStage(std::move(bitmap), width, height, file);
+  bitmap = BitDepthStage(std::move(bitmap), file);
   // Named after the depth stage, so that "%bpp%", "%width%" and "%height%" see the final values.
-  job.targetPath = TargetPath();
-  job.temporaryPath = TemporaryPath(job.targetPath);
-  return WriteOutput(bitmap.get());
+  file.targetPath = TargetPath(file);
+  return WriteOutput(bitmap.get(), file);
+}
+
+bool ConvertFile(FileState& file) {
+  const auto output = ProduceOutput(file);
+  return output && output->Commit();
 }

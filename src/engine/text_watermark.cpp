@@ -88,9 +88,9 @@ Layout LayOut(const Font& font, const std::string& text) {
 
 }  // namespace
 
-std::string WatermarkText() {
+std::string WatermarkText(const FileState& file) {
   const std::string& text = settings.text;
-  return std::count(text.begin(), text.end(), '%') < 2 ? text : ExpandTokens(text);
+  return std::count(text.begin(), text.end(), '%') < 2 ? text : ExpandTokens(text, file);
 }
 
 int LineStart(int lineWidth, int canvasWidth) {
@@ -102,10 +102,10 @@ int LineStart(int lineWidth, int canvasWidth) {
   }
 }
 
-Bitmap RenderTextWatermark() {
+Bitmap RenderTextWatermark(const FileState& file) {
   const Font* font = WatermarkFont();
   if (!font) return nullptr;
-  const Layout layout = LayOut(*font, WatermarkText());
+  const Layout layout = LayOut(*font, WatermarkText(file));
   Canvas result(layout.width, layout.height);
   if (!result.Ok()) return nullptr;
 

@@ -27,29 +27,29 @@ std::tm LocalNow() {
 
 struct Token {
   const char* name;
-  std::function<std::string()> value;
+  std::function<std::string(const FileState&)> value;
 };
 
 // The fixed order of expansion.
 const Token kTokens[] = {
-    {"%filename%", [] { return SourceBaseName(job.sourcePath); }},
-    {"%filename[u]%", [] { return UnicodeUpper(SourceBaseName(job.sourcePath)); }},
-    {"%filename[l]%", [] { return UnicodeLower(SourceBaseName(job.sourcePath)); }},
-    {"%filename[t]%", [] { return UnicodeTitle(SourceBaseName(job.sourcePath)); }},
-    {"%ext%", [] { return job.outputExtension; }},
-    {"%ext[u]%", [] { return UnicodeUpper(job.outputExtension); }},
-    {"%ext[t]%", [] { return UnicodeTitle(job.outputExtension); }},
-    {"%yyyy%", [] { return std::to_string(LocalNow().tm_year + 1900); }},
-    {"%mm%", [] { return TwoDigits(LocalNow().tm_mon + 1); }},
-    {"%dd%", [] { return TwoDigits(LocalNow().tm_mday); }},
-    {"%hh%", [] { return TwoDigits(LocalNow().tm_hour); }},
-    {"%ii%", [] { return TwoDigits(LocalNow().tm_min); }},
-    {"%ss%", [] { return TwoDigits(LocalNow().tm_sec); }},
-    {"%bpp%", [] { return std::to_string(job.outputBitDepth); }},
-    {"%width%", [] { return std::to_string(job.width); }},
-    {"%height%", [] { return std::to_string(job.height); }},
-    {"%rnd%", [] { return FiveDigits(job.randomNumber); }},
-    {"%n%", [] { return FiveDigits(job.sequenceNumber); }},
+    {"%filename%", [](const FileState& file) { return SourceBaseName(file.sourcePath); }},
+    {"%filename[u]%", [](const FileState& file) { return UnicodeUpper(SourceBaseName(file.sourcePath)); }},
+    {"%filename[l]%", [](const FileState& file) { return UnicodeLower(SourceBaseName(file.sourcePath)); }},
+    {"%filename[t]%", [](const FileState& file) { return UnicodeTitle(SourceBaseName(file.sourcePath)); }},
+    {"%ext%", [](const FileState&) { return job.outputExtension; }},
+    {"%ext[u]%", [](const FileState&) { return UnicodeUpper(job.outputExtension); }},
+    {"%ext[t]%", [](const FileState&) { return UnicodeTitle(job.outputExtension); }},
+    {"%yyyy%", [](const FileState&) { return std::to_string(LocalNow().tm_year + 1900); }},
+    {"%mm%", [](const FileState&) { return TwoDigits(LocalNow().tm_mon + 1); }},
+    {"%dd%", [](const FileState&) { return TwoDigits(LocalNow().tm_mday); }},
+    {"%hh%", [](const FileState&) { return TwoDigits(LocalNow().tm_hour); }},
+    {"%ii%", [](const FileState&) { return TwoDigits(LocalNow().tm_min); }},
+    {"%ss%", [](const FileState&) { return TwoDigits(LocalNow().tm_sec); }},
+    {"%bpp%", [](const FileState& file) { return std::to_string(file.outputBitDepth); }},
+    {"%width%", [](const FileState& file) { return std::to_string(file.width); }},
+    {"%height%", [](const FileState& file) { return std::to_string(file.height); }},
+    {"%rnd%", [](const FileState& file) { return FiveDigits(file.randomNumber); }},
+    {"%n%", [](const FileState& file) { return FiveDigits(file.sequenceNumber); }},
 };
 
 }  // namespace
@@ -58,10 +58,10 @@ std::string ExpandToken(std::string_view text, std::string_view token, std::stri
   return ReplaceIgnoringCase(text, token, value);
 }
 
-std::string ExpandTokens(std::string_view text) {
+std::string ExpandTokens(std::string_view text, const FileState& file) {
   std::string expanded(text);
   for (const Token& token : kTokens)
-    if (AsciiLower(expanded).find(token.name) != std::string::npos) expanded = ExpandToken(expanded, token.name, token.value());
+    if (AsciiLower(expanded).find(token.name) != std::string::npos) expanded = ExpandToken(expanded, token.name, token.value(file));
   return expanded;
 }
 

@@ -2,6 +2,8 @@
 // The percent tokens of output names and watermark texts, with their values for the file being
 // converted: source name, output extension, the local date and time, depth, size, and the random
 // and sequence numbers.
+#include "engine/file_state.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,7 +12,7 @@ std::string ExpandToken(std::string_view text, std::string_view token, std::stri
 
 // Expands each token, in its fixed order, wherever it occurs in `text` (any case). A value that
 // itself holds a later token is expanded again.
-std::string ExpandTokens(std::string_view text);
+std::string ExpandTokens(std::string_view text, const FileState& file);
 
 // The source's file name without its last extension: "a.b" for ".../a.b.bmp".
 std::string SourceBaseName(std::string_view sourcePath);

@@ -152,29 +152,24 @@ struct Settings {
   int8_t cleanRecentFiles;
 };
 
-// Per-job and per-file state; the worker and the front ends fill it, the pipeline and the naming
+// Per-job state; the front ends fill it, the worker moves the numbers on, the pipeline and the naming
 // read it.
 struct JobState {
   std::string programFolder;      // folder of the executable, ending in "/"
-  std::string sourcePath;         // file being converted
+  std::string sourcePath;         // the input file or list the front end was given
   std::string inputRoot;          // folder the current entries were collected from
-  std::string relativeSubfolder;  // below the input root, ending in "/", or empty
-  std::string targetPath;
-  std::string temporaryPath;
   std::string outputFolder;  // ending in "/"
-  int32_t randomNumber = 0;  // 1..99999, the "%rnd%" token
-  int32_t sequenceNumber = 0;  // the "%n%" token
+  int32_t randomNumber = 0;    // 1..99999, the "%rnd%" token of the next file written
+  int32_t sequenceNumber = 0;  // the "%n%" token of the next file written
   std::string inputFormat;
-  int32_t sourceBitDepth = 0;
   int32_t saveFormatId = 0;
   std::string outputExtension;
-  int32_t outputBitDepth = 0;  // 0 until resolved when automatic
+  int32_t outputBitDepth = 0;  // 0 when automatic: each file's depth follows its source
   int32_t saveFlags = 0;
   int8_t automaticDepth = 0;
   int8_t consoleMode = 0;
   std::string runKeyword;  // "DEBUG", "T" or empty
-  int32_t width = 0;
-  int32_t height = 0;
+  int32_t threads = 0;     // files converted at once; 0 for one per available core
 };
 
 extern Settings settings;
@@ -190,5 +185,11 @@ void ResetSettings(DefaultSet set);
 // sequence number 1, everything else empty or 0, and the accepted input extensions rebuilt. Front
 // ends that own an input list empty it beside this call.
 void ResetJob();
-// A fresh value for the "%rnd%" token, 1 to 99999.
+// The "%rnd%" values form one sequence per process, so that a run converting several files at once
+// can tell which value the k-th written file gets before the files ahead of it are written.
+// VANTOREL_RANDOM_SEED, when set to a number, fixes the sequence (tests and reproducible runs).
+// The next value of the sequence, 1 to 99999.
 int32_t NewRandomNumber();
+// How many values have been drawn, and the value of draw `index` (from 0), drawn or not.
+uint64_t RandomNumbersDrawn();
+int32_t RandomNumberAt(uint64_t index);

@@ -2,12 +2,15 @@
 #include "batch/folder_collection.h"
 #include "batch_fixture.h"
 #include "engine/output_job.h"
+#include "engine/watermark_font.h"
 #include "support/images.h"
 #include "support/time_zone.h"
 
 #include <IL/il.h>
 #include <IL/ilu.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -133,4 +136,97 @@ TEST_F(ConversionWorkerTest, AStopTakesEffectAfterTheFileInProgress) {
   close(writer);
   EXPECT_EQ(task.Wait(), 2);
   EXPECT_EQ(ListFolder(dir.File("out")), (std::vector<std::string>{"a.png", "b.png"}));
+}
+
+class ParallelConversionTest : public ConversionWorkerTest {
+protected:
+  // Good files with broken ones between them, so that a failure moves every later number.
+  void AddMixedSources() {
+    WriteBytes(dir.File("in/broken.bmp"), std::vector<uint8_t>(100, 'x'));
+    WriteBytes(dir.File("in/empty.bmp"), {});
+    const std::string order[] = {"a", "broken", "b", "c", "empty", "d", "e", "f", "g"};
+    for (const std::string& name : order) {
+      const std::string path = dir.File("in/" + name + ".bmp");
+      if (!FileExists(path)) Source(name + ".bmp", 6 + static_cast<unsigned>(name[0] - 'a'));
+      inputList.Add(path, "");
+    }
+  }
+  // Every output of a run with `threads` (0: one per core), name and bytes, in name order.
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> RunWith(int threads, int& converted) {
+    const std::string out = dir.File("out" + std::to_string(threads) + "/");
+    mkdir(out.c_str(), 0755);
+    job.outputFolder = out;
+    job.threads = threads;
+    job.sequenceNumber = 1;
+    converted = Run(ConversionWorker);
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
+    for (const std::string& name : ListFolder(out)) files.emplace_back(name, ReadBytes(out + name));
+    return files;
+  }
+};
+
+// The numbers in names and in the watermark are those of a one-at-a-time run, failures included.
+TEST_F(ParallelConversionTest, ManyAtOnceGiveTheOneAtATimeFiles) {
+  AddMixedSources();
+  settings.filenameMask = "%n%_%filename%.%ext%";
+  settings.doWatermark = 1;
+  settings.text = "%n% %filename%";
+  settings.font = "DejaVu Sans";
+  ASSERT_TRUE(LoadWatermarkFont());
+  int converted = 0;
+  const auto one = RunWith(1, converted);
+  EXPECT_EQ(converted, 7);
+  std::vector<std::string> names;
+  for (const auto& file : one) names.push_back(file.first);
+  EXPECT_EQ(names, (std::vector<std::string>{"00001_a.png", "00002_b.png", "00003_c.png", "00004_d.png",
+                                             "00005_e.png", "00006_f.png", "00007_g.png"}));
+  for (int threads : {2, 3, 8, 0}) {
+    EXPECT_EQ(RunWith(threads, converted), one) << threads;
+    EXPECT_EQ(converted, 7) << threads;
+  }
+  ReleaseWatermarkFont();
+}
+
+// The k-th written file takes the k-th random number drawn from the start of the run.
+TEST_F(ParallelConversionTest, RandomNumbersFollowTheWrittenFilesInInputOrder) {
+  AddMixedSources();
+  settings.filenameMask = "%rnd%_%filename%.%ext%";
+  for (int threads : {1, 3}) {
+    const int32_t first = job.randomNumber;
+    const uint64_t drawn = RandomNumbersDrawn();
+    int converted = 0;
+    const auto files = RunWith(threads, converted);
+    ASSERT_EQ(converted, 7);
+    const char* written[] = {"a", "b", "c", "d", "e", "f", "g"};
+    std::vector<std::string> expected;
+    for (size_t k = 0; k < 7; ++k) {
+      const int32_t number = k == 0 ? first : RandomNumberAt(drawn + k - 1);
+      char digits[8];
+      std::snprintf(digits, sizeof digits, "%05d", number);
+      expected.push_back(std::string(digits) + "_" + written[k] + ".png");
+    }
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> names;
+    for (const auto& file : files) names.push_back(file.first);
+    EXPECT_EQ(names, expected) << threads;
+    EXPECT_EQ(job.randomNumber, RandomNumberAt(drawn + 6)) << threads;  // the next run goes on from here
+  }
+}
+
+// An earlier file's output replaces a later file's source: the later file reads the new content, as
+// it does one at a time, even when it was read ahead.
+TEST_F(ParallelConversionTest, AnOutputThatReplacesALaterSourceIsReadAfterItIsWritten) {
+  ASSERT_TRUE(PrepareOutputFormat("bmp"));
+  job.outputFolder = dir.File("in/");
+  settings.filenameMask = "%n%.%ext%";
+  const std::string later = dir.File("in/00001.bmp");
+  for (unsigned i = 0; i < 6; ++i) {
+    inputList.Clear();
+    inputList.Add(Source("x.bmp", 4), "");
+    inputList.Add(Source("00001.bmp", 9), "");
+    job.sequenceNumber = 1;
+    job.threads = 3;
+    ASSERT_EQ(Run(ConversionWorker), 2);
+    EXPECT_EQ(IdentifySize(dir.File("in/00002.bmp")), "4x3") << i;
+  }
 }

@@ -25,9 +25,12 @@ protected:
     PrepareOutputFormat(extension);
     job.outputBitDepth = depth;
     job.automaticDepth = depth == 0;
-    job.sourceBitDepth = sourceDepth;
-    return BitDepthStage(std::move(in));
+    file = FileState{};
+    file.outputBitDepth = depth;
+    file.sourceBitDepth = sourceDepth;
+    return BitDepthStage(std::move(in), file);
   }
+  FileState file;
 };
 
 TEST_F(BitDepthStageTest, SixteenBitsPackFiveFiveFiveForIconsAndTargaElseFiveSixFive) {
@@ -43,7 +46,7 @@ TEST_F(BitDepthStageTest, SixteenBitsPackFiveFiveFiveForIconsAndTargaElseFiveSix
 TEST_F(BitDepthStageTest, EightBitsQuantiseColourExceptForFormatsWithoutPalettes) {
   Bitmap gif = Run(MakeColourful(16, 16), "gif", 0);
   ASSERT_TRUE(gif);
-  EXPECT_EQ(job.outputBitDepth, 8);
+  EXPECT_EQ(file.outputBitDepth, 8);
   EXPECT_EQ(FreeImage_GetColorType(gif.get()), FIC_PALETTE);  // colours kept, in a palette
 
   for (const char* extension : {"jpg", "j2k", "jp2", "jxr"}) {
@@ -59,7 +62,7 @@ TEST_F(BitDepthStageTest, AnImageAlreadyAtTheDepthIsLeftAlone) {
   FIBITMAP* before = eight.get();
   Bitmap out = Run(std::move(eight), "png", 0, 8);
   EXPECT_EQ(out.get(), before);  // not quantised again
-  EXPECT_EQ(job.outputBitDepth, 8);
+  EXPECT_EQ(file.outputBitDepth, 8);
 }
 
 TEST_F(BitDepthStageTest, AutomaticDepthFollowsTheSourceNotTheCurrentBitmap) {

@@ -11,8 +11,9 @@ protected:
     ResetSettings(DefaultSet::Console);
     ResetJob();
     job.outputFolder = "/out/";
-    job.relativeSubfolder = "a/b/";
+    file.relativeSubfolder = "a/b/";
   }
+  FileState file;
 };
 
 TEST_F(OutputNaming, MaskCases) {
@@ -41,32 +42,32 @@ TEST_F(OutputNaming, MaskCases) {
   };
   for (const Case& c : cases) {
     settings.filenameMask = c.mask;
-    job.sourcePath = c.source;
+    file.sourcePath = c.source;
     job.outputExtension = c.extension;
-    job.sequenceNumber = c.sequence;
-    EXPECT_EQ(OutputFileName(), c.name) << c.mask;
+    file.sequenceNumber = c.sequence;
+    EXPECT_EQ(OutputFileName(file), c.name) << c.mask;
   }
 }
 
 TEST_F(OutputNaming, RandomNumberAlwaysHasFiveDigits) {
   settings.filenameMask = "%rnd%";
   for (int number : {1, 42, 99999}) {
-    job.randomNumber = number;
-    const std::string name = OutputFileName();
+    file.randomNumber = number;
+    const std::string name = OutputFileName(file);
     EXPECT_TRUE(std::regex_match(name, std::regex("[0-9]{5}"))) << name;
     EXPECT_EQ(std::stoi(name), number);
   }
 }
 
 TEST_F(OutputNaming, TargetKeepsTheSubfolderOnlyWhenAsked) {
-  job.sourcePath = "/in/a/b/x.bmp";
+  file.sourcePath = "/in/a/b/x.bmp";
   job.outputExtension = "png";
   settings.keepSubfolders = 0;
-  EXPECT_EQ(TargetPath(), "/out/x.png");
+  EXPECT_EQ(TargetPath(file), "/out/x.png");
   settings.keepSubfolders = 1;
-  EXPECT_EQ(TargetPath(), "/out/a/b/x.png");
-  job.relativeSubfolder.clear();
-  EXPECT_EQ(TargetPath(), "/out/x.png");
+  EXPECT_EQ(TargetPath(file), "/out/a/b/x.png");
+  file.relativeSubfolder.clear();
+  EXPECT_EQ(TargetPath(file), "/out/x.png");
 }
 
 TEST_F(OutputNaming, TemporaryNameSpellsTheSecondsInLetters) {

@@ -112,7 +112,7 @@ TEST_F(PipelineTest, IconsAreStretchedOnlyWhenLargerThan128) {
     SaveBmp(MakeColourful(c.width, c.height), source);
     ASSERT_TRUE(Convert(source, "ico", 0, dir.File("out.ico")));
     EXPECT_EQ(IdentifySize(dir.File("out.ico"), "ICO"), c.size);
-    EXPECT_EQ(job.width, std::stoi(c.size));
+    EXPECT_EQ(file.width, std::stoi(c.size));
   }
 }
 
@@ -259,11 +259,11 @@ TEST_F(PipelineTest, StagesRunInOrderAndTheSourceDepthStillChoosesTheOutputDepth
   settings.doImageThreshold = 1;
   settings.imageThreshold = 128;
   ASSERT_TRUE(Convert(source, "png", 0, dir.File("out.png")));
-  EXPECT_EQ(job.width, 10);
-  EXPECT_EQ(job.height, 20);
+  EXPECT_EQ(file.width, 10);
+  EXPECT_EQ(file.height, 20);
   std::string out;
   RunCommand("/usr/bin/identify -format '%wx%h %[channels] %z %k' " + Quote(dir.File("out.png")), &out);
   EXPECT_EQ(out.substr(0, 6), "10x20 ");
   EXPECT_NE(out.find(" 8 2"), std::string::npos) << out;  // 8 bits per channel, two colours
-  EXPECT_EQ(job.outputBitDepth, 24);
+  EXPECT_EQ(file.outputBitDepth, 24);
 }

@@ -9,14 +9,15 @@ class Tokens : public ::testing::Test {
 protected:
   void SetUp() override {
     ResetJob();
-    job.sourcePath = "/photos/hOLIDAY.bmp";
+    file.sourcePath = "/photos/hOLIDAY.bmp";
     job.outputExtension = "tiff";
-    job.outputBitDepth = 24;
-    job.width = 640;
-    job.height = 480;
-    job.randomNumber = 42;
-    job.sequenceNumber = 123456;
+    file.outputBitDepth = 24;
+    file.width = 640;
+    file.height = 480;
+    file.randomNumber = 42;
+    file.sequenceNumber = 123456;
   }
+  FileState file;
 };
 
 TEST_F(Tokens, EachTokenInAnyCase) {
@@ -27,7 +28,7 @@ TEST_F(Tokens, EachTokenInAnyCase) {
       {"%rnd%", "00042"},           {"%n%", "12345"},            {"no tokens", "no tokens"},
       {"50% off", "50% off"},
   };
-  for (const auto& [text, expanded] : cases) EXPECT_EQ(ExpandTokens(text), expanded) << text;
+  for (const auto& [text, expanded] : cases) EXPECT_EQ(ExpandTokens(text, file), expanded) << text;
 }
 
 TEST_F(Tokens, DateAndTimeAreTheLocalClock) {
@@ -36,14 +37,14 @@ TEST_F(Tokens, DateAndTimeAreTheLocalClock) {
   localtime_r(&now, &local);
   char expected[32];
   std::strftime(expected, sizeof expected, "%Y-%m-%d", &local);
-  EXPECT_EQ(ExpandTokens("%yyyy%-%mm%-%dd%"), expected);
-  EXPECT_EQ(ExpandTokens("%hh%:%ii%:%ss%").size(), 8u);
+  EXPECT_EQ(ExpandTokens("%yyyy%-%mm%-%dd%", file), expected);
+  EXPECT_EQ(ExpandTokens("%hh%:%ii%:%ss%", file).size(), 8u);
 }
 
 TEST_F(Tokens, AValueHoldingALaterTokenIsExpandedAgain) {
-  job.sourcePath = "/in/%n%.bmp";
-  job.sequenceNumber = 1;
-  EXPECT_EQ(ExpandTokens("%filename%.%ext%"), "00001.tiff");
+  file.sourcePath = "/in/%n%.bmp";
+  file.sequenceNumber = 1;
+  EXPECT_EQ(ExpandTokens("%filename%.%ext%", file), "00001.tiff");
 }
 
 // Every letter changes case, not only ASCII ones; a byte that is no UTF-8 character stays as it is.
@@ -62,10 +63,10 @@ TEST_F(Tokens, CaseFormsChangeEveryLetter) {
       {"/in/a\xe9" "B.bmp", "A\xe9" "B", "A\xe9" "b", "a\xe9" "b"},
   };
   for (const Case& c : cases) {
-    job.sourcePath = c.source;
-    EXPECT_EQ(ExpandTokens("%filename[u]%"), c.upper) << c.source;
-    EXPECT_EQ(ExpandTokens("%filename[t]%"), c.title) << c.source;
-    EXPECT_EQ(ExpandTokens("%filename[l]%"), c.lower) << c.source;
+    file.sourcePath = c.source;
+    EXPECT_EQ(ExpandTokens("%filename[u]%", file), c.upper) << c.source;
+    EXPECT_EQ(ExpandTokens("%filename[t]%", file), c.title) << c.source;
+    EXPECT_EQ(ExpandTokens("%filename[l]%", file), c.lower) << c.source;
   }
 }
 

@@ -172,11 +172,11 @@ TEST_F(WatermarkTest, TextBoxSitsAtTheDefaultPlace) {
 
 TEST_F(WatermarkTest, LineBreaksInAnyCaseMakeLines) {
   Text("Line");
-  const Bitmap one = RenderTextWatermark();
+  const Bitmap one = RenderTextWatermark(file);
   ASSERT_TRUE(one);
   for (const char* text : {"Line%eol%Line", "Line%EOL%Line", "Line%Eol%Line"}) {
     settings.text = text;
-    const Bitmap two = RenderTextWatermark();
+    const Bitmap two = RenderTextWatermark(file);
     ASSERT_TRUE(two);
     EXPECT_EQ(BitmapHeight(two), 2 * BitmapHeight(one)) << text;  // no leading: one line advance
     EXPECT_EQ(BitmapWidth(two), BitmapWidth(one)) << text;
@@ -184,16 +184,17 @@ TEST_F(WatermarkTest, LineBreaksInAnyCaseMakeLines) {
   settings.fontLeading = 5;
   settings.textPadding = 3;
   settings.text = "Line%eol%Line%eol%Line";
-  EXPECT_EQ(BitmapHeight(RenderTextWatermark()), 3 * BitmapHeight(one) + 2 * 5 + 2 * 3);
+  EXPECT_EQ(BitmapHeight(RenderTextWatermark(file)), 3 * BitmapHeight(one) + 2 * 5 + 2 * 3);
 }
 
 TEST_F(WatermarkTest, TokensNeedTwoPercentSigns) {
   settings.text = "100% %n%";
-  EXPECT_EQ(WatermarkText(), "100% 00001");
+  file.sequenceNumber = 1;
+  EXPECT_EQ(WatermarkText(file), "100% 00001");
   settings.text = "100% sure";
-  EXPECT_EQ(WatermarkText(), "100% sure");
+  EXPECT_EQ(WatermarkText(file), "100% sure");
   settings.text = "%n";
-  EXPECT_EQ(WatermarkText(), "%n");
+  EXPECT_EQ(WatermarkText(file), "%n");
 }
 
 TEST_F(WatermarkTest, LineStartFollowsTheAlignment) {
@@ -214,7 +215,7 @@ TEST_F(WatermarkTest, SizeTokensShowTheCurrentFile) {
   const TextExtent fifty = MeasureText(*WatermarkFont(), "50", TextRendering::Plain);
   EXPECT_EQ(box.right - box.left + 1, static_cast<unsigned>(std::lround(fifty.width)));
   settings.text = "%bpp%";
-  EXPECT_EQ(WatermarkText(), "24");
+  EXPECT_EQ(WatermarkText(file), "24");
 }
 
 TEST_F(WatermarkTest, FontsAndSizesThatCannotBeUsed) {
@@ -228,7 +229,7 @@ TEST_F(WatermarkTest, FontsAndSizesThatCannotBeUsed) {
 
   settings.fontSize = 20000;  // a box larger than any canvas
   ASSERT_TRUE(LoadWatermarkFont());
-  EXPECT_FALSE(RenderTextWatermark());
+  EXPECT_FALSE(RenderTextWatermark(file));
   EXPECT_EQ(Stamped().width, 200u);
 }
 
@@ -237,7 +238,7 @@ TEST_F(WatermarkTest, AntiAliasedTextOnATranslucentBox) {
   settings.textAntialiasing = 1;
   settings.fontColor = "0000FF";
   settings.backOpacity = 128;
-  const Bitmap mark = RenderTextWatermark();
+  const Bitmap mark = RenderTextWatermark(file);
   ASSERT_TRUE(mark);
   ASSERT_EQ(BitmapDepth(mark), 32u);
   bool partial = false, opaqueInk = false;

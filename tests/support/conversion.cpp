@@ -29,6 +29,7 @@ bool ConversionTest::Convert(const std::string& source, const std::string& exten
   const size_t slash = target.find_last_of('/');
   job.outputFolder = target.substr(0, slash + 1);
   settings.filenameMask = target.substr(slash + 1);
-  job.sourcePath = source;
-  return ConvertCurrentFile();
+  file = FileState{};
+  file.sourcePath = source;
+  return ConvertFile(file);
 }

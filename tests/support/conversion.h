@@ -1,5 +1,6 @@
 #pragma once
 // Runs the conversion pipeline the way a front end does, for tests.
+#include "engine/file_state.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -14,4 +15,5 @@ protected:
   // Converts `source` to `extension` at `depth` (0: automatic) into `target`.
   bool Convert(const std::string& source, const std::string& extension, int depth, const std::string& target);
   ScratchFolder dir;
+  FileState file;  // of the last conversion
 };
