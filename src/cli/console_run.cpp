@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/file_status.h"
 #include "platform/paths.h"
+#include "platform/stop_signals.h"
 #include "platform/text_case.h"
 #include "settings/format_tables.h"
 #include "settings/settings.h"
@@ -66,6 +67,7 @@ struct FontRelease {
 }  // namespace
 
 int ConsoleRun(bool quiet) {
+  ExitOnStopSignals();
   const bool debug = job.runKeyword == "DEBUG";
   auto status = [quiet](const std::string& line) {
     if (!quiet) WriteConsoleLine(line);
