@@ -66,37 +66,76 @@ for ext in png jpg tiff; do
 done
 echo
 # The whole console program (the input folder ends in "/": a point in a folder name would otherwise
-# read as an extension) against GraphicsMagick doing the same conversions with the same
-# settings: PNG uncompressed, JPEG quality 95 with 4:4:4 chroma, TIFF uncompressed.
+# read as an extension) against GraphicsMagick doing the same conversions with the same settings:
+# PNG zlib level 6, JPEG quality 95 with 4:4:4 chroma, TIFF LZW; and the default run (one file per
+# core at once) against --threads=1.
 command -v gm > /dev/null || { apt-get update -q && apt-get install -y -q graphicsmagick; } > /dev/null
 vantorel=build/vantorel
-gm_options() {
+vantorel_options() {
   case $1 in
-    png) echo "-quality 0" ;;
-    jpg) echo "-quality 95 -sampling-factor 1x1" ;;
-    tiff) echo "-compress None" ;;
+    png) echo "--png-compression=ZLIB6" ;;
+    jpg) echo "--jpg-quality=95" ;;
+    tiff) echo "--tiff-compression=LZW" ;;
   esac
 }
-echo "console run against gm mogrify, best of $rounds rounds"
-printf '%-6s %14s %12s %8s\n' format "vantorel ms" "gm ms" "ratio"
+gm_options() {
+  case $1 in
+    png) echo "-quality 65" ;;
+    jpg) echo "-quality 95 -sampling-factor 1x1" ;;
+    tiff) echo "-compress LZW" ;;
+  esac
+}
+# Milliseconds per file of a console run with the given extra options.
+console_run() {
+  local ext=$1; shift
+  rm -f "$work"/out/*; sync
+  local start; start=$(date +%s.%N)
+  # shellcheck disable=SC2046
+  XDG_RUNTIME_DIR="$work" "$vantorel" -q -i "$work/" -o "$work/out/" -c "$ext" --no-subfolders $(vantorel_options "$ext") "$@"
+  per_file_since "$start"
+}
+echo "console run against gm mogrify and against --threads=1 ($(nproc) cores), best of $rounds rounds"
+printf '%-6s %12s %12s %10s %9s %10s\n' format "vantorel ms" "1 thread ms" "gm ms" "vs gm" "vs 1 thr"
 for ext in png jpg tiff; do
-  best_v=""; best_g=""
+  best_v=""; best_1=""; best_g=""
   for _ in $(seq "$rounds"); do
-    rm -f "$work"/out/*; sync
-    start=$(date +%s.%N)
-    XDG_RUNTIME_DIR="$work" "$vantorel" -q -i "$work/" -o "$work/out/" -c "$ext" --no-subfolders
-    v=$(per_file_since "$start")
+    v=$(console_run "$ext")
+    one=$(console_run "$ext" --threads=1)
     rm -f "$work"/out/*; sync
     start=$(date +%s.%N)
     # shellcheck disable=SC2046
     (cd "$work" && gm mogrify -output-directory out -format "$ext" $(gm_options "$ext") ./*.bmp)
     g=$(per_file_since "$start")
     best_v=$(smaller "$v" "$best_v")
+    best_1=$(smaller "$one" "$best_1")
     best_g=$(smaller "$g" "$best_g")
   done
-  ratio=$(awk -v a="$best_v" -v b="$best_g" 'BEGIN { printf "%.2f", a / b }')
-  printf '%-6s %14s %12s %8s\n' "$ext" "$best_v" "$best_g" "$ratio"
+  printf '%-6s %12s %12s %10s %9s %10s\n' "$ext" "$best_v" "$best_1" "$best_g" \
+    "$(awk -v a="$best_v" -v b="$best_g" 'BEGIN { printf "%.2f", a / b }')" \
+    "$(awk -v a="$best_v" -v b="$best_1" 'BEGIN { printf "%.2f", a / b }')"
 done
+
+# A single small file: what a run costs before and after it converts, against gm convert.
+echo
+mkdir -p "$work/small/out"
+small="$work/small/small.bmp"
+gm convert "$(ls "$work"/*.bmp | head -1)" -resize 320x240 BMP3:"$small"
+repeat=20
+time_of() {
+  local start; start=$(date +%s.%N)
+  for _ in $(seq "$repeat"); do "$@" > /dev/null; done
+  awk -v s="$start" -v e="$(date +%s.%N)" -v n="$repeat" 'BEGIN { printf "%.2f", (e - s) * 1000 / n }'
+}
+best_v=""; best_g=""
+for _ in $(seq "$rounds"); do
+  v=$(time_of env XDG_RUNTIME_DIR="$work" "$vantorel" -q -i "$small" -o "$work/small/out/" -c png --png-compression=ZLIB6)
+  g=$(time_of gm convert "$small" -quality 65 "$work/small/out/gm.png")
+  best_v=$(smaller "$v" "$best_v")
+  best_g=$(smaller "$g" "$best_g")
+done
+echo "one-file run ($(basename "$small")), best of $rounds rounds of $repeat"
+printf '%-6s %12s %10s %9s\n' format "vantorel ms" "gm ms" "ratio"
+printf '%-6s %12s %10s %9s\n' png "$best_v" "$best_g" "$(awk -v a="$best_v" -v b="$best_g" 'BEGIN { printf "%.2f", a / b }')"
 
 echo
 echo "window conversion against the same console run, best of $rounds rounds"
@@ -117,4 +156,4 @@ for ext in png jpg tiff; do
   printf '%-6s %14s %12s %8s\n' "$ext" "$best_c" "$best_w" "$extra"
 done
 
-echo "targets: extra at most +5%; pipeline peak under $budget MB; vantorel no slower than gm (ratio <= 1); window at most +3% over the console run"
+echo "targets: extra at most +5%; pipeline peak under $budget MB; against gm mogrify png <= 0.45, jpg <= 0.30, tiff <= 0.50; default run <= 0.60 of --threads=1; one-file run <= 1.0 of gm convert; window at most +3% over the console run"
