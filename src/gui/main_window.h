@@ -46,6 +46,7 @@ public:
   QTreeWidget* FileList() const { return fileList_; }
   QComboBox* OutputFolderBox() const { return outputFolderBox_; }
   QComboBox* OutputFormatBox() const { return outputFormatBox_; }
+  QPushButton* ConvertButton() const { return convertButton_; }
 
   // The commands of the windows built elsewhere (input selection, list import and export, the
   // conversion, the preferences, the other windows).

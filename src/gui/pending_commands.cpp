@@ -7,8 +7,4 @@ void MainWindow::OutputFormatOptions() {}
 void MainWindow::ImportInputFiles() {}
 void MainWindow::ExportInputFiles() {}
 void MainWindow::StartConversion() {}
-void MainWindow::CustomConverter() {}
 void MainWindow::Preferences() {}
-void MainWindow::CheckForNewVersion() {}
-void MainWindow::About() {}
-void MainWindow::ScheduledUpdateCheck() {}
