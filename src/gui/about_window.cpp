@@ -73,7 +73,9 @@ QLabel* AboutWindow::NewLink(const QString& text, const QString& target, const Q
   auto* link = new QLabel(QString("<a href=\"%1\" style=\"color:#0000ff\">%2</a>").arg(target.toHtmlEscaped(), text.toHtmlEscaped()), this);
   link->setGeometry(place);
   link->setTextFormat(Qt::RichText);
-  link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  // Clicked, a link keeps no focus: Enter stays with OK and closes the window.
+  link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+  link->setFocusPolicy(Qt::NoFocus);
   link->setAccessibleName(text);
   connect(link, &QLabel::linkActivated, this, [](const QString& address) { ShellOpen(address.toStdString()); });
   return link;

@@ -263,7 +263,7 @@ TEST(MainWindowControls, CommandsOfWindowsNotYetBuiltDoNothingHarmful) {
   const PreparedWindow prepared;
   for (Command command : {Command::SelectInputFiles, Command::SelectOutputFolder, Command::OutputFormatOptions,
                           Command::ImportInputFiles, Command::ExportInputFiles, Command::Convert,
-                          Command::CustomConverter, Command::Preferences, Command::CheckForNewVersion, Command::About})
+                          Command::Preferences})
     prepared.window->Run(command);
   EXPECT_TRUE(prepared.window->isVisible());
 }

@@ -2,7 +2,7 @@
 #include "settings/settings.h"
 #include "texts/language_table.h"
 #include "texts/message_boxes.h"
-#include "update/local_server.h"
+#include "support/local_server.h"
 #include "update/update_check.h"
 #include "update/version_fetch.h"
 
@@ -86,7 +86,7 @@ TEST_F(UpdateCheck, EachAnswerOfTheServerGetsItsMessage) {
       {"garbage", {kHeaders + "abc"}, LocalServer::Mode::Answer, true, kConnectionError, {}},
       {"error page", {"HTTP/1.0 404 Not Found\r\n\r\n<html>"}, LocalServer::Mode::Answer, true, kConnectionError, {}},
       {"only headers", {kHeaders}, LocalServer::Mode::Answer, true, kConnectionError, {}},
-      {"silent", {}, LocalServer::Mode::Silent, true, kConnectionError, {}},
+      {"silent", {}, LocalServer::Mode::Held, true, kConnectionError, {}},
   };
   for (const Case& c : cases) {
     LocalServer server(c.pieces, c.mode);

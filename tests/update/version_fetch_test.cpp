@@ -1,4 +1,4 @@
-#include "update/local_server.h"
+#include "support/local_server.h"
 #include "update/version_fetch.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +125,7 @@ TEST(FetchVersionText, ReadsAnswersInPiecesInOrder) {
 }
 
 TEST(FetchVersionText, GivesNothingWhenTheServerIsSilentOrRefusesOrTheAddressIsUnusable) {
-  LocalServer silent({}, LocalServer::Mode::Silent);
+  LocalServer silent({}, LocalServer::Mode::Held);
   ASSERT_TRUE(silent.Ok());
   EXPECT_EQ(Fetch(silent), "");
   EXPECT_NE(silent.Request().find("GET /files/vantorel.dat HTTP/1.0\r\n"), std::string::npos);

@@ -1,4 +1,4 @@
-#include "update/local_server.h"
+#include "support/local_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -60,13 +60,21 @@ LocalServer::~LocalServer() {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  stopped_.notify_all();
+  wake_.notify_all();
   if (thread_.joinable()) thread_.join();
   if (listener_ >= 0) close(listener_);
 }
 
 std::string LocalServer::Url() const {
   return std::string("http://") + (ipv6_ ? "[::1]" : "127.0.0.1") + ":" + std::to_string(port_) + "/files/vantorel.dat";
+}
+
+void LocalServer::Release() {
+  {
+    const std::lock_guard lock(mutex_);
+    released_ = true;
+  }
+  wake_.notify_all();
 }
 
 std::string LocalServer::Request() const {
@@ -100,10 +108,11 @@ void LocalServer::Serve() {
     request_ = request;
   }
 
-  if (mode_ == Mode::Silent) {
+  if (mode_ == Mode::Held) {
     std::unique_lock lock(mutex_);
-    stopped_.wait(lock, [this] { return stopping_.load(); });
-  } else {
+    wake_.wait(lock, [this] { return stopping_ || released_; });
+  }
+  if (!stopping_) {
     for (size_t i = 0; i < pieces_.size(); ++i) {
       // A short pause keeps the pieces apart on the way, as a slow server's pieces would be.
       if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));

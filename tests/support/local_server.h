@@ -1,7 +1,6 @@
 #pragma once
 // A web server of the test's own on the loopback address: it takes one connection, reads the request
-// up to its blank line, then answers with the given pieces (each sent on its own) and closes, stays
-// silent until it is destroyed, or follows its pieces with a byte now and then until it is destroyed.
+// up to its blank line, then answers with the given pieces (each sent on its own) and closes.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -12,7 +11,11 @@
 
 class LocalServer {
 public:
-  enum class Mode { Answer, Silent, Trickle };
+  enum class Mode {
+    Answer,   // at once
+    Held,     // only after Release(); silent until destroyed without it
+    Trickle,  // at once, then a space now and then until destroyed
+  };
 
   // `ipv6` listens on ::1 instead of 127.0.0.1; Ok() is false where the system offers no such address.
   explicit LocalServer(std::vector<std::string> pieces, Mode mode = Mode::Answer, bool ipv6 = false);
@@ -26,6 +29,8 @@ public:
   std::string Url() const;
   // The bytes of the request as they arrived, up to and with its blank line.
   std::string Request() const;
+  // Lets a held server answer.
+  void Release();
 
   // A port on 127.0.0.1 on which nothing listens: connections to it are refused.
   static uint16_t ClosedPort();
@@ -39,8 +44,9 @@ private:
   int listener_ = -1;
   uint16_t port_ = 0;
   std::atomic<bool> stopping_{false};
+  bool released_ = false;
   mutable std::mutex mutex_;
-  std::condition_variable stopped_;
+  std::condition_variable wake_;
   std::string request_;
   std::thread thread_;
 };
