@@ -20,14 +20,20 @@ struct Node {
 struct Session {
   std::vector<Node> nodes;  // in tree order
   std::string opened;       // what the desktop's opener was asked to open, one line each
+  std::string savedConfig;  // config.ini as the program left it
   std::string log;
   int exit = -1;
 };
 
-// `steps` runs while the window is up, with $read (the reader script) and $pid (the program) set;
-// the session then closes the window with Alt+X unless a step ended the program already.
-Session RunReadSession(const std::string& steps) {
+// `steps` runs while the window is up, with $read (the reader script) and $pid (the program) set, in
+// `folder` (the program's current folder); the session then closes the window with Alt+X unless a
+// step ended the program already. `config` is the text of config.ini, when not empty.
+Session RunReadSession(const std::string& steps, const std::string& config = "", const std::string& folder = "/") {
   ScratchFolder scratch;
+  if (!config.empty()) {
+    RunCommand("mkdir -p " + Quote(scratch.File("config/Tarnwick/vantorel")));
+    WriteBytes(scratch.File("config/Tarnwick/vantorel/config.ini"), {config.begin(), config.end()});
+  }
   const std::string bin = scratch.File("bin");
   RunCommand("mkdir -p " + Quote(bin));
   // The desktop's opener, as the program finds it on PATH: records what it was asked to open.
@@ -37,6 +43,7 @@ Session RunReadSession(const std::string& steps) {
     RunCommand("chmod +x " + Quote(bin + "/" + opener));
   }
   const std::string inner =
+      "cd " + Quote(folder) + "\n"
       "/usr/libexec/at-spi-bus-launcher --launch-immediately &\n"
       "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 " + Quote(VANTOREL_EXE) + " & pid=$!\n"
       "timeout 60 xdotool search --sync --onlyvisible --name '^Tarnwick 2\\.5$' > /dev/null\n"
@@ -75,6 +82,10 @@ Session RunReadSession(const std::string& steps) {
     std::istringstream numbers(extents);
     if (numbers >> node.x >> comma >> node.y >> comma >> node.width >> comma >> node.height)
       session.nodes.push_back(node);
+  }
+  if (const std::string saved = scratch.File("config/Tarnwick/vantorel/config.ini"); FileExists(saved)) {
+    const std::vector<uint8_t> bytes = ReadBytes(saved);
+    session.savedConfig.assign(bytes.begin(), bytes.end());
   }
   if (FileExists(scratch.File("opened"))) {
     const std::vector<uint8_t> bytes = ReadBytes(scratch.File("opened"));
@@ -149,4 +160,32 @@ TEST(WindowReading, HelpCommandsReachTheDesktopsOpenerAndAltXEnds) {
   EXPECT_NE(session.opened.find("mailto:support@tarnwick.example?subject=Tarnwick%202.5%20Feedback"), std::string::npos)
       << session.opened;
   EXPECT_NE(session.opened.find("https://tarnwick.example/vantorel/"), std::string::npos) << session.opened;
+}
+
+TEST(WindowReading, AUserAddsFilesThroughTheChooserAndConvertsThem) {
+  ScratchFolder work;
+  RunCommand("mkdir -p " + Quote(work.File("in")) + " " + Quote(work.File("out")));
+  for (const char* name : {"a", "b"})
+    ASSERT_EQ(RunCommand("convert -size 64x48 gradient:red-blue BMP3:" + Quote(work.File(std::string("in/") + name + ".bmp"))), 0);
+  const std::string config = "[File]\r\nRecent Out Folders = " + work.File("out/") + "\r\n[Output]\r\nFormat = gif\r\n";
+  // The chooser from the toolbar, its files button, the names typed into the file dialog, then F5
+  // with the output folder picked from the box.
+  const Session session = RunReadSession(
+      "/usr/bin/python3 \"$read\" press 'Add Input Files...' & sleep 1.5\n"
+      "/usr/bin/python3 \"$read\" press 'Add Input File...' & sleep 1.5\n"
+      "xdotool type --delay 10 '\"in/a.bmp\" \"in/b.bmp\"'; xdotool key Return; sleep 1\n"
+      "/usr/bin/python3 \"$read\" dump | grep '^tree item\\|^table cell'\n"
+      "xdotool search --onlyvisible --name '^Tarnwick 2\\.5$' windowfocus %1 sleep 0.3 key F5; sleep 2\n"
+      "/usr/bin/python3 \"$read\" dump | grep '^dialog\\|^label'\n"
+      "/usr/bin/python3 \"$read\" press OK; sleep 0.5\n",
+      config, work.Path());
+  EXPECT_EQ(session.exit, 0) << session.log;
+  EXPECT_NE(session.log.find("dialog|Conversion complete (2/2)"), std::string::npos) << session.log;
+  EXPECT_NE(session.log.find("label|Files converted: 2 of 2"), std::string::npos) << session.log;
+  // The first file chose its own folder for the outputs, and the window remembered it.
+  EXPECT_EQ(IdentifySize(work.File("in/a.gif")), "64x48");
+  EXPECT_EQ(IdentifySize(work.File("in/b.gif")), "64x48");
+  EXPECT_NE(session.savedConfig.find("Recent Out Folders = " + work.File("in/") + "\t" + work.File("out/")),
+            std::string::npos)
+      << session.savedConfig;
 }
