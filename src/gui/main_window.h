@@ -35,6 +35,8 @@ public:
   void RefreshPictures();
 
   void FillFormatBox();
+  // The recent output folders, at most "Out Folders Number" of them.
+  void FillOutputFolderBox();
   void LayoutMainWindow();
   void Run(Command command);
 
@@ -70,7 +72,6 @@ protected:
 
 private:
   void New();
-  void FillOutputFolderBox();
   void ShowFileListMenu(const QPoint& position);
   QAction* NewAction(Command command, PictureSet set, QObject* parent);
   QToolButton* NewSideButton(Command command);

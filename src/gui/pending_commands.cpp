@@ -3,12 +3,10 @@
 
 void MainWindow::SelectInputFiles() {}
 void MainWindow::SelectOutputFolder() {}
-void MainWindow::OutputFormatOptions() {}
 void MainWindow::ImportInputFiles() {}
 void MainWindow::ExportInputFiles() {}
 void MainWindow::StartConversion() {}
 void MainWindow::CustomConverter() {}
-void MainWindow::Preferences() {}
 void MainWindow::CheckForNewVersion() {}
 void MainWindow::About() {}
 void MainWindow::ScheduledUpdateCheck() {}
