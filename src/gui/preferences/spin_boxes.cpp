@@ -49,9 +49,9 @@ int IntegerSpinBox::valueFromText(const QString& text) const {
 
 void IntegerSpinBox::KeepTypedInRange(const QString& text) {
   if (!HasDigits(text)) return;
+  // The box itself takes the kept value from valueFromText(); only the text needs putting right.
   const int32_t typed = ReadConfigInteger(text.toStdString());
   const int kept = std::clamp(typed, minimum(), maximum());
-  setValue(kept);
   if (typed != kept) lineEdit()->setText(textFromValue(kept));
 }
 
@@ -92,9 +92,8 @@ void GammaSpinBox::stepBy(int steps) {
 
 // No more typing can bring a number above the range back into it, nor take back a third decimal.
 void GammaSpinBox::RewriteWhenFinal(const QString& text) {
-  if (!HasDigits(text)) return;
-  setValue(valueFromText(text));
-  if (ReadFraction(text) * 100 > kHighest || DecimalsTyped(text) > 2) ShowValue();
+  if (HasDigits(text) && (ReadFraction(text) * 100 > kHighest || DecimalsTyped(text) > 2))
+    lineEdit()->setText(textFromValue(valueFromText(text)));
 }
 
 void GammaSpinBox::ShowValue() { lineEdit()->setText(textFromValue(value())); }
@@ -102,7 +101,10 @@ void GammaSpinBox::ShowValue() { lineEdit()->setText(textFromValue(value())); }
 void PairSlider(QSlider* slider, IntegerSpinBox* spin, int offset) {
   slider->setRange(spin->minimum() + offset, spin->maximum() + offset);
   slider->setValue(spin->value() + offset);
-  QObject::connect(slider, &QSlider::valueChanged, spin, [spin, offset](int value) { spin->setValue(value - offset); });
+  // Setting a spin box rewrites its text even to the same value, which would undo what is being typed.
+  QObject::connect(slider, &QSlider::valueChanged, spin, [spin, offset](int value) {
+    if (value - offset != spin->value()) spin->setValue(value - offset);
+  });
   QObject::connect(spin, &QSpinBox::valueChanged, slider, [slider, offset](int value) { slider->setValue(value + offset); });
 }
 
