@@ -312,3 +312,16 @@ TEST_F(PreferencesTest, TheCommandsOpenTheDialogOnTheGeneralOrTheOutputPage) {
   else
     unsetenv("XDG_CONFIG_HOME");
 }
+
+// Keyboard and screen readers go through a page's controls in the order they were made: the page's
+// first row before its option area, the option rows in table order.
+TEST_F(PreferencesTest, EachPageMeetsItsRowsInReadingOrder) {
+  const PreferencePages& pages = Open().Pages();
+  for (int page = 0; page < 9; ++page) {
+    std::vector<QLabel*> rowLabels;
+    for (const RowControls& row : pages.rows)
+      if (static_cast<int>(row.row->page) == page) rowLabels.push_back(row.label);
+    const QList<QLabel*> found = pages.pages[static_cast<size_t>(page)]->findChildren<QLabel*>();
+    EXPECT_EQ(std::vector<QLabel*>(found.begin(), found.end()), rowLabels) << page;
+  }
+}

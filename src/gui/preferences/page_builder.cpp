@@ -157,44 +157,43 @@ public:
 
 private:
   void BuildPage(PreferencePage page) {
-    const QRect whole(0, 0, kAreaWidth, kAreaHeight), options(0, kOptionTop, kAreaWidth, kOptionHeight);
     QWidget* panel;
     if (page == PreferencePage::Transform) {
-      QScrollArea* scrolling = ScrollPanel(area_, whole, 375);
+      QScrollArea* scrolling = ScrollPanel(area_, QRect(0, 0, kAreaWidth, kAreaHeight), 375);
       panel = scrolling;
       content_[page] = scrolling->widget();
     } else {
-      panel = content_[page] = Panel(area_, whole);
+      panel = content_[page] = Panel(area_, QRect(0, 0, kAreaWidth, kAreaHeight));
     }
     panel->hide();
     pages_.pages[static_cast<size_t>(page)] = panel;
-    if (page == PreferencePage::Input || page == PreferencePage::Output) formatArea_[page] = Panel(panel, options);
-    if (page == PreferencePage::Frame) pages_.frameOptions = OptionArea(RowArea::FrameOptions, panel, 310);
-    if (page == PreferencePage::Watermark) {
-      pages_.textOptions = OptionArea(RowArea::TextOptions, panel, 610);
-      pages_.imageOptions = OptionArea(RowArea::ImageOptions, panel, 310);
-    }
   }
 
-  QWidget* OptionArea(RowArea area, QWidget* page, int innerHeight) {
-    QScrollArea* scrolling = ScrollPanel(page, QRect(0, kOptionTop, kAreaWidth, kOptionHeight), innerHeight);
-    optionContent_[area] = scrolling->widget();
-    return scrolling;
-  }
-
+  // Option areas and format panels are made when their first row comes, after the page's own
+  // first row, so that the keyboard and screen readers meet the rows in the order they are seen.
   QWidget* ContainerOf(const PreferenceRow& row) {
     switch (row.area) {
       case RowArea::Page: return content_[row.page];
-      case RowArea::InputPanel: return FormatPanel(pages_.inputPanels, PreferencePage::Input, row.panel);
-      case RowArea::OutputPanel: return FormatPanel(pages_.outputPanels, PreferencePage::Output, row.panel);
-      default: return optionContent_[row.area];
+      case RowArea::InputPanel: return FormatPanel(pages_.inputPanels, row);
+      case RowArea::OutputPanel: return FormatPanel(pages_.outputPanels, row);
+      case RowArea::FrameOptions: return OptionArea(pages_.frameOptions, row, 310);
+      case RowArea::TextOptions: return OptionArea(pages_.textOptions, row, 610);
+      case RowArea::ImageOptions: return OptionArea(pages_.imageOptions, row, 310);
     }
+    return nullptr;
   }
 
-  QWidget* FormatPanel(std::map<std::string_view, QWidget*>& panels, PreferencePage page, std::string_view extension) {
-    QWidget*& panel = panels[extension];
+  QWidget* OptionArea(QWidget*& area, const PreferenceRow& row, int innerHeight) {
+    if (!area) area = ScrollPanel(content_[row.page], QRect(0, kOptionTop, kAreaWidth, kOptionHeight), innerHeight);
+    return static_cast<QScrollArea*>(area)->widget();
+  }
+
+  QWidget* FormatPanel(std::map<std::string_view, QWidget*>& panels, const PreferenceRow& row) {
+    QWidget*& holder = formatArea_[row.page];
+    if (!holder) holder = Panel(content_[row.page], QRect(0, kOptionTop, kAreaWidth, kOptionHeight));
+    QWidget*& panel = panels[row.panel];
     if (!panel) {
-      panel = Panel(formatArea_[page], QRect(0, 0, kAreaWidth, kOptionHeight));
+      panel = Panel(holder, QRect(0, 0, kAreaWidth, kOptionHeight));
       panel->hide();
     }
     return panel;
@@ -204,7 +203,6 @@ private:
   PreferencePages pages_;
   std::map<PreferencePage, QWidget*> content_;  // where a page's own rows go
   std::map<PreferencePage, QWidget*> formatArea_;
-  std::map<RowArea, QWidget*> optionContent_;
   std::map<QWidget*, int> rowsIn_;
 };
 

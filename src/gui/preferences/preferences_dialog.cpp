@@ -77,8 +77,10 @@ void PreferencesDialog::BuildFixedParts() {
   pageList_->setAccessibleName(Text("Preferences", "Title"));
   for (const std::string_view caption : PageCaptions())
     pageList_->addTopLevelItem(new QTreeWidgetItem(QStringList{Text("Preferences", caption)}));
-  connect(pageList_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-    if (item) ShowPage(pageList_->indexOfTopLevelItem(item));
+  // The selection chooses the page, however it was made (keys, mouse, a screen reader).
+  connect(pageList_, &QTreeWidget::itemSelectionChanged, this, [this] {
+    const QList<QTreeWidgetItem*> selected = pageList_->selectedItems();
+    if (!selected.isEmpty()) ShowPage(pageList_->indexOfTopLevelItem(selected.first()));
   });
 
   auto* header = new QFrame(this);
