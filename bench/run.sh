@@ -99,4 +99,22 @@ for ext in png jpg tiff; do
 done
 
 echo
-echo "targets: extra at most +5%; pipeline peak under $budget MB; vantorel no slower than gm (ratio <= 1)"
+echo "window conversion against the same console run, best of $rounds rounds"
+printf '%-6s %14s %12s %8s\n' format "console ms" "window ms" "extra"
+for ext in png jpg tiff; do
+  best_c=""; best_w=""
+  for _ in $(seq "$rounds"); do
+    rm -f "$work"/out/*; sync
+    start=$(date +%s.%N)
+    XDG_RUNTIME_DIR="$work" "$vantorel" -q -i "$work/" -o "$work/out/" -c "$ext" --no-subfolders
+    c=$(per_file_since "$start")
+    rm -f "$work"/out/*; sync
+    read -r _ _ w < <(XDG_RUNTIME_DIR="$work" build/bench_window "$work" "$ext")
+    best_c=$(smaller "$c" "$best_c")
+    best_w=$(smaller "$w" "$best_w")
+  done
+  extra=$(awk -v a="$best_c" -v b="$best_w" 'BEGIN { printf "%+.1f%%", (b - a) * 100 / a }')
+  printf '%-6s %14s %12s %8s\n' "$ext" "$best_c" "$best_w" "$extra"
+done
+
+echo "targets: extra at most +5%; pipeline peak under $budget MB; vantorel no slower than gm (ratio <= 1); window at most +3% over the console run"

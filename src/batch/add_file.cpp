@@ -7,6 +7,8 @@
 
 namespace {
 
+AddedFileListener addedFileListener;
+
 std::string ExtensionOf(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   const size_t dot = path.find_last_of('.');
@@ -16,9 +18,13 @@ std::string ExtensionOf(const std::string& path) {
 
 }  // namespace
 
+void SetAddedFileListener(AddedFileListener listener) { addedFileListener = std::move(listener); }
+
 bool AddFile(const std::string& path) {
   if (IsEmptyFile(path) || !ExtensionIsAccepted(ExtensionOf(path))) return false;
-  return inputList.Add(path, RelativeSubfolder(path, job.inputRoot));
+  if (!inputList.Add(path, RelativeSubfolder(path, job.inputRoot))) return false;
+  if (addedFileListener) addedFileListener(path);
+  return true;
 }
 
 std::string RelativeSubfolder(const std::string& path, const std::string& root) {

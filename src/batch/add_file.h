@@ -1,6 +1,12 @@
 #pragma once
 // One source file into the input list, if it is a non-empty file with an accepted extension.
+#include <functional>
 #include <string>
+
+// Window mode shows every new entry in its file list: the listener hears of each entry made, on the
+// thread that made it (a collection task's, or the interface's). None in console mode.
+using AddedFileListener = std::function<void(const std::string& path)>;
+void SetAddedFileListener(AddedFileListener listener);
 
 // True when a new entry was made. A missing path is not refused here (a file named on the command
 // line is taken as given, and fails when it is converted); an empty file is. The entry's subfolder is

@@ -1,8 +1,28 @@
 #include "batch/batch_progress.h"
 
+void BatchProgress::Pause() {
+  std::lock_guard guard(gateLock_);
+  paused_ = true;
+}
+
+void BatchProgress::Resume() {
+  {
+    std::lock_guard guard(gateLock_);
+    paused_ = false;
+  }
+  gateOpened_.notify_all();
+}
+
+bool BatchProgress::KeepGoing() {
+  std::unique_lock guard(gateLock_);
+  gateOpened_.wait(guard, [this] { return !paused_; });
+  return running;
+}
+
 BackgroundTask::~BackgroundTask() {
   if (thread_.joinable()) {
     Stop();
+    Resume();
     thread_.join();
   }
 }

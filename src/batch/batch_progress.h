@@ -2,6 +2,7 @@
 // What a background task (a collection or the conversion worker) and the front end that started it
 // share, and the start, follow, stop and end protocol around it.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -15,6 +16,18 @@ struct BatchProgress {
   int32_t total = 0;         // entries added, or files converted
   // Written by the front end under the lock, read by the task between its items without it.
   std::atomic<bool> running = false;
+
+  // While the front end asks the user whether to stop, the task does not start its next item, so
+  // that the question and the task's progress never race.
+  void Pause();
+  void Resume();
+  // Between items: waits while paused, then tells whether to go on.
+  bool KeepGoing();
+
+private:
+  std::mutex gateLock_;
+  std::condition_variable gateOpened_;
+  bool paused_ = false;
 };
 
 struct ProgressSnapshot {
@@ -40,6 +53,9 @@ public:
   ProgressSnapshot Follow();
   // The task ends after the item it is working on.
   void Stop();
+  // Holds the task before its next item until Resume.
+  void Pause() { progress_.Pause(); }
+  void Resume() { progress_.Resume(); }
   // Waits for the thread to end and gives the task's total.
   int32_t Wait();
 

@@ -47,7 +47,7 @@ void ConversionWorker(BatchProgress& progress) {
   int32_t converted = 0;
   for (const InputEntry& entry : inputList) {
     // Read between files only: a file in progress is always finished.
-    if (!progress.running) break;
+    if (!progress.KeepGoing()) break;
     ++visited;
     {
       std::lock_guard guard(progress.lock);

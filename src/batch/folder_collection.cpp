@@ -2,12 +2,10 @@
 
 #include "batch/add_file.h"
 #include "platform/file_status.h"
+#include "platform/folder_entries.h"
 #include "settings/settings.h"
 
 #include <algorithm>
-#include <dirent.h>
-#include <memory>
-#include <string_view>
 #include <sys/stat.h>
 #include <utility>
 #include <vector>
@@ -33,26 +31,6 @@ private:
   std::vector<std::pair<dev_t, ino_t>> chain_;
 };
 
-struct DirCloser {
-  void operator()(DIR* dir) const { closedir(dir); }
-};
-using Dir = std::unique_ptr<DIR, DirCloser>;
-
-// The entries of a folder but "." and "..", sorted byte for byte: the file system's own order
-// differs between file systems and runs, and it would decide the "%n%" numbers and which of two
-// sources with one target is written last. Empty when the folder cannot be read.
-std::vector<std::string> SortedEntries(const std::string& folder) {
-  std::vector<std::string> names;
-  if (const Dir dir{opendir(folder.c_str())}) {
-    while (const dirent* entry = readdir(dir.get())) {
-      const std::string_view name = entry->d_name;
-      if (name != "." && name != "..") names.emplace_back(name);
-    }
-  }
-  std::sort(names.begin(), names.end());  // char_traits<char> compares as unsigned bytes
-  return names;
-}
-
 int Scan(const std::string& folder, Ancestry& ancestry);
 
 // One entry of a folder: a subfolder is scanned whole, anything else offered as a file.
@@ -64,7 +42,7 @@ int Collect(const std::string& folder, const std::string& name, Ancestry& ancest
 int Scan(const std::string& folder, Ancestry& ancestry) {
   if (!ancestry.Enter(folder)) return 0;
   int added = 0;
-  for (const std::string& name : SortedEntries(folder)) added += Collect(folder, name, ancestry);
+  for (const std::string& name : SortedFolderEntries(folder)) added += Collect(folder, name, ancestry);
   ancestry.Leave();
   return added;
 }
@@ -82,8 +60,8 @@ void FolderCollectionTask(BatchProgress& progress) {
   int added = 0;
   if (ancestry.Enter(root)) {
     int seen = 0;
-    for (const std::string& name : SortedEntries(root)) {
-      if (!progress.running) break;
+    for (const std::string& name : SortedFolderEntries(root)) {
+      if (!progress.KeepGoing()) break;
       {
         std::lock_guard guard(progress.lock);
         progress.currentIndex = ++seen;

@@ -29,7 +29,7 @@ void ListCollectionTask(BatchProgress& progress) {
     const std::string currentFolder = CurrentFolder();
     int counted = 0;
     for (const auto& line : ListTextLines(file.Data(), file.Size())) {
-      if (!progress.running) break;
+      if (!progress.KeepGoing()) break;
       if (!line) continue;
       const std::string text(TrimSpaces(*line));
       if (text.empty()) continue;

@@ -1,14 +1,11 @@
 #pragma once
 // Everything the console mode writes besides its status lines: the banner, the version and help
-// texts, the pause at exit, and the template filler that every message uses. All lines go to
-// standard output through WriteConsoleLine; a blank line holds one space.
+// texts and the pause at exit. All lines go to standard output through WriteConsoleLine; a blank line
+// holds one space.
+#include "texts/format_template.h"
+
 #include <string>
 #include <string_view>
-
-// Fills "%s1%" to "%s4%" (case ignored) with the arguments in turn, each replacing every occurrence
-// in the text built so far; an empty argument leaves its placeholder standing.
-std::string FormatTemplate(std::string_view text, std::string_view s1 = {}, std::string_view s2 = {},
-                           std::string_view s3 = {}, std::string_view s4 = {});
 
 // The end of a run with the pause switch: the prompt "Press any key to exit." when asked for, then
 // the key wait.

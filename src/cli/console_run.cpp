@@ -33,11 +33,6 @@ std::string PathExtension(const std::string& path) {
   return after.find_first_of(" /") == std::string::npos ? after : "";
 }
 
-std::string FolderPart(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
-}
-
 // A relative folder is taken against the current folder, like a relative file; the result ends in
 // "/". "." and a leading "./" name the current folder itself, so they are dropped from the paths
 // the report and the worker print.

@@ -1,6 +1,7 @@
 #include "gui/main_window.h"
 
 #include "app/program.h"
+#include "batch/add_file.h"
 #include "batch/input_list.h"
 #include "batch/recent_folders.h"
 #include "gui/main_layout.h"
@@ -13,6 +14,8 @@
 #include "texts/maker.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -95,7 +98,10 @@ MainWindow::MainWindow() {
 
   BuildSideButtons();
   RefreshPictures();
+  SetAddedFileListener([this](const std::string& path) { addedRows_.Push(path); });
 }
+
+MainWindow::~MainWindow() { SetAddedFileListener(nullptr); }
 
 void MainWindow::Prepare() {
   if (settings.isMaximized == 1) setWindowState(windowState() | Qt::WindowMaximized);
@@ -225,6 +231,8 @@ void MainWindow::FillOutputFolderBox() {
   }
   // Without recent folders the box still offers one (empty) item to open.
   if (outputFolderBox_->count() == 0) outputFolderBox_->addItem(picture, QString());
+  const int chosen = outputFolderBox_->findText(QString::fromStdString(job.outputFolder), Qt::MatchExactly);
+  outputFolderBox_->setCurrentIndex(std::max(chosen, 0));
 }
 
 void MainWindow::New() {
@@ -283,7 +291,7 @@ void MainWindow::Run(Command command) {
   const bool listHasFocus = fileList_->hasFocus();
   switch (command) {
     case Command::New: New(); break;
-    case Command::SelectInputFiles: SelectInputFiles(); break;
+    case Command::SelectInputFiles: OpenInputChooser(); break;
     case Command::SelectOutputFolder: SelectOutputFolder(); break;
     case Command::OutputFormatOptions: OutputFormatOptions(); break;
     case Command::ImportInputFiles: ImportInputFiles(); break;

@@ -2,6 +2,7 @@
 // The program's main window: menu bar, toolbar, the list of queued files, the output-folder and
 // output-format boxes with their one-button bars, the Convert button and the status bar.
 #include "app/window_state.h"
+#include "gui/added_rows.h"
 #include "gui/main_commands.h"
 #include "texts/picture_sets.h"
 
@@ -22,6 +23,7 @@ public:
 
   // Builds the window hidden, at the stored position and size, with every control.
   MainWindow();
+  ~MainWindow() override;
 
   // The first state: maximised when stored so, the boxes filled, "New", then shown and laid out.
   void Prepare();
@@ -35,8 +37,6 @@ public:
   void RefreshPictures();
 
   void FillFormatBox();
-  // The recent output folders, at most "Out Folders Number" of them.
-  void FillOutputFolderBox();
   void LayoutMainWindow();
   void Run(Command command);
 
@@ -49,17 +49,37 @@ public:
   QComboBox* OutputFolderBox() const { return outputFolderBox_; }
   QComboBox* OutputFormatBox() const { return outputFormatBox_; }
 
-  // The commands of the windows built elsewhere (input selection, list import and export, the
-  // conversion, the preferences, the other windows).
+  void ShowStatus(const QString& text);
+  // Refills the output-folder box from the recent output folders, at most "Out Folders Number" of
+  // them, and selects the job's output folder, or the first item.
+  void FillOutputFolderBox();
+
+  // Input selection: the chooser, the file and folder dialogs, the output folder.
+  void OpenInputChooser();
   void SelectInputFiles();
+  void SelectInputFolder();
   void SelectOutputFolder();
-  void OutputFormatOptions();
+  // Files and folders dropped from a file manager, in order.
+  void DropPaths(const QStringList& paths);
+  // Rows for the entries the collections and Add file made since the last call (they may come from
+  // a background task); the first one chooses the output folder when none is chosen.
+  void ShowAddedRows();
+
+  // List import and export, and collecting a folder, each with its progress window.
+  void ImportFolder();
   void ImportInputFiles();
   void ExportInputFiles();
+
+  // The Edit commands on the file list.
   void CopyRows();
   void DeleteRows();
   void SelectAllRows();
+
+  // The checks, the job preparation and the conversion progress window.
   void StartConversion();
+
+  // The commands of the windows built elsewhere (the preferences, the other windows).
+  void OutputFormatOptions();
   void CustomConverter();
   void Preferences();
   void CheckForNewVersion();
@@ -69,13 +89,18 @@ public:
 protected:
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
 private:
   void New();
   void ShowFileListMenu(const QPoint& position);
   QAction* NewAction(Command command, PictureSet set, QObject* parent);
   QToolButton* NewSideButton(Command command);
-  void ShowStatus(const QString& text);
+
+  AddedRows addedRows_;
+  // What the imports since the last reset collected: a drop of several folders reports them together.
+  int32_t importTotal_ = 0;
 
   QToolBar* toolbar_ = nullptr;
   QMenu* fileListMenu_ = nullptr;

@@ -1,11 +1,6 @@
 // Commands whose windows are not built yet: until they are, these do nothing.
 #include "gui/main_window.h"
 
-void MainWindow::SelectInputFiles() {}
-void MainWindow::SelectOutputFolder() {}
-void MainWindow::ImportInputFiles() {}
-void MainWindow::ExportInputFiles() {}
-void MainWindow::StartConversion() {}
 void MainWindow::CustomConverter() {}
 void MainWindow::CheckForNewVersion() {}
 void MainWindow::About() {}

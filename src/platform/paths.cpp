@@ -13,10 +13,9 @@ std::string ProgramPath() {
 
 }  // namespace
 
-std::string ProgramFolder() {
-  const std::string path = ProgramPath();
-  return path.substr(0, path.find_last_of('/') + 1);
-}
+std::string FolderPart(const std::string& path) { return path.substr(0, path.find_last_of('/') + 1); }
+
+std::string ProgramFolder() { return FolderPart(ProgramPath()); }
 
 std::string ProgramFileName() {
   std::string name = ProgramPath();

@@ -1,6 +1,7 @@
 #include "texts/themes.h"
 
 #include "platform/file_status.h"
+#include "platform/folder_entries.h"
 #include "platform/picture.h"
 #include "platform/program_data.h"
 #include "platform/text_case.h"
@@ -8,12 +9,10 @@
 #include "texts/picture_sets.h"
 #include "texts/zip_archive.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <set>
 #include <span>
 
@@ -38,10 +37,6 @@ std::string& FolderOverride() {
 
 std::string ArchivePath(const std::string& key) { return ThemeFolder() + key + ".zip"; }
 
-struct DirCloser {
-  void operator()(DIR* dir) const { closedir(dir); }
-};
-
 bool IsRegularFile(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -50,13 +45,8 @@ bool IsRegularFile(const std::string& path) {
 // The names of the regular "*.zip" files directly inside `folder`, in byte order.
 std::vector<std::string> ZipFiles(const std::string& folder) {
   std::vector<std::string> names;
-  if (const std::unique_ptr<DIR, DirCloser> dir{opendir(folder.c_str())}) {
-    while (const dirent* entry = readdir(dir.get())) {
-      const std::string_view name = entry->d_name;
-      if (name.ends_with(".zip") && IsRegularFile(folder + std::string(name))) names.emplace_back(name);
-    }
-  }
-  std::sort(names.begin(), names.end());
+  for (std::string& name : SortedFolderEntries(folder))
+    if (name.ends_with(".zip") && IsRegularFile(folder + name)) names.push_back(std::move(name));
   return names;
 }
 

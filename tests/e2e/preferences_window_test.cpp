@@ -75,7 +75,7 @@ TEST(PreferencesWindow, OddStoredValuesFillTheDialogAndTypedNumbersAreKeptInRang
   for (const char* line : {"Language = en\r\n", "JPG BPP = 0\r\n", "JPG Quality = 1\r\n", "Image Gamma = 1.240000\r\n",
                            "Image Contrast = 100\r\n", "Do Image Color Correction = 1\r\n",
                            "Image Rotation Back Color = 000000\r\n", "Font = Arial\r\n", "Font Color = 000000\r\n"})
-    EXPECT_TRUE(Has(session.config, line)) << line << session.config;
+    EXPECT_TRUE(Has(session.savedConfig, line)) << line << session.savedConfig;
 }
 
 TEST(PreferencesWindow, IconSizeAndThemeChangeTheWindowAndDefaultsAsksFirst) {
@@ -103,5 +103,5 @@ TEST(PreferencesWindow, IconSizeAndThemeChangeTheWindowAndDefaultsAsksFirst) {
   ASSERT_EQ(toolbarHeights.size(), 3u) << session.log;
   EXPECT_GE(toolbarHeights[1], toolbarHeights[0] + 32);  // 32-pixel icons became 64-pixel ones
   EXPECT_EQ(toolbarHeights[2], toolbarHeights[0]);       // and the defaults brought them back
-  EXPECT_TRUE(Has(session.config, "UI Theme = handdrawn\r\nUI Size = 2\r\n")) << session.config;
+  EXPECT_TRUE(Has(session.savedConfig, "UI Theme = handdrawn\r\nUI Size = 2\r\n")) << session.savedConfig;
 }

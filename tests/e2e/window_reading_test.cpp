@@ -1,5 +1,6 @@
 // The built program's window read as a screen reader reads it (AT-SPI over a private D-Bus session,
 // on an X server of the test's own), and used through its accessible names and the keyboard.
+#include "support/test_files.h"
 #include "window_session.h"
 
 #include <gtest/gtest.h>
@@ -59,4 +60,32 @@ TEST(WindowReading, HelpCommandsReachTheDesktopsOpenerAndAltXEnds) {
   EXPECT_NE(session.opened.find("mailto:support@tarnwick.example?subject=Tarnwick%202.5%20Feedback"), std::string::npos)
       << session.opened;
   EXPECT_NE(session.opened.find("https://tarnwick.example/vantorel/"), std::string::npos) << session.opened;
+}
+
+TEST(WindowReading, AUserAddsFilesThroughTheChooserAndConvertsThem) {
+  ScratchFolder work;
+  RunCommand("mkdir -p " + Quote(work.File("in")) + " " + Quote(work.File("out")));
+  for (const char* name : {"a", "b"})
+    ASSERT_EQ(RunCommand("convert -size 64x48 gradient:red-blue BMP3:" + Quote(work.File(std::string("in/") + name + ".bmp"))), 0);
+  const std::string config = "[File]\r\nRecent Out Folders = " + work.File("out/") + "\r\n[Output]\r\nFormat = gif\r\n";
+  // The chooser from the toolbar, its files button, the names typed into the file dialog, then F5
+  // with the output folder picked from the box.
+  const Session session = RunReadSession(
+      "/usr/bin/python3 \"$read\" press 'Add Input Files...' & sleep 1.5\n"
+      "/usr/bin/python3 \"$read\" press 'Add Input File...' & sleep 1.5\n"
+      "xdotool type --delay 10 '\"in/a.bmp\" \"in/b.bmp\"'; xdotool key Return; sleep 1\n"
+      "/usr/bin/python3 \"$read\" dump | grep '^tree item\\|^table cell'\n"
+      "xdotool search --onlyvisible --name '^Tarnwick 2\\.5$' windowfocus %1 sleep 0.3 key F5; sleep 2\n"
+      "/usr/bin/python3 \"$read\" dump | grep '^dialog\\|^label'\n"
+      "/usr/bin/python3 \"$read\" press OK; sleep 0.5\n",
+      config, work.Path());
+  EXPECT_EQ(session.exit, 0) << session.log;
+  EXPECT_NE(session.log.find("dialog|Conversion complete (2/2)"), std::string::npos) << session.log;
+  EXPECT_NE(session.log.find("label|Files converted: 2 of 2"), std::string::npos) << session.log;
+  // The first file chose its own folder for the outputs, and the window remembered it.
+  EXPECT_EQ(IdentifySize(work.File("in/a.gif")), "64x48");
+  EXPECT_EQ(IdentifySize(work.File("in/b.gif")), "64x48");
+  EXPECT_NE(session.savedConfig.find("Recent Out Folders = " + work.File("in/") + "\t" + work.File("out/")),
+            std::string::npos)
+      << session.savedConfig;
 }

@@ -35,7 +35,7 @@ bool ReadNode(const std::string& line, Node& node) {
 
 }  // namespace
 
-Session RunReadSession(const std::string& steps, const std::string& config) {
+Session RunReadSession(const std::string& steps, const std::string& config, const std::string& folder) {
   ScratchFolder scratch;
   const std::string bin = scratch.File("bin");
   RunCommand("mkdir -p " + Quote(bin));
@@ -50,6 +50,7 @@ Session RunReadSession(const std::string& steps, const std::string& config) {
     WriteBytes(ConfigFile(scratch), {config.begin(), config.end()});
   }
   const std::string inner =
+      "cd " + Quote(folder) + "\n"
       "/usr/libexec/at-spi-bus-launcher --launch-immediately &\n"
       "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 " + Quote(VANTOREL_EXE) + " & pid=$!\n"
       "timeout 60 xdotool search --sync --onlyvisible --name '^Tarnwick 2\\.5$' > /dev/null\n"
@@ -86,7 +87,7 @@ Session RunReadSession(const std::string& steps, const std::string& config) {
     else if (ReadNode(line, node))
       session.nodes.push_back(node);
   }
-  for (const auto& [file, text] : {std::pair{scratch.File("opened"), &session.opened}, {ConfigFile(scratch), &session.config}}) {
+  for (const auto& [file, text] : {std::pair{scratch.File("opened"), &session.opened}, {ConfigFile(scratch), &session.savedConfig}}) {
     if (!FileExists(file)) continue;
     const std::vector<uint8_t> bytes = ReadBytes(file);
     text->assign(bytes.begin(), bytes.end());

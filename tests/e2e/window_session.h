@@ -24,15 +24,15 @@ struct Session {
   // What each "values" printed, in order: one list per call.
   std::vector<std::vector<Control>> controls;
   std::string opened;  // what the desktop's opener was asked to open, one line each
-  std::string config;  // config.ini as the program left it
+  std::string savedConfig;  // config.ini as the program left it
   std::string log;
   int exit = -1;
 };
 
-// `steps` runs while the window is up, with $read (the reader script) and $pid (the program) set;
-// the session then closes the window with Alt+X unless a step ended the program already. A non-empty
-// `config` is the config.ini the program starts with.
-Session RunReadSession(const std::string& steps, const std::string& config = "");
+// `steps` runs while the window is up, with $read (the reader script) and $pid (the program) set, in
+// `folder` (the program's current folder); the session then closes the window with Alt+X unless a
+// step ended the program already. A non-empty `config` is the config.ini the program starts with.
+Session RunReadSession(const std::string& steps, const std::string& config = "", const std::string& folder = "/");
 
 const Node* Find(const Session& session, const std::string& role, const std::string& name = "");
 std::vector<std::string> Names(const Session& session, const std::string& role);

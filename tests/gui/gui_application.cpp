@@ -1,5 +1,6 @@
 // One application for the whole suite, as in the program, with the texts and pictures that window
 // mode loads before its first window.
+#include "settings/format_tables.h"
 #include "texts/language_table.h"
 #include "texts/picture_sets.h"
 
@@ -15,6 +16,7 @@ class Application : public ::testing::Environment {
 public:
   void SetUp() override {
     app_ = std::make_unique<QApplication>(argc_, argv_);
+    RebuildAcceptedInputExtensions();
     LoadLanguageTable();
     LoadBuiltinPictures();
   }

@@ -259,15 +259,6 @@ TEST(MainWindowControls, HelpCommandsOpenTheirAddresses) {
   EXPECT_TRUE(opened[2].ends_with("/vantorel.html")) << opened[2];
 }
 
-TEST(MainWindowControls, CommandsOfWindowsNotYetBuiltDoNothingHarmful) {
-  const PreparedWindow prepared;
-  for (Command command : {Command::SelectInputFiles, Command::SelectOutputFolder, Command::OutputFormatOptions,
-                          Command::ImportInputFiles, Command::ExportInputFiles, Command::Convert,
-                          Command::CustomConverter, Command::Preferences, Command::CheckForNewVersion, Command::About})
-    prepared.window->Run(command);
-  EXPECT_TRUE(prepared.window->isVisible());
-}
-
 TEST(MainWindowControls, ExitAndAltXCloseTheWindow) {
   PreparedWindow prepared;
   prepared.window->Run(Command::Exit);

@@ -1,0 +1,87 @@
+// Collecting a folder, importing a list file and exporting the file list, each through the task
+// progress window.
+#include "batch/folder_collection.h"
+#include "batch/list_collection.h"
+#include "batch/list_export.h"
+#include "gui/file_filters.h"
+#include "gui/main_window.h"
+#include "gui/task_window.h"
+#include "platform/file_status.h"
+#include "platform/folder_entries.h"
+#include "platform/paths.h"
+#include "settings/settings.h"
+#include "texts/language_table.h"
+#include "texts/message_boxes.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace {
+
+QString DialogText(std::string_view key) { return QString::fromStdString(LangText("Dialog", key)); }
+
+// The list dialogs open where the last list or converted file was, at "list.txt".
+QString ListDialogStart() { return QString::fromStdString(FolderPart(job.sourcePath) + "list.txt"); }
+
+// The bar of a list import runs to the number of line feeds plus one.
+int LineFeedsPlusOne(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  int count = 1;
+  if (!file.open(QIODevice::ReadOnly)) return count;
+  while (!file.atEnd()) {
+    const QByteArray block = file.read(1 << 16);
+    if (block.isEmpty()) break;
+    count += static_cast<int>(std::count(block.begin(), block.end(), '\n'));
+  }
+  return count;
+}
+
+bool HasExtension(const QString& path) { return path.section('/', -1).contains('.'); }
+
+}  // namespace
+
+void MainWindow::ImportFolder() {
+  const int entries = static_cast<int>(SortedFolderEntries(job.inputRoot).size());
+  importTotal_ = RunTaskWindow(*this, TaskUse::FolderImport, entries, importTotal_, FolderCollectionTask);
+}
+
+void MainWindow::ImportInputFiles() {
+  const std::vector<FileFilter> filters = ListFileFilters();
+  QString first = QtFilterText({filters.front()});
+  const QString chosen = QFileDialog::getOpenFileName(this, DialogText("Import Input Files"), ListDialogStart(),
+                                                      QtFilterText(filters), &first);
+  const std::string path = chosen.toStdString();
+  if (chosen.isEmpty() || !IsNonEmptyFile(path)) return;
+  importTotal_ = 0;
+  job.sourcePath = path;
+  job.inputRoot.clear();  // entries of a list have no subfolder
+  importTotal_ = RunTaskWindow(*this, TaskUse::ListImport, LineFeedsPlusOne(path), importTotal_, ListCollectionTask);
+}
+
+void MainWindow::ExportInputFiles() {
+  if (fileList_->topLevelItemCount() == 0) {
+    ShowWarning(LangText("Msg", "Empty input files"));
+    return;
+  }
+  const std::vector<FileFilter> filters = ListFileFilters();
+  QString first = QtFilterText({filters.front()});
+  // The program asks about replacing a list itself, with its own words.
+  QString chosen = QFileDialog::getSaveFileName(this, DialogText("Export Input Files"), ListDialogStart(),
+                                                QtFilterText(filters), &first, QFileDialog::DontConfirmOverwrite);
+  if (chosen.isEmpty()) return;
+  if (!HasExtension(chosen)) chosen += ".txt";
+  const std::string path = chosen.toStdString();
+  if (IsNonEmptyFile(path) &&
+      !AskYesNo(LangText("Msg", "Warning"), LangText("Msg", "Ask overwrite file"), MessageIcon::Warning))
+    return;
+  std::vector<std::string> rows;
+  rows.reserve(static_cast<size_t>(fileList_->topLevelItemCount()));
+  for (int row = 0; row < fileList_->topLevelItemCount(); ++row)
+    rows.push_back(fileList_->topLevelItem(row)->text(0).toStdString());
+  job.sourcePath = path;
+  RunTaskWindow(*this, TaskUse::ListExport, static_cast<int>(rows.size()), 0,
+                [rows = std::move(rows), path](BatchProgress& progress) { ListExportTask(progress, rows, path); });
+}

@@ -1,0 +1,61 @@
+// The "Convert" command: what the user set up is checked in a fixed order, the job is prepared, and
+// the conversion runs in its progress window.
+#include "batch/input_list.h"
+#include "batch/recent_folders.h"
+#include "engine/output_job.h"
+#include "engine/watermark_font.h"
+#include "gui/conversion_window.h"
+#include "gui/main_window.h"
+#include "platform/file_status.h"
+#include "settings/format_tables.h"
+#include "settings/settings.h"
+#include "texts/format_template.h"
+#include "texts/language_table.h"
+#include "texts/message_boxes.h"
+
+#include <QComboBox>
+
+namespace {
+
+// Frees the watermark font however the command ends.
+struct FontRelease {
+  ~FontRelease() { ReleaseWatermarkFont(); }
+};
+
+}  // namespace
+
+void MainWindow::StartConversion() {
+  job.outputFolder = outputFolderBox_->currentText().trimmed().toStdString();
+  const int row = outputFormatBox_->currentData().toInt();
+  if (row >= 0 && row < static_cast<int>(OutputFormats().size()))
+    job.outputExtension = OutputFormats()[static_cast<size_t>(row)].extension;
+  ShowStatus(QString::fromStdString(LangText("General", "Preparing")));
+
+  // A refused check names what to mend; only the first failure is reported.
+  const auto refuse = [this](const std::string& warning, bool stopped = true) {
+    if (stopped) ShowStatus(QString::fromStdString(LangText("Msg", "Conversion is not complete")));
+    ShowWarning(warning);
+  };
+  if (inputList.Empty()) return refuse(LangText("Msg", "Empty input files"));
+  if (job.outputFolder.empty()) return refuse(LangText("Msg", "Empty output folder"));
+  if (!job.outputFolder.ends_with('/')) job.outputFolder += '/';
+  if (!IsFolder(job.outputFolder))
+    return refuse(FormatTemplate(LangText("Msg", "Invalid output folder"), job.outputFolder));
+  if (settings.doImageResize == 1) {
+    if (settings.imageWidth == 0) return refuse(LangText("Msg", "Invalid width"));
+    if (settings.imageHeight == 0) return refuse(LangText("Msg", "Invalid height"));
+  }
+  const FontRelease releaseFont;
+  if (settings.doWatermark == 1 && !LoadWatermarkFont())
+    return refuse(FormatTemplate(LangText("Msg", "Invalid watermark font"), settings.font), false);
+  if (settings.doWatermark == 2) {
+    if (settings.image.empty()) return refuse(LangText("Msg", "Empty watermark image"), false);
+    if (!IsNonEmptyFile(settings.image))
+      return refuse(FormatTemplate(LangText("Msg", "Invalid watermark image"), settings.image), false);
+  }
+
+  PrepareOutputFormat(job.outputExtension);
+  if (AddRecentOutputFolder(job.outputFolder)) FillOutputFolderBox();
+  ShowStatus(QString::fromStdString(LangText("General", "Converting")));
+  ConversionProgress(*this);
+}

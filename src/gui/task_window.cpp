@@ -1,0 +1,102 @@
+#include "gui/task_window.h"
+
+#include "gui/close_request_dialog.h"
+#include "gui/main_window.h"
+#include "gui/window_lock.h"
+#include "texts/format_template.h"
+#include "texts/language_table.h"
+#include "texts/message_boxes.h"
+
+#include <QEventLoop>
+#include <QProgressBar>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+struct UseTexts {
+  std::string_view title;     // group "Dialog"
+  std::string_view question;  // group "Msg"
+  std::string_view stopped;   // group "Msg"
+  std::string_view complete;  // group "Msg", %s1% the total
+};
+
+UseTexts TextsFor(TaskUse use) {
+  if (use == TaskUse::ListExport)
+    return {"Export Progress", "Ask break export", "Export is not complete", "Export complete"};
+  return {"Import Progress", "Ask break import", "Import is not complete", "Import complete"};
+}
+
+constexpr int kPollMilliseconds = 15;
+constexpr int kLingerMilliseconds = 700;
+
+}  // namespace
+
+int32_t RunTaskWindow(MainWindow& window, TaskUse use, int rangeEnd, int32_t earlierTotal, BackgroundTask::Body body) {
+  const UseTexts texts = TextsFor(use);
+  CloseRequestDialog dialog(&window);
+  dialog.setWindowTitle(QString::fromStdString(LangText("Dialog", texts.title)));
+  dialog.setFixedSize(300, 40);
+  dialog.setWindowModality(Qt::WindowModal);
+  auto* bar = new QProgressBar(&dialog);
+  bar->setGeometry(10, 10, 280, 20);
+  bar->setTextVisible(false);
+  bar->setAccessibleName(dialog.windowTitle());
+  // A range of 0 to 0 would make Qt's bar a busy indicator; an empty task still ends full.
+  bar->setRange(0, std::max(rangeEnd, 1));
+  bar->setValue(0);
+  dialog.show();
+  const MainWindowLock lock(window);
+
+  BackgroundTask task;
+  const bool started = task.Start(std::move(body));
+  bool stopped = false;
+  bool ended = false;
+  int shown = 0;
+  int32_t total = earlierTotal;
+  QEventLoop loop;
+  QTimer poll;
+  poll.setInterval(kPollMilliseconds);
+
+  dialog.onCloseRequest = [&] {
+    if (ended) return;
+    if (!started) {
+      ended = true;
+      loop.quit();
+      return;
+    }
+    if (!task.Alive()) return;  // its end is shown at the next poll
+    // The task waits before its next item while the question is open, and the bar waits with it.
+    poll.stop();
+    task.Pause();
+    stopped = AskYesNo(LangText("Msg", "Warning"), LangText("Msg", texts.question), MessageIcon::Warning);
+    if (stopped) task.Stop();
+    task.Resume();
+    poll.start();
+  };
+  QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
+    window.ShowAddedRows();
+    if (task.Alive()) {
+      const int index = task.Follow().currentIndex;
+      if (index > shown) bar->setValue(std::min(shown = index, bar->maximum()));
+      return;
+    }
+    total += task.Wait();
+    window.ShowAddedRows();
+    const std::string status = stopped ? LangText("Msg", texts.stopped)
+                                       : FormatTemplate(LangText("Msg", texts.complete), std::to_string(total));
+    window.ShowStatus(QString::fromStdString(status));
+    if (!stopped) bar->setValue(bar->maximum());
+    ended = true;
+    poll.stop();
+    loop.quit();
+  });
+  if (started) poll.start();
+  loop.exec();
+
+  // Long enough to see the outcome, even of an empty folder.
+  QTimer::singleShot(kLingerMilliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
+  return total;
+}

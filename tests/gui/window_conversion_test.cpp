@@ -1,0 +1,292 @@
+// Filling the file list and converting from the window, offscreen, with the real collection tasks,
+// worker and writers; outputs are read back with ImageMagick.
+#include "batch/add_file.h"
+#include "batch/input_list.h"
+#include "gui/conversion_window.h"
+#include "gui/file_filters.h"
+#include "gui/input_chooser.h"
+#include "platform/paths.h"
+#include "settings/settings.h"
+#include "support/images.h"
+#include "support/test_files.h"
+#include "window_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+QStringList Rows(const MainWindow& window) {
+  QStringList rows;
+  for (int i = 0; i < window.FileList()->topLevelItemCount(); ++i) rows.append(window.FileList()->topLevelItem(i)->text(0));
+  return rows;
+}
+
+void MakeBitmaps(const ScratchFolder& folder, const std::vector<std::string>& names, unsigned side = 8) {
+  for (const std::string& name : names) {
+    RunCommand("mkdir -p " + Quote(FolderPart(folder.File(name))));
+    SaveBmp(MakeColourful(side, side), folder.File(name));
+  }
+}
+
+std::string Text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// What the conversion window showed when its run had ended, after pressing OK.
+struct Outcome {
+  QString title, label;
+  int bar = 0, barEnd = 0;
+  bool okWasDisabledDuringRun = true;
+};
+
+Outcome ConvertAndClose(MainWindow& window) {
+  Outcome outcome;
+  WhenDialogShows("", [&outcome](QWidget* dialog) {
+    auto* ok = dialog->findChild<QPushButton*>();
+    if (!ok->isEnabled()) return false;
+    outcome.title = dialog->windowTitle();
+    outcome.label = dialog->findChild<QLabel*>()->text();
+    outcome.bar = dialog->findChild<QProgressBar*>()->value();
+    outcome.barEnd = dialog->findChild<QProgressBar*>()->maximum();
+    ok->click();
+    return true;
+  });
+  window.Run(Command::Convert);
+  return outcome;
+}
+
+}  // namespace
+
+TEST(WindowInput, FilterEntriesComeFromTheFormatTables) {
+  EXPECT_EQ(QtFilterText(InputFileFilters()).toStdString(),
+            "All Supported Files (*.bmp *.rle *.dib);;Windows or OS/2 Bitmap (*.dib *.rle *.bmp);;All Files (*)");
+  EXPECT_EQ(QtFilterText(ListFileFilters()).toStdString(), "Text Files (*.txt *.lst);;All Files (*)");
+}
+
+TEST(WindowInput, ShortenPathKeepsBothEnds) {
+  const QString path = QString(50, 'a') + QString(50, 'b');
+  EXPECT_EQ(ShortenPath(path, 40), QString(18, 'a') + "..." + QString(18, 'b'));
+  EXPECT_EQ(ShortenPath(path, 200), path);
+  EXPECT_EQ(ShortenPath("", 3), "");
+}
+
+TEST(WindowInput, ChosenFilesAreAddedOnceAndTheFirstChoosesTheOutputFolder) {
+  ScratchFolder folder;
+  MakeBitmaps(folder, {"a.bmp", "b.bmp"});
+  WriteBytes(folder.File("c.png"), {'x'});
+  auto window = PreparedMainWindow();
+  AddFile(folder.File("a.bmp"));
+  window->ShowAddedRows();
+  EXPECT_EQ(window->OutputFolderBox()->currentText().toStdString(), folder.Path() + "/");
+  EXPECT_EQ(job.outputFolder, folder.Path() + "/");
+
+  // The file dialog returns a.bmp again, b.bmp and a PNG: only b.bmp is new.
+  AnswerNextFileDialog("\"a.bmp\" \"b.bmp\" \"c.png\"");
+  job.sourcePath = folder.File("a.bmp");
+  window->SelectInputFiles();
+  EXPECT_EQ(Rows(*window), QStringList({QString::fromStdString(folder.File("a.bmp")), QString::fromStdString(folder.File("b.bmp"))}));
+  EXPECT_EQ(inputList.Size(), 2u);
+  EXPECT_EQ(job.sourcePath, "");
+}
+
+TEST(WindowInput, TheChooserClosesWithEscapeAndLeadsToTheDialogs) {
+  auto window = PreparedMainWindow();
+  InputChooser chooser(window.get());
+  EXPECT_EQ(chooser.size(), QSize(270, 160));
+  QTimer::singleShot(0, &chooser, [&chooser] { QTest::keyClick(&chooser, Qt::Key_Escape); });
+  EXPECT_EQ(chooser.exec(), InputChooser::Closed);
+
+  InputChooser again(window.get());
+  QPushButton* folderButton = nullptr;
+  for (QPushButton* button : again.findChildren<QPushButton*>())
+    if (button->accessibleName() == "Add Input Folder...") folderButton = button;
+  ASSERT_NE(folderButton, nullptr);
+  QTimer::singleShot(0, folderButton, &QPushButton::click);
+  EXPECT_EQ(again.exec(), InputChooser::Folder);
+}
+
+TEST(WindowInput, DroppedFoldersAreCollectedAndReportedTogether) {
+  ScratchFolder folder;
+  MakeBitmaps(folder, {"one/a.bmp", "one/sub/b.bmp", "two/c.bmp", "loose.bmp"});
+  auto window = PreparedMainWindow();
+  window->DropPaths({QString::fromStdString(folder.File("one")), QString::fromStdString(folder.File("two")),
+                     QString::fromStdString(folder.File("loose.bmp")), QString::fromStdString(folder.File("nothing"))});
+  EXPECT_EQ(Rows(*window).size(), 4);
+  EXPECT_EQ(inputList.Size(), 4u);
+  // The status is the one of the last folder import, counting both folders.
+  EXPECT_EQ(StatusText(*window), "Import complete, new files added: 3");
+  EXPECT_EQ(window->OutputFolderBox()->currentText().toStdString(), folder.File("one") + "/");
+}
+
+TEST(WindowInput, ExportWritesTheListAndImportBringsItBack) {
+  ScratchFolder folder;
+  MakeBitmaps(folder, {"a.bmp", "b.bmp", "c.bmp"});
+  auto window = PreparedMainWindow();
+  for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) AddFile(folder.File(name));
+  window->ShowAddedRows();
+
+  MessageBoxRecorder boxes;
+  AnswerNextFileDialog(QString::fromStdString(folder.File("files")));
+  window->ExportInputFiles();
+  const std::string expected = "\xEF\xBB\xBF" + folder.File("a.bmp") + "\r\n" + folder.File("b.bmp") + "\r\n" +
+                               folder.File("c.bmp") + "\r\n";
+  EXPECT_EQ(Text(ReadBytes(folder.File("files.txt"))), expected);
+  EXPECT_EQ(StatusText(*window), "Export complete, entries saved: 3");
+
+  // Onto an existing list: asked first; No leaves it alone.
+  boxes.yes = false;
+  WriteBytes(folder.File("other.lst"), {'k', 'e', 'e', 'p'});
+  AnswerNextFileDialog(QString::fromStdString(folder.File("other.lst")));
+  window->ExportInputFiles();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "The file already exist. Do you want to overwrite it?");
+  EXPECT_EQ(Text(ReadBytes(folder.File("other.lst"))), "keep");
+
+  // The list with a missing file and a repeated line comes back as the three rows, in order.
+  WriteBytes(folder.File("files.txt"), {});
+  const std::string list = expected + "  " + folder.File("gone.bmp") + "\n" + folder.File("b.bmp") + "\n";
+  WriteBytes(folder.File("files.txt"), {list.begin(), list.end()});
+  window->Run(Command::New);
+  AnswerNextFileDialog(QString::fromStdString(folder.File("files.txt")));
+  window->ImportInputFiles();
+  EXPECT_EQ(Rows(*window), QStringList({QString::fromStdString(folder.File("a.bmp")), QString::fromStdString(folder.File("b.bmp")),
+                                        QString::fromStdString(folder.File("c.bmp"))}));
+  EXPECT_EQ(StatusText(*window), "Import complete, new files added: 3");
+  AnswerNextFileDialog(QString::fromStdString(folder.File("files.txt")));
+  window->ImportInputFiles();
+  EXPECT_EQ(StatusText(*window), "Import complete, new files added: 0");
+}
+
+TEST(WindowInput, ExportingAnEmptyListWarnsWithoutADialog) {
+  auto window = PreparedMainWindow();
+  MessageBoxRecorder boxes;
+  window->ExportInputFiles();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "No input file(s) found. Please, add valid file(s) and try again!");
+}
+
+TEST(WindowConversion, ChecksComeInOrderWithTheirMessages) {
+  ScratchFolder folder;
+  MakeBitmaps(folder, {"a.bmp"});
+  struct Case {
+    const char* name;
+    std::function<void(MainWindow&)> setUp;
+    std::string warning;
+    QString status;
+  };
+  const std::vector<Case> cases = {
+      {"no files", [](MainWindow&) {}, "No input file(s) found. Please, add valid file(s) and try again!", "Conversion stopped"},
+      {"no folder", [&](MainWindow& w) { AddFile(folder.File("a.bmp")); w.ShowAddedRows(); w.OutputFolderBox()->setCurrentIndex(-1); },
+       "The output folder's field is empty. Please, select existed output folder and try again!", "Conversion stopped"},
+      {"width", [&](MainWindow& w) { AddFile(folder.File("a.bmp")); w.ShowAddedRows(); settings.doImageResize = 1; settings.imageWidth = 0; settings.imageHeight = 0; },
+       "Invalid resize width value!", "Conversion stopped"},
+      {"height", [&](MainWindow& w) { AddFile(folder.File("a.bmp")); w.ShowAddedRows(); settings.doImageResize = 1; settings.imageWidth = 640; settings.imageHeight = 0; },
+       "Invalid resize height value!", "Conversion stopped"},
+      {"font", [&](MainWindow& w) { AddFile(folder.File("a.bmp")); w.ShowAddedRows(); settings.doWatermark = 1; settings.font = "No Such Face"; },
+       "Unable to load selected font for a watermark: No Such Face", "Preparing..."},
+      {"image", [&](MainWindow& w) { AddFile(folder.File("a.bmp")); w.ShowAddedRows(); settings.doWatermark = 2; settings.image = folder.File("gone.png"); },
+       "Unable to load selected file as a watermark image: " + folder.File("gone.png"), "Preparing..."},
+  };
+  for (const Case& c : cases) {
+    auto window = PreparedMainWindow();
+    c.setUp(*window);
+    MessageBoxRecorder boxes;
+    window->Run(Command::Convert);
+    ASSERT_EQ(boxes.shown.size(), 1u) << c.name;
+    EXPECT_EQ(boxes.shown[0].text, c.warning) << c.name;
+    EXPECT_EQ(boxes.shown[0].title, "Warning") << c.name;
+    EXPECT_EQ(StatusText(*window), c.status) << c.name;
+  }
+
+  // An output folder that does not exist, written with spaces around it.
+  auto window = PreparedMainWindow();
+  AddFile(folder.File("a.bmp"));
+  window->ShowAddedRows();
+  window->OutputFolderBox()->addItem("  " + QString::fromStdString(folder.File("none")) + "  ");
+  window->OutputFolderBox()->setCurrentIndex(window->OutputFolderBox()->count() - 1);
+  MessageBoxRecorder boxes;
+  window->Run(Command::Convert);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_NE(boxes.shown[0].text.find(folder.File("none") + "/\r\n"), std::string::npos) << boxes.shown[0].text;
+}
+
+TEST(WindowConversion, ConvertsEveryEntryToTheChosenFormatAndTwiceWhenAskedTwice) {
+  ScratchFolder in, out;
+  MakeBitmaps(in, {"a.bmp", "b.bmp", "c.bmp"}, 16);
+  WriteBytes(in.File("broken.bmp"), {'B', 'M', 0, 0});
+  auto window = PreparedMainWindow();
+  for (const char* name : {"a.bmp", "broken.bmp", "b.bmp", "c.bmp"}) AddFile(in.File(name));
+  window->ShowAddedRows();
+  window->OutputFolderBox()->addItem(QString::fromStdString(out.Path()));
+  window->OutputFolderBox()->setCurrentIndex(window->OutputFolderBox()->count() - 1);
+  window->OutputFormatBox()->setCurrentIndex(window->OutputFormatBox()->findText("GIF", Qt::MatchStartsWith));
+
+  const Outcome outcome = ConvertAndClose(*window);
+  EXPECT_EQ(outcome.title.toStdString(), "Conversion complete (4/4)");
+  EXPECT_EQ(outcome.label.toStdString(), "Files converted: 3 of 4");
+  EXPECT_EQ(outcome.bar, 5);
+  EXPECT_EQ(outcome.barEnd, 5);
+  EXPECT_EQ(StatusText(*window), "Conversion complete");
+  EXPECT_EQ(settings.outputFormat, "gif");
+  EXPECT_EQ(ListFolder(out.Path()), (std::vector<std::string>{"a.gif", "b.gif", "c.gif"}));
+  EXPECT_EQ(IdentifySize(out.File("b.gif")), "16x16");
+  EXPECT_EQ(settings.recentOutFolders.substr(0, out.Path().size() + 1), out.Path() + "/");
+
+  RunCommand("rm " + Quote(out.Path()) + "/*");
+  ConvertAndClose(*window);
+  EXPECT_EQ(ListFolder(out.Path()), (std::vector<std::string>{"a.gif", "b.gif", "c.gif"}));
+}
+
+TEST(WindowConversion, AConfirmedStopFinishesTheFileInHandAndStartsNoOther) {
+  ScratchFolder in, out;
+  std::vector<std::string> names;
+  for (int i = 0; i < 40; ++i) names.push_back("f" + std::to_string(100 + i) + ".bmp");
+  MakeBitmaps(in, names, 400);
+  auto window = PreparedMainWindow();
+  for (const std::string& name : names) AddFile(in.File(name));
+  window->ShowAddedRows();
+  window->OutputFolderBox()->addItem(QString::fromStdString(out.Path()));
+  window->OutputFolderBox()->setCurrentIndex(window->OutputFolderBox()->count() - 1);
+  window->OutputFormatBox()->setCurrentIndex(window->OutputFormatBox()->findText("PNG", Qt::MatchStartsWith));
+
+  MessageBoxRecorder boxes;  // answers Yes
+  Outcome outcome;
+  bool asked = false;
+  WhenDialogShows("", [&](QWidget* dialog) {
+    auto* ok = dialog->findChild<QPushButton*>();
+    if (!asked) {
+      if (!dialog->windowTitle().contains("(")) return false;  // the first file is under way
+      EXPECT_FALSE(ok->isEnabled());
+      asked = true;
+      dialog->close();  // the close box: asks, and stops on Yes
+      return false;
+    }
+    if (!ok->isEnabled()) return false;
+    outcome.title = dialog->windowTitle();
+    outcome.label = dialog->findChild<QLabel*>()->text();
+    ok->click();
+    return true;
+  });
+  window->Run(Command::Convert);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "Do you want to break the conversion?");
+  EXPECT_EQ(outcome.label.toStdString(), "Conversion stopped");
+  EXPECT_TRUE(outcome.title.startsWith("Conversion stopped (")) << outcome.title.toStdString();
+  const std::vector<std::string> written = ListFolder(out.Path());
+  EXPECT_GE(written.size(), 1u);
+  EXPECT_LT(written.size(), 40u);
+  // Every file written is whole, and they are the first ones in order.
+  for (size_t i = 0; i < written.size(); ++i) {
+    EXPECT_EQ(written[i], "f" + std::to_string(100 + i) + ".png");
+    EXPECT_EQ(IdentifySize(out.File(written[i])), "400x400") << written[i];
+  }
+  EXPECT_EQ(StatusText(*window), "Conversion stopped");
+}
