@@ -1,7 +1,0 @@
-// Commands whose windows are not built yet: until they are, these do nothing.
-#include "gui/main_window.h"
-
-void MainWindow::CustomConverter() {}
-void MainWindow::CheckForNewVersion() {}
-void MainWindow::About() {}
-void MainWindow::ScheduledUpdateCheck() {}
