@@ -53,8 +53,8 @@ public:
   QPushButton* ConvertButton() const { return convertButton_; }
 
   void ShowStatus(const QString& text);
-  // Refills the output-folder box from the recent output folders and selects the job's output
-  // folder, or the first item.
+  // Refills the output-folder box from the recent output folders, at most "Out Folders Number" of
+  // them, and selects the job's output folder, or the first item.
   void FillOutputFolderBox();
 
   // Input selection: the chooser, the file and folder dialogs, the output folder.
