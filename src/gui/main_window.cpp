@@ -309,7 +309,7 @@ void MainWindow::Run(Command command) {
     case Command::SendFeedback:
       ShellOpen("mailto:" + std::string(MakerSupportAddress) + "?subject=" + ProgramTitle() + " Feedback");
       break;
-    case Command::VisitHomepage: ShellOpen(std::string(MakerWebAddress) + "vantorel/"); break;
+    case Command::VisitHomepage: ShellOpen(std::string(MakerProgramPage)); break;
     case Command::CheckForNewVersion: CheckForNewVersion(); break;
     case Command::About: About(); break;
   }

@@ -7,6 +7,9 @@ read_window.py values          a line "values:", then one line per object:
 read_window.py press NAME...   performs the default action of the first object named NAME that has
                                one, in turn
 read_window.py focus ROLE NAME gives the keyboard focus to the first ROLE object named NAME
+read_window.py wait ROLE NAME [SECONDS]
+                               waits (30 s by default) until an object named NAME appears, of ROLE
+                               unless ROLE is ""; fails when none does
 press and focus wait up to 10 seconds for their object to appear (a window opening, say).
 """
 import sys
@@ -90,6 +93,11 @@ def main():
             sys.exit(f"no {role} named {name!r}")
         target.queryComponent().grabFocus()
         time.sleep(0.3)
+    elif sys.argv[1] == "wait":
+        role, name = sys.argv[2:4]
+        seconds = float(sys.argv[4]) if len(sys.argv) > 4 else 30
+        if wanted(app, lambda n: (not role or n.getRoleName() == role) and n.name == name, seconds) is None:
+            sys.exit(f"no {role or 'object'} named {name!r} within {seconds} s")
     elif sys.argv[1] == "press":
         for name in sys.argv[2:]:
             target = wanted(app, lambda n: n.name == name and has_action(n))

@@ -68,14 +68,19 @@ TEST(WindowReading, AUserAddsFilesThroughTheChooserAndConvertsThem) {
   for (const char* name : {"a", "b"})
     ASSERT_EQ(RunCommand("convert -size 64x48 gradient:red-blue BMP3:" + Quote(work.File(std::string("in/") + name + ".bmp"))), 0);
   const std::string config = "[File]\r\nRecent Out Folders = " + work.File("out/") + "\r\n[Output]\r\nFormat = gif\r\n";
-  // The chooser from the toolbar, its files button, the names typed into the file dialog, then F5
-  // with the output folder picked from the box.
+  // The chooser from the toolbar, its files button, the names typed into the file dialog, then F5.
+  // Each step waits for what the one before it opens, so that a busy machine only makes it slower.
   const Session session = RunReadSession(
-      "/usr/bin/python3 \"$read\" press 'Add Input Files...' & sleep 1.5\n"
-      "/usr/bin/python3 \"$read\" press 'Add Input File...' & sleep 1.5\n"
-      "xdotool type --delay 10 '\"in/a.bmp\" \"in/b.bmp\"'; xdotool key Return; sleep 1\n"
-      "/usr/bin/python3 \"$read\" dump | grep '^tree item\\|^table cell'\n"
-      "xdotool search --onlyvisible --name '^Tarnwick 2\\.5$' windowfocus %1 sleep 0.3 key F5; sleep 2\n"
+      "/usr/bin/python3 \"$read\" press 'Add Input Files...' &\n"
+      "/usr/bin/python3 \"$read\" wait dialog 'Add Input Files...'\n"
+      "/usr/bin/python3 \"$read\" press 'Add Input File...' &\n"
+      "dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^Select Input Files$' | head -n 1)\n"
+      "/usr/bin/python3 \"$read\" wait label 'File name:'\n"
+      "xdotool windowfocus \"$dialog\" sleep 0.5 type --delay 10 '\"in/a.bmp\" \"in/b.bmp\"'\n"
+      "xdotool key Return\n"
+      "/usr/bin/python3 \"$read\" wait '' " + Quote(work.File("in/b.bmp")) + "\n"
+      "xdotool search --onlyvisible --name '^Tarnwick 2\\.5$' windowfocus %1 sleep 0.3 key F5\n"
+      "/usr/bin/python3 \"$read\" wait dialog 'Conversion complete (2/2)'\n"
       "/usr/bin/python3 \"$read\" dump | grep '^dialog\\|^label'\n"
       "/usr/bin/python3 \"$read\" press OK; sleep 0.5\n",
       config, work.Path());
