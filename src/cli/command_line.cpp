@@ -4,6 +4,7 @@
 #include "cli/profile.h"
 #include "platform/text_case.h"
 #include "platform/text_trim.h"
+#include "settings/config_numbers.h"
 #include "settings/settings.h"
 
 #include <algorithm>
