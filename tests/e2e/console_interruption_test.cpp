@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -35,7 +36,7 @@ protected:
       _exit(127);
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (Outputs().empty() && std::chrono::steady_clock::now() < deadline)
+    while (FinishedOutputs() == 0 && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     kill(child, signal);
     int status = 0;
@@ -44,6 +45,11 @@ protected:
   }
 
   std::vector<std::string> Outputs() const { return ListFolder(dir.File("out")); }
+  // Outputs under their own names ("123.png"); a temporary file is named briefly before its rename.
+  size_t FinishedOutputs() const {
+    const std::vector<std::string> names = Outputs();
+    return std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.size() == 7; });
+  }
 
   ScratchFolder dir;
 };
