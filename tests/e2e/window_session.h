@@ -1,14 +1,12 @@
 #pragma once
 // The built program's window read as a screen reader reads it (AT-SPI over a private D-Bus session,
 // on an X server of the test's own), and used through its accessible names and the keyboard.
+#include "e2e/desktop_session.h"
+
 #include <string>
 #include <vector>
 
-struct Node {
-  std::string role;
-  std::string name;
-  int x = 0, y = 0, width = 0, height = 0;
-};
+using Node = AccessibleNode;
 
 // What read_window.py's "values" printed for one object.
 struct Control {
