@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Takes the manual's screenshots (doc/manual/*.png) of the built program on an X server of its own:
+# the input chooser, the main window with the sample bitmaps imported from a list, and the
+# conversion window at the end of their conversion. Controls are pressed through the accessibility
+# bus, as a screen reader does.
+#   doc/take-screenshots.sh [BUILD_FOLDER]      (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+exe=$(realpath "${1:-build}/vantorel")
+out=$(realpath doc/manual)
+reader=$(realpath tests/e2e/read_window.py)
+# Fixed, short paths, because they show in the pictures.
+work=/tmp/tarnwick-manual
+rm -rf "$work"
+mkdir -p "$work/images" "$work/converted" "$work/config/Tarnwick/vantorel" "$work/runtime"
+trap 'rm -rf "$work"' EXIT
+cp samples/*.bmp samples/*.dib "$work/images/"
+ls "$work"/images/* > "$work/images/list.txt"
+printf '\xef\xbb\xbf\r\n[Interface]\r\nUI Theme = handdrawn\r\n[Advanced]\r\nLast Output Folder = %s\r\n' "$work/converted/" \
+  > "$work/config/Tarnwick/vantorel/config.ini"
+
+cat > "$work/session.sh" <<SESSION
+set -u
+shot() { # window title pattern, picture name
+  id=\$(timeout 20 xdotool search --sync --onlyvisible --name "\$1" | tail -n 1)
+  [ -n "\$id" ] || { echo "no window titled \$1"; return 1; }
+  sleep 0.7
+  import -window "\$id" "$out/\$2.png"
+}
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$exe" & pid=\$!
+main=\$(timeout 60 xdotool search --sync --onlyvisible --name '^Tarnwick 2\.5\$' | head -n 1)
+"$reader" press "Add Input Files..." &
+shot '^Add Input Files' input-chooser
+xdotool key --window "\$id" Escape; sleep 0.5
+"$reader" press "Import Files..." &
+dialog=\$(timeout 20 xdotool search --sync --onlyvisible --name 'Import Input Files' | tail -n 1)
+sleep 0.7
+xdotool windowfocus --sync "\$dialog" type --delay 20 "$work/images/list.txt"
+xdotool key Return; sleep 1.5
+# The import's report, when it shows one, is closed with Return.
+xdotool key Return; sleep 0.5
+shot '^Tarnwick 2\.5\$' main-window
+xdotool windowfocus --sync "\$main" key F5
+shot '^Conversion complete' conversion-window
+xdotool key Return; sleep 0.5
+kill -TERM \$pid; wait \$pid
+SESSION
+
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+unset QT_QPA_PLATFORM
+mkfifo "$work/display"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" & server=$!
+read -r display < "$work/display"
+export DISPLAY=":$display"
+dbus-run-session -- bash "$work/session.sh"
+kill $server; wait $server 2>/dev/null || true
+# Pictures without their capture times, so that a new run over the same window changes no bytes.
+for picture in "$out"/*.png; do mogrify -strip "$picture"; done
+ls "$out"
