@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the manual's screenshots (doc/manual/*.png) of the built program on an X server of its own:
-# the input chooser, the main window with the sample bitmaps imported from a list, and the
-# conversion window at the end of their conversion. Controls are pressed through the accessibility
+# the input chooser, the main window with the sample bitmaps added through it, and the conversion
+# window at the end of their conversion. Controls are pressed through the accessibility
 # bus, as a screen reader does.
 #   doc/take-screenshots.sh [BUILD_FOLDER]      (default: build)
 set -euo pipefail
@@ -15,9 +15,9 @@ rm -rf "$work"
 mkdir -p "$work/images" "$work/converted" "$work/config/Tarnwick/vantorel" "$work/runtime"
 trap 'rm -rf "$work"' EXIT
 cp samples/*.bmp samples/*.dib "$work/images/"
-ls "$work"/images/* > "$work/images/list.txt"
-printf '\xef\xbb\xbf\r\n[Interface]\r\nUI Theme = handdrawn\r\n[Advanced]\r\nLast Output Folder = %s\r\n' "$work/converted/" \
+printf '\xef\xbb\xbf\r\n[File]\r\nRecent Out Folders = %s\r\n[Output]\r\nFormat = png\r\n' "$work/converted/" \
   > "$work/config/Tarnwick/vantorel/config.ini"
+chmod 700 "$work/runtime"
 
 cat > "$work/session.sh" <<SESSION
 set -u
@@ -27,23 +27,20 @@ shot() { # window title pattern, picture name
   sleep 0.7
   import -window "\$id" "$out/\$2.png"
 }
+cd "$work/images"
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$exe" & pid=\$!
-main=\$(timeout 60 xdotool search --sync --onlyvisible --name '^Tarnwick 2\.5\$' | head -n 1)
+timeout 60 xdotool search --sync --onlyvisible --name '^Tarnwick 2\.5\$' > /dev/null
 "$reader" press "Add Input Files..." &
 shot '^Add Input Files' input-chooser
-xdotool key --window "\$id" Escape; sleep 0.5
-"$reader" press "Import Files..." &
-dialog=\$(timeout 20 xdotool search --sync --onlyvisible --name 'Import Input Files' | tail -n 1)
-sleep 0.7
-xdotool windowfocus --sync "\$dialog" type --delay 20 "$work/images/list.txt"
-xdotool key Return; sleep 1.5
-# The import's report, when it shows one, is closed with Return.
-xdotool key Return; sleep 0.5
+# The chooser's files button, then the names typed into the file dialog.
+"$reader" press "Add Input File..." & sleep 1.5
+xdotool type --delay 10 '"badge-alpha.bmp" "checker-os2.bmp" "plasma-rle8.bmp" "sunset.bmp" "sunset-copy.dib"'
+xdotool key Return; sleep 1
 shot '^Tarnwick 2\.5\$' main-window
-xdotool windowfocus --sync "\$main" key F5
+xdotool search --onlyvisible --name '^Tarnwick 2\.5\$' windowfocus %1 sleep 0.3 key F5
 shot '^Conversion complete' conversion-window
-xdotool key Return; sleep 0.5
+"$reader" press OK; sleep 0.5
 kill -TERM \$pid; wait \$pid
 SESSION
 
