@@ -2,6 +2,8 @@
 #include "cli/command_line.h"
 #include "cli/console_output.h"
 #include "cli/console_run.h"
+#include "gui/screenshot_mode.h"
+#include "gui/uninstall_page.h"
 #include "gui/window_mode.h"
 #include "platform/console.h"
 #include "texts/language_table.h"
@@ -17,6 +19,8 @@ int main(int argc, char** argv) {
   if (outcome.action != CommandLineAction::OpenWindow) KeepRunningWhenOutputCloses();
   switch (outcome.action) {
     case CommandLineAction::OpenWindow: EndProgram(RunWindowMode(argc, argv));
+    case CommandLineAction::UninstallPage: EndProgram(RunUninstallPage(argc, argv));
+    case CommandLineAction::ScreenshotMode: EndProgram(RunScreenshotMode(argc, argv, outcome.screenshotFolder));
     case CommandLineAction::ShowHelp: PrintHelp(); EndProgram(0);
     case CommandLineAction::ShowVersion: PrintVersion(); EndProgram(0);
     case CommandLineAction::ReportError:

@@ -49,6 +49,16 @@ CommandLineOutcome CommandLine::Apply() const {
   ResetSettings(DefaultSet::Console);
 
   const std::string first = OptionName(0);
+  if (first == "-U") {
+    outcome.action = CommandLineAction::UninstallPage;
+    return outcome;
+  }
+  if (first == "-T") {
+    outcome.action = CommandLineAction::ScreenshotMode;
+    outcome.screenshotFolder = OptionValue(1);
+    job.runKeyword = "T";
+    return outcome;
+  }
   if (IsFirstParameterCommand(first, {"-V", "--VERSION"})) {
     outcome.action = CommandLineAction::ShowVersion;
     return outcome;

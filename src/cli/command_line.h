@@ -6,11 +6,13 @@
 #include <vector>
 
 enum class CommandLineAction {
-  OpenWindow,   // no parameters, or no input option and no error: window mode starts
-  ShowHelp,     // "-H", "-?" or "--HELP" first
-  ShowVersion,  // "-V" or "--VERSION" first
-  ReportError,  // print errorLine, wait for a key when pause is on (no prompt), end
-  RunConsole,   // banner unless quiet, the console run, then the prompt and key wait when pause is on
+  OpenWindow,      // no parameters, or no input option and no error: window mode starts
+  UninstallPage,   // "-U" first
+  ScreenshotMode,  // "-T" first, with the folder in screenshotFolder; the run keyword is "T"
+  ShowHelp,        // "-H", "-?" or "--HELP" first
+  ShowVersion,     // "-V" or "--VERSION" first
+  ReportError,     // print errorLine, wait for a key when pause is on (no prompt), end
+  RunConsole,      // banner unless quiet, the console run, then the prompt and key wait when pause is on
 };
 
 struct CommandLineOutcome {
@@ -18,6 +20,7 @@ struct CommandLineOutcome {
   std::string errorLine;  // "Error: Incorrect number of parameters" or "Error: Invalid profile file"
   bool quiet = false;
   bool pause = false;  // as read up to the end, or up to the error
+  std::string screenshotFolder;  // the second parameter's value; empty means the program's folder
 };
 
 class CommandLine {

@@ -3,14 +3,13 @@
 #include "batch/batch_progress.h"
 #include "batch/conversion_worker.h"
 #include "batch/input_list.h"
+#include "gui/close_request_dialog.h"
 #include "gui/main_window.h"
 #include "gui/window_lock.h"
 #include "texts/format_template.h"
 #include "texts/language_table.h"
 #include "texts/message_boxes.h"
 
-#include <QCloseEvent>
-#include <QDialog>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QLabel>
@@ -19,7 +18,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -32,22 +30,6 @@ QString Text(std::string_view group, std::string_view key) { return QString::fro
 QString Progress(int index, int count) {
   return QString::fromStdString(FormatTemplate(LangText("Msg", "Progress"), std::to_string(index), std::to_string(count)));
 }
-
-// The close box and Escape are requests the window's loop answers.
-class ProgressDialog : public QDialog {
-public:
-  using QDialog::QDialog;
-  std::function<void()> onCloseRequest;
-
-protected:
-  void closeEvent(QCloseEvent* event) override {
-    event->ignore();
-    if (onCloseRequest) onCloseRequest();
-  }
-  void reject() override {
-    if (onCloseRequest) onCloseRequest();
-  }
-};
 
 bool AskBreakConversion() {
   return AskYesNo(LangText("Msg", "Warning"), LangText("Msg", "Ask break conversion"), MessageIcon::Warning);
@@ -63,7 +45,7 @@ QString ShortenPath(const QString& text, int limit) {
 
 void ConversionProgress(MainWindow& window) {
   const int count = static_cast<int>(inputList.Size());
-  ProgressDialog dialog(&window);
+  CloseRequestDialog dialog(&window);
   dialog.setWindowTitle(Text("Dialog", "Convert Progress"));
   dialog.setFixedSize(300, 110);
   dialog.setWindowModality(Qt::WindowModal);

@@ -104,13 +104,15 @@ MainWindow::MainWindow() {
 MainWindow::~MainWindow() { SetAddedFileListener(nullptr); }
 
 void MainWindow::Prepare() {
+  // "New" resets the job and with it the run keyword: screenshot mode is told before.
+  const bool screenshotMode = job.runKeyword == "T";
   if (settings.isMaximized == 1) setWindowState(windowState() | Qt::WindowMaximized);
   FillFormatBox();
   New();
   show();
   // Lays the controls out once more with the size the window really got from the desktop.
   QCoreApplication::postEvent(this, new QResizeEvent(size(), size()));
-  if (job.runKeyword != "T") ScheduledUpdateCheck();
+  if (!screenshotMode) ScheduledUpdateCheck();
 }
 
 QAction* MainWindow::NewAction(Command command, PictureSet set, QObject* parent) {

@@ -48,6 +48,7 @@ public:
   QTreeWidget* FileList() const { return fileList_; }
   QComboBox* OutputFolderBox() const { return outputFolderBox_; }
   QComboBox* OutputFormatBox() const { return outputFormatBox_; }
+  QPushButton* ConvertButton() const { return convertButton_; }
 
   void ShowStatus(const QString& text);
   // Refills the output-folder box from the recent output folders and selects the job's output

@@ -2,8 +2,4 @@
 #include "gui/main_window.h"
 
 void MainWindow::OutputFormatOptions() {}
-void MainWindow::CustomConverter() {}
 void MainWindow::Preferences() {}
-void MainWindow::CheckForNewVersion() {}
-void MainWindow::About() {}
-void MainWindow::ScheduledUpdateCheck() {}

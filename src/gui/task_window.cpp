@@ -1,19 +1,17 @@
 #include "gui/task_window.h"
 
+#include "gui/close_request_dialog.h"
 #include "gui/main_window.h"
 #include "gui/window_lock.h"
 #include "texts/format_template.h"
 #include "texts/language_table.h"
 #include "texts/message_boxes.h"
 
-#include <QCloseEvent>
-#include <QDialog>
 #include <QEventLoop>
 #include <QProgressBar>
 #include <QTimer>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -33,27 +31,11 @@ UseTexts TextsFor(TaskUse use) {
 constexpr int kPollMilliseconds = 15;
 constexpr int kLingerMilliseconds = 700;
 
-// The close box and Escape only ask for a stop; the window closes itself.
-class TaskDialog : public QDialog {
-public:
-  using QDialog::QDialog;
-  std::function<void()> onCloseRequest;
-
-protected:
-  void closeEvent(QCloseEvent* event) override {
-    event->ignore();
-    if (onCloseRequest) onCloseRequest();
-  }
-  void reject() override {
-    if (onCloseRequest) onCloseRequest();
-  }
-};
-
 }  // namespace
 
 int32_t RunTaskWindow(MainWindow& window, TaskUse use, int rangeEnd, int32_t earlierTotal, BackgroundTask::Body body) {
   const UseTexts texts = TextsFor(use);
-  TaskDialog dialog(&window);
+  CloseRequestDialog dialog(&window);
   dialog.setWindowTitle(QString::fromStdString(LangText("Dialog", texts.title)));
   dialog.setFixedSize(300, 40);
   dialog.setWindowModality(Qt::WindowModal);

@@ -73,6 +73,8 @@ constexpr auto Run = CommandLineAction::RunConsole;
 constexpr auto Fail = CommandLineAction::ReportError;
 constexpr auto Help = CommandLineAction::ShowHelp;
 constexpr auto Version = CommandLineAction::ShowVersion;
+constexpr auto Uninstall = CommandLineAction::UninstallPage;
+constexpr auto Screenshot = CommandLineAction::ScreenshotMode;
 constexpr const char* kMissing = "Error: Incorrect number of parameters";
 
 INSTANTIATE_TEST_SUITE_P(Lines, OutcomeTest, ::testing::Values(
@@ -91,8 +93,12 @@ INSTANTIATE_TEST_SUITE_P(Lines, OutcomeTest, ::testing::Values(
     OutcomeCase{{"--Help"}, Help, "", false, false},
     OutcomeCase{{"-q", "-v"}, Window, "", true, false},
     OutcomeCase{{"-i", "photo.bmp", "-h"}, Run, "", false, false},
-    OutcomeCase{{"-U"}, Window, "", false, false},
-    OutcomeCase{{"-T", "shots"}, Window, "", false, false},
+    OutcomeCase{{"-U"}, Uninstall, "", false, false},
+    OutcomeCase{{"-u", "-i", "photo.bmp"}, Uninstall, "", false, false},
+    OutcomeCase{{"-T", "shots"}, Screenshot, "", false, false},
+    OutcomeCase{{" -t "}, Screenshot, "", false, false},
+    OutcomeCase{{"-q", "-U"}, Window, "", true, false},
+    OutcomeCase{{"-i", "photo.bmp", "-T", "shots"}, Run, "", false, false},
     // Missing values.
     OutcomeCase{{"-i"}, Fail, kMissing, false, false},
     OutcomeCase{{"-i", "-o", "out"}, Fail, kMissing, false, false},
@@ -126,6 +132,25 @@ TEST(CommandLine, InputOutputAndConversionReachTheJobWithTheirCase) {
     EXPECT_EQ(job.runKeyword, "DEBUG");
     EXPECT_EQ(job.consoleMode, 1);
   }
+}
+
+TEST(CommandLine, ScreenshotModeTakesTheSecondParameterAsItsFolder) {
+  const std::vector<std::pair<Parameters, std::string>> cases = {
+      {{"-T"}, ""},
+      {{"-T", "  my shots  "}, "my shots"},
+      {{"-t", "Bilder/Übersicht"}, "Bilder/Übersicht"},
+      {{"-T", "--folder=shots", "ignored"}, "shots"},
+  };
+  for (const auto& [parameters, folder] : cases) {
+    job.runKeyword.clear();
+    const CommandLineOutcome outcome = CommandLine(parameters).Apply();
+    EXPECT_EQ(outcome.action, CommandLineAction::ScreenshotMode);
+    EXPECT_EQ(outcome.screenshotFolder, folder);
+    EXPECT_EQ(job.runKeyword, "T");
+  }
+  job.runKeyword = "T";
+  EXPECT_EQ(CommandLine({"-U"}).Apply().action, CommandLineAction::UninstallPage);
+  EXPECT_EQ(job.runKeyword, "");
 }
 
 TEST(CommandLine, StartsFromAFreshJobAndTheConsoleDefault) {

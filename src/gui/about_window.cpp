@@ -1,0 +1,89 @@
+#include "gui/about_window.h"
+
+#include "app/program.h"
+#include "gui/centred_placement.h"
+#include "gui/main_window.h"
+#include "gui/picture_pixmaps.h"
+#include "platform/shell_open.h"
+#include "texts/language_table.h"
+#include "texts/maker.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+QString Text(std::string_view group, std::string_view key) { return QString::fromStdString(LangText(group, key)); }
+QString Qt8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QLabel* NewLine(const QString& text, QRect place, Qt::Alignment alignment, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  // A centred line that the window's font makes wider than its place grows to both sides, up to
+  // the frame's edges, rather than losing its ends.
+  const int needed = label->fontMetrics().horizontalAdvance(text) + 4;
+  if (alignment == Qt::AlignHCenter && needed > place.width()) {
+    const QPoint centre = place.center();
+    place.setWidth(std::min(needed, AboutWindow::kWidth - 4));
+    place.moveCenter(centre);
+  }
+  label->setGeometry(place);
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  label->setAccessibleName(text);
+  return label;
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow(QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+  setWindowTitle(Text("About", "Title"));
+  setWindowModality(Qt::WindowModal);
+  setFixedSize(kWidth, kHeight);
+
+  auto* banner = new QLabel(this);
+  banner->setGeometry(0, 0, kWidth, 40);
+  banner->setPixmap(ToPixmap(AboutBanner()));
+  banner->setAccessibleName(QString::fromStdString(ProgramTitle()));
+
+  auto* frame = new QFrame(this);
+  frame->setGeometry(0, 40, kWidth, 150);
+  frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  frame->setLineWidth(1);
+
+  NewLine(QString::fromStdString(ProgramTitle()), {20, 50, 320, 20}, Qt::AlignHCenter, this);
+  NewLine(Qt8(MakerNotice), {20, 70, 320, 20}, Qt::AlignHCenter, this);
+  NewLine(Text("About", "Website"), {80, 100, 60, 20}, Qt::AlignLeft, this);
+  webLink_ = NewLink(Qt8(MakerWebAddress), Qt8(MakerWebAddress), {140, 100, 215, 20});
+  NewLine(Text("About", "Email"), {80, 120, 50, 20}, Qt::AlignLeft, this);
+  mailLink_ = NewLink(Qt8(MakerSupportAddress), "mailto:" + Qt8(MakerSupportAddress), {140, 120, 215, 20});
+
+  ok_ = new QPushButton(Text("Dialog", "OK"), this);
+  ok_->setGeometry(140, 200, 80, 25);
+  ok_->setDefault(true);  // Enter closes; Escape closes as any dialog does
+  ok_->setAccessibleName(ok_->text());
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  ok_->setFocus();
+}
+
+QLabel* AboutWindow::NewLink(const QString& text, const QString& target, const QRect& place) {
+  // Blue as links are drawn, and blue also under the pointer: the label never recolours it.
+  auto* link = new QLabel(QString("<a href=\"%1\" style=\"color:#0000ff\">%2</a>").arg(target.toHtmlEscaped(), text.toHtmlEscaped()), this);
+  link->setGeometry(place);
+  link->setTextFormat(Qt::RichText);
+  // Clicked, a link keeps no focus: Enter stays with OK and closes the window.
+  link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+  link->setFocusPolicy(Qt::NoFocus);
+  link->setAccessibleName(text);
+  connect(link, &QLabel::linkActivated, this, [](const QString& address) { ShellOpen(address.toStdString()); });
+  return link;
+}
+
+void MainWindow::About() {
+  auto* window = new AboutWindow(this);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  CentreOver(*window, *this);
+  window->open();  // modal to the main window; returns at once
+}

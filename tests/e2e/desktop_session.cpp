@@ -1,0 +1,82 @@
+#include "e2e/desktop_session.h"
+
+#include "support/test_files.h"
+
+#include <sstream>
+
+namespace {
+
+constexpr const char* kConfigFolder = "config/Tarnwick/vantorel";
+
+std::string Text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+void ReadNodes(DesktopSession& session) {
+  std::istringstream lines(session.log);
+  for (std::string line; std::getline(lines, line);) {
+    AccessibleNode node;
+    std::istringstream fields(line);
+    std::string extents;
+    if (!std::getline(fields, node.role, '|') || !std::getline(fields, node.name, '|') ||
+        !std::getline(fields, extents) || extents.empty())
+      continue;
+    char comma;
+    std::istringstream numbers(extents);
+    if (numbers >> node.x >> comma >> node.y >> comma >> node.width >> comma >> node.height)
+      session.nodes.push_back(node);
+  }
+}
+
+}  // namespace
+
+const AccessibleNode* DesktopSession::Find(const std::string& role, const std::string& name) const {
+  for (const AccessibleNode& node : nodes)
+    if (node.role == role && node.name == name) return &node;
+  return nullptr;
+}
+
+DesktopSession RunDesktopSession(const DesktopRun& run) {
+  ScratchFolder scratch;
+  const std::string bin = scratch.File("bin");
+  RunCommand("mkdir -p " + Quote(bin) + " " + Quote(scratch.File(kConfigFolder)));
+  for (const char* opener : {"xdg-open", "xdg-email"}) {
+    const std::string script = "#!/bin/sh\necho \"$1\" >> " + Quote(scratch.File("opened")) + "\n";
+    WriteBytes(bin + "/" + opener, {script.begin(), script.end()});
+    RunCommand("chmod +x " + Quote(bin + "/" + opener));
+  }
+  const std::string configPath = scratch.File(std::string(kConfigFolder) + "/config.ini");
+  if (!run.config.empty()) WriteBytes(configPath, {run.config.begin(), run.config.end()});
+
+  std::string inner =
+      "/usr/libexec/at-spi-bus-launcher --launch-immediately &\n"
+      "read=" + Quote(std::string(TESTS_SOURCE_DIR) + "/e2e/read_window.py") + "\n"
+      "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 " + run.environment + " " + Quote(VANTOREL_EXE) + " " + run.arguments +
+      " & pid=$!\n";
+  if (!run.firstWindow.empty())
+    inner += "window=$(timeout 30 xdotool search --sync --onlyvisible --name " + Quote(run.firstWindow) + " | head -n 1)\n";
+  inner += run.steps +
+           "\nfor i in $(seq 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done\n"
+           "kill -0 $pid 2>/dev/null && { kill -KILL $pid; echo 'still running after the steps'; }\n"
+           "wait $pid; echo \"exit=$?\"\n";
+  WriteBytes(scratch.File("inner.sh"), {inner.begin(), inner.end()});
+  const std::string outer =
+      "unset QT_QPA_PLATFORM\n"
+      "export PATH=" + Quote(bin) + ":$PATH XDG_CONFIG_HOME=" + Quote(scratch.File("config")) +
+      " XDG_RUNTIME_DIR=" + Quote(scratch.Path()) + "\n" +
+      "mkfifo \"$XDG_RUNTIME_DIR/display\"\n"
+      "Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>\"$XDG_RUNTIME_DIR/display\" & server=$!\n"
+      "read display < \"$XDG_RUNTIME_DIR/display\"\n"
+      "export DISPLAY=\":$display\"\n"
+      "dbus-run-session -- bash " + Quote(scratch.File("inner.sh")) + " 2>/dev/null\n"
+      "kill $server; wait $server\n";
+  WriteBytes(scratch.File("outer.sh"), {outer.begin(), outer.end()});
+
+  DesktopSession session;
+  RunCommand("bash " + Quote(scratch.File("outer.sh")), &session.log);
+  const size_t exit = session.log.rfind("exit=");
+  if (exit != std::string::npos) session.exit = std::atoi(session.log.c_str() + exit + 5);
+  ReadNodes(session);
+  if (FileExists(scratch.File("opened"))) session.opened = Text(ReadBytes(scratch.File("opened")));
+  session.configExists = FileExists(configPath);
+  if (session.configExists) session.config = Text(ReadBytes(configPath));
+  return session;
+}
