@@ -143,6 +143,38 @@ TEST_F(InstalledProgram, ConvertsFromItsBinFolder) {
   EXPECT_EQ(IdentifySize(work.File("a.png"), "PNG"), "12x8");
 }
 
+// The package holds the installed tree under /usr and names the packages of the libraries the
+// program links, which dpkg-shlibdeps reads from the executable.
+TEST_F(InstalledProgram, TheDebianPackageHoldsTheSameTreeAndNamesTheLibrariesPackages) {
+  ScratchFolder packing;
+  std::string output;
+  ASSERT_EQ(RunCommand("cd " + Quote(packing.Path()) + " && cpack -G DEB --config " +
+                           Quote(std::string(BUILD_DIR) + "/CPackConfig.cmake") + " -B " + Quote(packing.Path()),
+                       &output),
+            0)
+      << output;
+  const std::string deb = packing.File("vantorel_2.5_amd64.deb");
+  std::string depends;
+  ASSERT_EQ(RunCommand("dpkg-deb -f " + Quote(deb) + " Depends", &depends), 0) << depends;
+  for (const char* package : {"libfreeimage3", "libdevil1c2", "libjxr0", "libopenjp2-7", "libarchive13", "libcairo2",
+                              "libpangocairo-1.0-0", "libpng16-16", "libqt6widgets6", "fonts-liberation", "xdg-utils"})
+    EXPECT_NE(depends.find(package), std::string::npos) << package << " in " << depends;
+
+  ASSERT_EQ(RunCommand("dpkg-deb -x " + Quote(deb) + " " + Quote(packing.File("root")), &output), 0) << output;
+  std::string packed, installed;
+  RunCommand("cd " + Quote(packing.File("root/usr")) + " && find . -type f | sort", &packed);
+  RunCommand("cd " + Quote(prefix_->Path()) + " && find . -type f | sort", &installed);
+  EXPECT_EQ(packed, installed);
+
+  SaveBmp(MakeColourful(10, 6), packing.File("b.bmp"));
+  EXPECT_EQ(RunCommand("cd " + Quote(packing.Path()) + " && XDG_RUNTIME_DIR=" + Quote(packing.Path()) + " " +
+                           Quote(packing.File("root/usr/bin/vantorel")) + " -q -i b.bmp -c jpg",
+                       &output),
+            0)
+      << output;
+  EXPECT_EQ(IdentifySize(packing.File("b.jpg"), "JPEG"), "10x6");
+}
+
 // A theme whose archive is missing gives way to the last listed one, so the saved configuration
 // shows whether the program found the archives; a lone copy of the executable finds none.
 TEST_F(InstalledProgram, ItsWindowFindsTheThemesAndF1OpensTheInstalledManual) {
