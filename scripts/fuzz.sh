@@ -16,7 +16,7 @@ targets=(bmp config profile list theme command_line update)
 
 bash scripts/install-deps.sh
 # Line tables are enough for the sanitizers' reports and compile much faster than full debug information.
-CC=clang CXX=clang++ cmake -S . -B "$build" -DVANTOREL_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=None \
+CC=clang CXX=clang++ cmake -S . -B "$build" -DVANTOREL_FUZZ=ON -DCMAKE_BUILD_TYPE=None \
   -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" -DCMAKE_C_FLAGS="-O1 -gline-tables-only" >/dev/null
 cmake --build "$build" -j"${FUZZ_JOBS:-$(nproc)}" --target "${targets[@]/%/_fuzzer}" >/dev/null
 
