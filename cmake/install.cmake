@@ -10,6 +10,7 @@ find_program(GZIP gzip REQUIRED)
 # The man page's option list and the manual's are written from the option table at build time.
 file(GLOB DOCGEN_SOURCES CONFIGURE_DEPENDS src/docgen/*.cpp)
 add_executable(vantorel_docgen ${DOCGEN_SOURCES})
+vantorel_executable_defaults(vantorel_docgen)
 target_link_libraries(vantorel_docgen PRIVATE vantorel_core)
 
 set(man_page ${CMAKE_BINARY_DIR}/doc/vantorel.1)
