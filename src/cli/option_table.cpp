@@ -172,14 +172,6 @@ const SettingRow& RowOf(const SettingField& field) {
   return *std::find_if(rows.begin(), rows.end(), [&](const SettingRow& row) { return row.field == field; });
 }
 
-int DigitValue(char c, int base) {
-  int digit = base;
-  if (c >= '0' && c <= '9') digit = c - '0';
-  else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-  else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-  return digit < base ? digit : -1;
-}
-
 }  // namespace
 
 std::span<const OptionRow> OptionRows() { return kRows; }
@@ -196,25 +188,6 @@ const OptionRow* FindProfileOption(std::string_view key) {
     if (row.effect == OptionEffect::Setting && row.scope != OptionScope::CommandLineOnly && row.longName == key)
       return &row;
   return nullptr;
-}
-
-int32_t ReadLenientInteger(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  int base = 10;
-  if (i < text.size() && (text[i] == '$' || text[i] == '%')) base = text[i++] == '$' ? 16 : 2;
-  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
-  constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
-  int64_t value = 0;
-  for (; i < text.size(); ++i) {
-    const int digit = DigitValue(text[i], base);
-    if (digit < 0) break;
-    // Past the 32-bit range the clamp below gives the same answer; stop growing before 64 bits do.
-    if (value <= kMax + 1) value = value * base + digit;
-  }
-  return static_cast<int32_t>(std::clamp(negative ? -value : value, kMin, kMax));
 }
 
 void ApplySettingOption(const OptionRow& row, std::string_view value) {

@@ -44,11 +44,6 @@ const OptionRow* FindCommandLineOption(std::string_view name);
 // The row of a profile key (already upper case); null when profiles do not accept it.
 const OptionRow* FindProfileOption(std::string_view key);
 
-// Skips leading spaces and tabs, takes an optional sign, then decimal digits, "$" and hexadecimal
-// digits, or "%" and binary digits, and stops at the first other character: "50%" is 50, "$1F" is
-// 31, "-%101" is -5, "abc" is 0. Values beyond 32 bits are clamped.
-int32_t ReadLenientInteger(std::string_view text);
-
 // Stores `value` into the row's target (and its switch) by the row's value form. Only for rows whose
 // effect is OptionEffect::Setting.
 void ApplySettingOption(const OptionRow& row, std::string_view value);

@@ -6,9 +6,34 @@
 
 namespace {
 
-class AccessibleComboBox : public QAccessibleWidget {
+// The chosen item is also the box's text, the only way the accessibility bus carries a value that
+// is not a number.
+class AccessibleComboBox : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
   explicit AccessibleComboBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  // The text of the chosen item, read-only.
+  QString text(int start, int end) const override { return Box()->currentText().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(Box()->currentText().size()); }
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = *end = 0;
+    return {};
+  }
 
   // The item list, as Qt's own combo box interface exposes it.
   int childCount() const override { return 1; }

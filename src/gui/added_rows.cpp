@@ -1,5 +1,7 @@
 #include "gui/added_rows.h"
 
+#include <cstddef>
+#include <iterator>
 #include <utility>
 
 void AddedRows::Push(const std::string& path) {
@@ -7,7 +9,15 @@ void AddedRows::Push(const std::string& path) {
   paths_.push_back(path);
 }
 
-std::vector<std::string> AddedRows::Take() {
+std::vector<std::string> AddedRows::Take(size_t most) {
   std::lock_guard guard(lock_);
-  return std::exchange(paths_, {});
+  if (paths_.size() <= most) return std::exchange(paths_, {});
+  std::vector<std::string> taken(std::make_move_iterator(paths_.begin()), std::make_move_iterator(paths_.begin() + static_cast<std::ptrdiff_t>(most)));
+  paths_.erase(paths_.begin(), paths_.begin() + static_cast<std::ptrdiff_t>(most));
+  return taken;
+}
+
+bool AddedRows::Empty() {
+  std::lock_guard guard(lock_);
+  return paths_.empty();
 }

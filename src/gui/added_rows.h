@@ -8,7 +8,9 @@
 class AddedRows {
 public:
   void Push(const std::string& path);  // any thread
-  std::vector<std::string> Take();     // everything pushed since the last Take
+  // The oldest `most` paths pushed since the last Take, in order.
+  std::vector<std::string> Take(size_t most);
+  bool Empty();
 
 private:
   std::mutex lock_;

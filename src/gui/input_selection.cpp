@@ -85,9 +85,9 @@ void MainWindow::SelectOutputFolder() {
   RequestLayout(this);
 }
 
-void MainWindow::ShowAddedRows() {
-  const std::vector<std::string> paths = addedRows_.Take();
-  if (paths.empty()) return;
+bool MainWindow::ShowAddedRows(size_t most) {
+  const std::vector<std::string> paths = addedRows_.Take(most);
+  if (paths.empty()) return false;
   QList<QTreeWidgetItem*> rows;
   rows.reserve(static_cast<qsizetype>(paths.size()));
   for (const std::string& path : paths) rows.append(new QTreeWidgetItem(QStringList{QString::fromStdString(path)}));
@@ -101,6 +101,7 @@ void MainWindow::ShowAddedRows() {
       FillOutputFolderBox();
     }
   }
+  return !addedRows_.Empty();
 }
 
 void MainWindow::DropPaths(const QStringList& paths) {

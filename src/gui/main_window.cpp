@@ -227,10 +227,9 @@ void MainWindow::FillOutputFolderBox() {
   const QSignalBlocker quiet(outputFolderBox_);
   outputFolderBox_->clear();
   const QIcon picture = IconOf(PictureSet::SmallIcons, "FavFolder");
-  for (int i = 0;; ++i) {
+  for (int i = 0; i < settings.outFoldersNumber; ++i) {
     const std::string folder = RecentOutputFolder(i);
-    if (folder.empty()) break;
-    outputFolderBox_->addItem(picture, QString::fromStdString(folder));
+    if (!folder.empty()) outputFolderBox_->addItem(picture, QString::fromStdString(folder));
   }
   // Without recent folders the box still offers one (empty) item to open.
   if (outputFolderBox_->count() == 0) outputFolderBox_->addItem(picture, QString());
@@ -310,7 +309,7 @@ void MainWindow::Run(Command command) {
     case Command::SendFeedback:
       ShellOpen("mailto:" + std::string(MakerSupportAddress) + "?subject=" + ProgramTitle() + " Feedback");
       break;
-    case Command::VisitHomepage: ShellOpen(std::string(MakerWebAddress) + "vantorel/"); break;
+    case Command::VisitHomepage: ShellOpen(std::string(MakerProgramPage)); break;
     case Command::CheckForNewVersion: CheckForNewVersion(); break;
     case Command::About: About(); break;
   }

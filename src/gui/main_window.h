@@ -8,6 +8,8 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
+
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -51,8 +53,8 @@ public:
   QPushButton* ConvertButton() const { return convertButton_; }
 
   void ShowStatus(const QString& text);
-  // Refills the output-folder box from the recent output folders and selects the job's output
-  // folder, or the first item.
+  // Refills the output-folder box from the recent output folders, at most "Out Folders Number" of
+  // them, and selects the job's output folder, or the first item.
   void FillOutputFolderBox();
 
   // Input selection: the chooser, the file and folder dialogs, the output folder.
@@ -63,8 +65,9 @@ public:
   // Files and folders dropped from a file manager, in order.
   void DropPaths(const QStringList& paths);
   // Rows for the entries the collections and Add file made since the last call (they may come from
-  // a background task); the first one chooses the output folder when none is chosen.
-  void ShowAddedRows();
+  // a background task), at most `most` of them; the first one chooses the output folder when none
+  // is chosen. True while more are waiting.
+  bool ShowAddedRows(size_t most = SIZE_MAX);
 
   // List import and export, and collecting a folder, each with its progress window.
   void ImportFolder();

@@ -29,6 +29,9 @@ UseTexts TextsFor(TaskUse use) {
 }
 
 constexpr int kPollMilliseconds = 15;
+// Rows added to the list in one poll: enough to keep up with a fast collection, few enough that the
+// window still answers its close box at once.
+constexpr size_t kRowsPerPoll = 1000;
 constexpr int kLingerMilliseconds = 700;
 
 }  // namespace
@@ -76,14 +79,15 @@ int32_t RunTaskWindow(MainWindow& window, TaskUse use, int rangeEnd, int32_t ear
     poll.start();
   };
   QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
-    window.ShowAddedRows();
-    if (task.Alive()) {
+    // Asked before the rows are taken: a task that has ended has pushed its last row.
+    const bool alive = task.Alive();
+    const bool rowsWaiting = window.ShowAddedRows(kRowsPerPoll);
+    if (alive || rowsWaiting) {
       const int index = task.Follow().currentIndex;
       if (index > shown) bar->setValue(std::min(shown = index, bar->maximum()));
       return;
     }
     total += task.Wait();
-    window.ShowAddedRows();
     const std::string status = stopped ? LangText("Msg", texts.stopped)
                                        : FormatTemplate(LangText("Msg", texts.complete), std::to_string(total));
     window.ShowStatus(QString::fromStdString(status));

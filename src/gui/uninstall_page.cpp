@@ -41,7 +41,7 @@ UninstallPage::UninstallPage()
 }
 
 void UninstallPage::Next() {
-  if (visit_->isChecked()) ShellOpen(std::string(MakerWebAddress) + "vantorel/uninstall.html");
+  if (visit_->isChecked()) ShellOpen(std::string(MakerProgramPage) + "uninstall.html");
   accept();
 }
 

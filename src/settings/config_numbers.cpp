@@ -46,26 +46,46 @@ locale_t PointLocale() {
   return c;
 }
 
-}  // namespace
+int DigitValue(char c, int base) {
+  int digit = base;
+  if (c >= '0' && c <= '9') digit = c - '0';
+  else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+  else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+  return digit < base ? digit : -1;
+}
 
-int32_t ReadConfigInteger(std::string_view text) {
+// Blanks, a sign, then digits of the base a prefix names ("$" 16, "%" 2) when prefixes are allowed,
+// else decimal ones; clamped to 32 bits.
+int32_t ReadInteger(std::string_view text, bool radixPrefixes) {
   text = TrimBlanks(text);
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
     text.remove_prefix(1);
   }
+  int base = 10;
+  if (radixPrefixes && !text.empty() && (text.front() == '$' || text.front() == '%')) {
+    base = text.front() == '$' ? 16 : 2;
+    text.remove_prefix(1);
+  }
   constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
   constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
   int64_t value = 0;
   for (const char c : text) {
-    if (!IsDigit(c)) break;
+    const int digit = DigitValue(c, base);
+    if (digit < 0) break;
     // Stop growing once past the 32-bit range: the clamp below gives the same result.
-    if (value <= kMax + 1) value = value * 10 + (c - '0');
+    if (value <= kMax + 1) value = value * base + digit;
   }
-  if (negative) value = -value;
-  return static_cast<int32_t>(std::clamp(value, kMin, kMax));
+  return static_cast<int32_t>(std::clamp(negative ? -value : value, kMin, kMax));
 }
+
+}  // namespace
+
+
+int32_t ReadConfigInteger(std::string_view text) { return ReadInteger(text, false); }
+
+int32_t ReadLenientInteger(std::string_view text) { return ReadInteger(text, true); }
 
 float ReadConfigFloat(std::string_view text) {
   text = TrimBlanks(text);

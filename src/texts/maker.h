@@ -5,3 +5,5 @@
 inline constexpr std::string_view MakerNotice = "Copyright © 2025 Tarnwick Software. All rights reserved.";
 inline constexpr std::string_view MakerWebAddress = "https://tarnwick.example/";
 inline constexpr std::string_view MakerSupportAddress = "support@tarnwick.example";
+// The program's own page on the maker's site ("Visit Homepage", the update offer, the uninstall page).
+inline constexpr std::string_view MakerProgramPage = "https://tarnwick.example/vantorel/";

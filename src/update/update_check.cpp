@@ -1,8 +1,8 @@
 #include "update/update_check.h"
 
 #include "app/program.h"
-#include "cli/option_table.h"
 #include "platform/shell_open.h"
+#include "settings/config_numbers.h"
 #include "settings/settings.h"
 #include "texts/language_table.h"
 #include "texts/maker.h"
@@ -37,7 +37,7 @@ void CheckForUpdates(const VersionFetch& fetch) {
   } else if (latest <= VersionNumber) {
     ShowInfo(LangText("Msg", "No Update"), LangText("Msg", "No Update Text"));
   } else if (AskYesNo(LangText("Msg", "New Update"), LangText("Msg", "New Update Text"), MessageIcon::Question)) {
-    ShellOpen(std::string(MakerWebAddress) + "vantorel/");
+    ShellOpen(std::string(MakerProgramPage));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 #include "cli/option_cases.h"
 #include "cli/option_table.h"
+#include "settings/config_numbers.h"
 #include "settings/settings.h"
 #include "settings/value_keywords.h"
 

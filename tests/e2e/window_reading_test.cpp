@@ -1,113 +1,13 @@
 // The built program's window read as a screen reader reads it (AT-SPI over a private D-Bus session,
 // on an X server of the test's own), and used through its accessible names and the keyboard.
 #include "support/test_files.h"
+#include "window_session.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
-
-namespace {
-
-struct Node {
-  std::string role;
-  std::string name;
-  int x = 0, y = 0, width = 0, height = 0;
-};
-
-struct Session {
-  std::vector<Node> nodes;  // in tree order
-  std::string opened;       // what the desktop's opener was asked to open, one line each
-  std::string savedConfig;  // config.ini as the program left it
-  std::string log;
-  int exit = -1;
-};
-
-// `steps` runs while the window is up, with $read (the reader script) and $pid (the program) set, in
-// `folder` (the program's current folder); the session then closes the window with Alt+X unless a
-// step ended the program already. `config` is the text of config.ini, when not empty.
-Session RunReadSession(const std::string& steps, const std::string& config = "", const std::string& folder = "/") {
-  ScratchFolder scratch;
-  if (!config.empty()) {
-    RunCommand("mkdir -p " + Quote(scratch.File("config/Tarnwick/vantorel")));
-    WriteBytes(scratch.File("config/Tarnwick/vantorel/config.ini"), {config.begin(), config.end()});
-  }
-  const std::string bin = scratch.File("bin");
-  RunCommand("mkdir -p " + Quote(bin));
-  // The desktop's opener, as the program finds it on PATH: records what it was asked to open.
-  for (const char* opener : {"xdg-open", "xdg-email"}) {
-    const std::string script = "#!/bin/sh\necho \"$1\" >> " + Quote(scratch.File("opened")) + "\n";
-    WriteBytes(bin + "/" + opener, {script.begin(), script.end()});
-    RunCommand("chmod +x " + Quote(bin + "/" + opener));
-  }
-  const std::string inner =
-      "cd " + Quote(folder) + "\n"
-      "/usr/libexec/at-spi-bus-launcher --launch-immediately &\n"
-      "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 " + Quote(VANTOREL_EXE) + " & pid=$!\n"
-      "timeout 60 xdotool search --sync --onlyvisible --name '^Tarnwick 2\\.5$' > /dev/null\n"
-      "read=" + Quote(std::string(TESTS_SOURCE_DIR) + "/e2e/read_window.py") + "\n" +
-      steps +
-      // Without a window manager the window takes the keyboard only when given the focus.
-      "\nkill -0 $pid 2>/dev/null && xdotool search --onlyvisible --name '^Tarnwick 2\\.5$' windowfocus %1 sleep 0.3 key alt+x\n"
-      "for i in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done\n"
-      "kill -0 $pid 2>/dev/null && { kill -KILL $pid; echo 'still running after Alt+X'; }\n"
-      "wait $pid; echo \"exit=$?\"\n";
-  WriteBytes(scratch.File("inner.sh"), {inner.begin(), inner.end()});
-  const std::string outer =
-      "unset QT_QPA_PLATFORM\n"
-      "export PATH=" + Quote(bin) + ":$PATH XDG_CONFIG_HOME=" + Quote(scratch.File("config")) +
-      " XDG_RUNTIME_DIR=" + Quote(scratch.Path()) + "\n" +
-      "mkfifo \"$XDG_RUNTIME_DIR/display\"\n"
-      "Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>\"$XDG_RUNTIME_DIR/display\" & server=$!\n"
-      "read display < \"$XDG_RUNTIME_DIR/display\"\n"
-      "export DISPLAY=\":$display\"\n"
-      "dbus-run-session -- bash " + Quote(scratch.File("inner.sh")) + " 2>/dev/null\n"
-      "kill $server; wait $server\n";
-  WriteBytes(scratch.File("outer.sh"), {outer.begin(), outer.end()});
-
-  Session session;
-  RunCommand("bash " + Quote(scratch.File("outer.sh")), &session.log);
-  std::istringstream lines(session.log);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("exit=")) session.exit = std::stoi(line.substr(5));
-    Node node;
-    std::istringstream fields(line);
-    std::string extents;
-    if (!std::getline(fields, node.role, '|') || !std::getline(fields, node.name, '|') ||
-        !std::getline(fields, extents) || extents.empty())
-      continue;
-    char comma;
-    std::istringstream numbers(extents);
-    if (numbers >> node.x >> comma >> node.y >> comma >> node.width >> comma >> node.height)
-      session.nodes.push_back(node);
-  }
-  if (const std::string saved = scratch.File("config/Tarnwick/vantorel/config.ini"); FileExists(saved)) {
-    const std::vector<uint8_t> bytes = ReadBytes(saved);
-    session.savedConfig.assign(bytes.begin(), bytes.end());
-  }
-  if (FileExists(scratch.File("opened"))) {
-    const std::vector<uint8_t> bytes = ReadBytes(scratch.File("opened"));
-    session.opened.assign(bytes.begin(), bytes.end());
-  }
-  return session;
-}
-
-const Node* Find(const Session& session, const std::string& role, const std::string& name = "") {
-  for (const Node& node : session.nodes)
-    if (node.role == role && (name.empty() || node.name == name)) return &node;
-  return nullptr;
-}
-
-std::vector<std::string> Names(const Session& session, const std::string& role) {
-  std::vector<std::string> names;
-  for (const Node& node : session.nodes)
-    if (node.role == role) names.push_back(node.name);
-  return names;
-}
-
-}  // namespace
 
 TEST(WindowReading, EveryControlIsFoundByItsNameAndPlacedByTheLayoutRule) {
   const Session session = RunReadSession("/usr/bin/python3 \"$read\" dump");
@@ -168,14 +68,19 @@ TEST(WindowReading, AUserAddsFilesThroughTheChooserAndConvertsThem) {
   for (const char* name : {"a", "b"})
     ASSERT_EQ(RunCommand("convert -size 64x48 gradient:red-blue BMP3:" + Quote(work.File(std::string("in/") + name + ".bmp"))), 0);
   const std::string config = "[File]\r\nRecent Out Folders = " + work.File("out/") + "\r\n[Output]\r\nFormat = gif\r\n";
-  // The chooser from the toolbar, its files button, the names typed into the file dialog, then F5
-  // with the output folder picked from the box.
+  // The chooser from the toolbar, its files button, the names typed into the file dialog, then F5.
+  // Each step waits for what the one before it opens, so that a busy machine only makes it slower.
   const Session session = RunReadSession(
-      "/usr/bin/python3 \"$read\" press 'Add Input Files...' & sleep 1.5\n"
-      "/usr/bin/python3 \"$read\" press 'Add Input File...' & sleep 1.5\n"
-      "xdotool type --delay 10 '\"in/a.bmp\" \"in/b.bmp\"'; xdotool key Return; sleep 1\n"
-      "/usr/bin/python3 \"$read\" dump | grep '^tree item\\|^table cell'\n"
-      "xdotool search --onlyvisible --name '^Tarnwick 2\\.5$' windowfocus %1 sleep 0.3 key F5; sleep 2\n"
+      "/usr/bin/python3 \"$read\" press 'Add Input Files...' &\n"
+      "/usr/bin/python3 \"$read\" wait dialog 'Add Input Files...'\n"
+      "/usr/bin/python3 \"$read\" press 'Add Input File...' &\n"
+      "dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^Select Input Files$' | head -n 1)\n"
+      "/usr/bin/python3 \"$read\" wait label 'File name:'\n"
+      "xdotool windowfocus \"$dialog\" sleep 0.5 type --delay 10 '\"in/a.bmp\" \"in/b.bmp\"'\n"
+      "xdotool key Return\n"
+      "/usr/bin/python3 \"$read\" wait '' " + Quote(work.File("in/b.bmp")) + "\n"
+      "xdotool search --onlyvisible --name '^Tarnwick 2\\.5$' windowfocus %1 sleep 0.3 key F5\n"
+      "/usr/bin/python3 \"$read\" wait dialog 'Conversion complete (2/2)'\n"
       "/usr/bin/python3 \"$read\" dump | grep '^dialog\\|^label'\n"
       "/usr/bin/python3 \"$read\" press OK; sleep 0.5\n",
       config, work.Path());

@@ -1,0 +1,325 @@
+// The ways out of the preferences: OK, Defaults, Cancel, Escape and the close box, and what each
+// leaves in the settings, in config.ini and on the main window.
+#include "gui/picture_pixmaps.h"
+#include "gui/preferences/apply_preferences.h"
+#include "gui/preferences/spin_boxes.h"
+#include "preferences_fixture.h"
+#include "texts/message_boxes.h"
+#include "texts/picture_sets.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSlider>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// Answers every question as told and counts the questions.
+struct Answering {
+  explicit Answering(bool yes) {
+    SetMessageBoxPresenter([this, yes](const MessageBoxRequest& request) {
+      asked.push_back(request);
+      return yes;
+    });
+  }
+  ~Answering() { SetMessageBoxPresenter(nullptr); }
+  std::vector<MessageBoxRequest> asked;
+};
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST_F(PreferencesTest, OkWritesEveryPageSavesTheFileAndCloses) {
+  Open();
+  Select(&Settings::updateRange, 5);
+  Row(&Settings::saveWindowPosition).check->setChecked(false);
+  Select(&Settings::outputFormat, 15);  // png
+  Select(&Settings::pngCompression, 3);
+  Select(&Settings::tiffBpp, 7);        // 96
+  Row(&Settings::doImageRotation).check->setChecked(true);
+  Row(&Settings::imageRotation).slider->setValue(90);
+  Row(&Settings::rawHeaderSize).field->setText("54");
+  Select(&Settings::doWatermark, 1);
+  Row(&Settings::filenameMask).field->setText(" %filename%_small.%ext%\t");
+  dialog_->OkButton()->click();
+  EXPECT_FALSE(dialog_->isVisible());
+  EXPECT_EQ(dialog_->result(), QDialog::Accepted);
+
+  EXPECT_EQ(settings.updateRange, 5);
+  EXPECT_EQ(settings.saveWindowPosition, 0);
+  EXPECT_EQ(settings.outputFormat, "png");
+  EXPECT_EQ(settings.pngCompression, 3);
+  EXPECT_EQ(settings.tiffBpp, 96);
+  EXPECT_EQ(settings.doImageRotation, 1);
+  EXPECT_EQ(settings.imageRotation, 90);
+  EXPECT_EQ(settings.rawHeaderSize, 54);
+  EXPECT_EQ(settings.doWatermark, 1);
+  EXPECT_EQ(settings.filenameMask, "%filename%_small.%ext%");
+
+  const std::string file = ConfigText();
+  EXPECT_TRUE(file.starts_with("\xEF\xBB\xBF\r\n[General]\r\n"));
+  for (const char* line : {"Update Range = 5\r\n", "[Output]\r\nFormat = png\r\n", "PNG Compression = 3\r\n",
+                           "TIFF BPP = 96\r\n", "Image Rotation = 90\r\n", "Do Watermark = 1\r\n",
+                           "Filename Mask = %filename%_small.%ext%\r\n", "[Window]\r\n; \r\n"})
+    EXPECT_TRUE(Contains(file, line)) << line;
+  // The main window shows the chosen format.
+  EXPECT_EQ(window_->OutputFormatBox()->currentIndex(), 15);
+}
+
+TEST_F(PreferencesTest, ColourCorrectionIsOnWhenAnyAdjustmentChangesTheImage) {
+  // brightness slider, contrast slider, gamma hundredths, invert
+  const std::vector<std::tuple<int, int, int, bool, int>> cases = {
+      {100, 100, 100, false, 0}, {101, 100, 100, false, 1}, {100, 0, 100, false, 1},
+      {100, 100, 99, false, 1},  {100, 100, 100, true, 1},
+  };
+  for (const auto& [brightness, contrast, gamma, invert, corrected] : cases) {
+    settings.doImageColorCorrection = 7;
+    Open();
+    Row(&Settings::imageBrightness).slider->setValue(brightness);
+    Row(&Settings::imageContrast).slider->setValue(contrast);
+    Row(&Settings::imageGamma).slider->setValue(gamma);
+    Row(&Settings::imageInvert).check->setChecked(invert);
+    dialog_->OkButton()->click();
+    EXPECT_EQ(settings.doImageColorCorrection, corrected) << brightness << " " << contrast << " " << gamma << " " << invert;
+    EXPECT_TRUE(Contains(ConfigText(), "Do Image Color Correction = " + std::to_string(corrected) + "\r\n"));
+  }
+}
+
+TEST_F(PreferencesTest, CancelEscapeAndTheCloseBoxLeaveEverySettingAsItWas) {
+  for (int way = 0; way < 3; ++way) {
+    ResetSettings(DefaultSet::Window);
+    Open();
+    const Settings before = settings;
+    Select(&Settings::updateRange, 0);
+    Select(&Settings::uiSize, 4);
+    Row(&Settings::jpgQuality).spin->setValue(10);
+    Row(&Settings::text).field->setText("changed");
+    if (way == 0) dialog_->CancelButton()->click();
+    if (way == 1) QTest::keyClick(dialog_.get(), Qt::Key_Escape);
+    if (way == 2) dialog_->close();
+    EXPECT_FALSE(dialog_->isVisible()) << way;
+    EXPECT_EQ(settings.updateRange, before.updateRange) << way;
+    EXPECT_EQ(settings.uiSize, before.uiSize) << way;
+    EXPECT_EQ(settings.jpgQuality, before.jpgQuality) << way;
+    EXPECT_EQ(settings.text, before.text) << way;
+    EXPECT_FALSE(FileExists(configPath_)) << way;
+    EXPECT_EQ(interfaceChange, 0);
+  }
+}
+
+TEST_F(PreferencesTest, DefaultsAsksFirstAndNoKeepsTheDialogAsItIs) {
+  Open();
+  Select(&Settings::updateRange, 0);
+  settings.jpgQuality = 40;
+  {
+    const Answering no(false);
+    dialog_->DefaultsButton()->click();
+    ASSERT_EQ(no.asked.size(), 1u);
+    EXPECT_EQ(no.asked[0].title, "Reset to Defaults");
+    EXPECT_EQ(no.asked[0].text, "Are you sure you want to reset all your settings to the default values?");
+    EXPECT_EQ(no.asked[0].icon, MessageIcon::Question);
+    EXPECT_TRUE(no.asked[0].yesNo);
+  }
+  EXPECT_TRUE(dialog_->isVisible());
+  EXPECT_EQ(List(&Settings::updateRange)->currentIndex(), 0);
+  EXPECT_EQ(settings.jpgQuality, 40);
+  EXPECT_FALSE(FileExists(configPath_));
+}
+
+TEST_F(PreferencesTest, DefaultsAnsweredYesResetsTheWindowDefaultsSavesAndCloses) {
+  settings.jpgQuality = 40;
+  settings.keepAspectRatio = 0;
+  settings.outputFormat = "gif";
+  settings.text = "mine";
+  Open();
+  Select(&Settings::updateRange, 0);  // the controls' values are not written
+  const Answering yes(true);
+  dialog_->DefaultsButton()->click();
+  EXPECT_FALSE(dialog_->isVisible());
+  EXPECT_EQ(settings.jpgQuality, 95);
+  EXPECT_EQ(settings.keepAspectRatio, 1);
+  EXPECT_EQ(settings.updateRange, 2);
+  EXPECT_EQ(settings.text, "Converted with Tarnwick");
+  const std::string file = ConfigText();
+  EXPECT_TRUE(Contains(file, "JPG Quality = 95\r\n"));
+  EXPECT_TRUE(Contains(file, "Keep Aspect Ratio = 1\r\n"));
+  // The main window shows the format the settings now hold.
+  EXPECT_EQ(window_->OutputFormatBox()->currentIndex(), 0);
+}
+
+TEST_F(PreferencesTest, AThemeChangeReloadsTheThemeAndRebuildsTheMainWindow) {
+  Open();
+  const QMenuBar* menus = window_->menuBar();
+  const QToolBar* toolbar = window_->findChild<QToolBar*>();
+  const Picture handdrawnIcon = PictureOf(PictureSet::SmallIcons, "Preferences");
+  const Picture handdrawnButton = PictureOf(PictureSet::Buttons, "Convert");
+  Select(&Settings::uiTheme, 1);  // Outline
+  dialog_->OkButton()->click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(settings.uiTheme, "outline");
+  EXPECT_EQ(interfaceChange, 0);
+  EXPECT_NE(PictureOf(PictureSet::SmallIcons, "Preferences").rgba, handdrawnIcon.rgba);
+  EXPECT_NE(PictureOf(PictureSet::Buttons, "Convert").rgba, handdrawnButton.rgba);
+  EXPECT_NE(window_->menuBar(), menus);
+  EXPECT_NE(window_->findChild<QToolBar*>(), toolbar);
+  // The menus show the new pictures.
+  const QImage shown = window_->menuBar()->actions()[2]->menu()->actions().last()->icon().pixmap(16, 16).toImage();
+  EXPECT_EQ(shown, ToPixmap(PictureOf(PictureSet::SmallIcons, "Preferences")).toImage());
+}
+
+TEST_F(PreferencesTest, AnIconSizeChangeReloadsOnlyTheToolbar) {
+  Open();
+  const QMenuBar* menus = window_->menuBar();
+  const Picture menuIcon = PictureOf(PictureSet::SmallIcons, "New");
+  Select(&Settings::uiSize, 4);  // Huge
+  dialog_->OkButton()->click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(settings.uiSize, 4);
+  EXPECT_EQ(window_->menuBar(), menus);
+  EXPECT_EQ(PictureOf(PictureSet::SmallIcons, "New").rgba, menuIcon.rgba);
+  EXPECT_EQ(window_->findChild<QToolBar*>()->iconSize(), QSize(64, 64));
+  EXPECT_EQ(PictureOf(PictureSet::ToolbarIcons, "New").width, 64);
+}
+
+TEST_F(PreferencesTest, TheInterfaceNoteLetsAThemeChangeWinOverASizeChange) {
+  settings.uiSize = 2;
+  settings.uiTheme = "handdrawn";
+  const std::vector<std::tuple<int, std::string, int, int>> cases = {
+      // before, theme, size → note
+      {0, "handdrawn", 2, 0}, {5, "handdrawn", 2, 5}, {0, "handdrawn", 3, 2}, {0, "outline", 2, 1},
+      {0, "outline", 3, 1},   {0, "Handdrawn", 2, 1},
+  };
+  for (const auto& [before, theme, size, note] : cases) {
+    interfaceChange = before;
+    NoteInterfaceChange(size, theme);
+    EXPECT_EQ(interfaceChange, note) << theme << " " << size;
+  }
+  interfaceChange = 0;
+}
+
+TEST_F(PreferencesTest, FewerRecentFoldersRefillTheOutputFolderBox) {
+  settings.recentOutFolders = "/a/\t/b/\t/c/\t/d/\t/e/";
+  Open();
+  ASSERT_EQ(window_->OutputFolderBox()->count(), 5);
+  Row(&Settings::outFoldersNumber).spin->setValue(2);
+  dialog_->OkButton()->click();
+  EXPECT_EQ(window_->OutputFolderBox()->count(), 2);
+  EXPECT_EQ(window_->OutputFolderBox()->itemText(1), "/b/");
+}
+
+TEST_F(PreferencesTest, ColourButtonsTakeADifferentChosenColour) {
+  Open();
+  const RowControls& left = Row(&Settings::solidLeftColor);
+  answers_.colour = QColor(0x12, 0x34, 0x56);
+  left.swatch->click();
+  ASSERT_EQ(answers_.colourAsked.size(), 1u);
+  EXPECT_EQ(answers_.colourAsked[0], QColor(0, 0, 0));
+  EXPECT_EQ(left.field->text(), "123456");
+  EXPECT_EQ(left.swatch->icon().pixmap(34, 12).toImage().pixelColor(3, 3), QColor(0x12, 0x34, 0x56));
+  answers_.colour = QColor();  // cancelled
+  left.swatch->click();
+  EXPECT_EQ(answers_.colourAsked[1], QColor(0x12, 0x34, 0x56));
+  EXPECT_EQ(left.field->text(), "123456");
+  dialog_->OkButton()->click();
+  EXPECT_EQ(settings.solidLeftColor, "123456");
+}
+
+TEST_F(PreferencesTest, AChosenColourNewToTheListIsOfferedFromNowOnEvenAfterCancel) {
+  Open();
+  const RowControls& fontColour = Row(&Settings::fontColor);
+  answers_.colour = QColor(255, 0, 0);  // offered already as "FF0000"
+  fontColour.browse->click();
+  EXPECT_EQ(answers_.colourAsked.back(), QColor(255, 255, 255));  // the selected "White"
+  EXPECT_EQ(fontColour.list->count(), 9);
+  EXPECT_EQ(fontColour.list->currentText(), "Red");
+
+  answers_.colour = QColor(0x12, 0x3a, 0xbc);
+  fontColour.browse->click();
+  EXPECT_EQ(fontColour.list->count(), 10);
+  EXPECT_EQ(fontColour.list->currentIndex(), 9);
+  EXPECT_EQ(fontColour.list->currentText(), "Color #123ABC");
+  EXPECT_EQ(settings.fontColors, "000000,FFFFFF,FF0000,FF8000,FFFF00,008000,00FFFF,0000FF,8000FF,123ABC");
+  EXPECT_EQ(settings.backColors, "000000,FFFFFF,FF0000,FF8000,FFFF00,008000,00FFFF,0000FF,8000FF");
+
+  answers_.colour = QColor(0, 0x80, 0x80);
+  Row(&Settings::backColor).browse->click();
+  EXPECT_EQ(settings.backColors, "000000,FFFFFF,FF0000,FF8000,FFFF00,008000,00FFFF,0000FF,8000FF,008080");
+  EXPECT_EQ(Row(&Settings::backColor).list->currentText(), "Teal");
+  answers_.colour = QColor();
+  Row(&Settings::backColor).browse->click();
+  EXPECT_EQ(Row(&Settings::backColor).list->currentText(), "Teal");
+
+  dialog_->CancelButton()->click();
+  EXPECT_EQ(settings.fontColor, "FFFFFF");
+  EXPECT_TRUE(settings.fontColors.ends_with(",123ABC"));
+  EXPECT_TRUE(settings.backColors.ends_with(",008080"));
+}
+
+TEST_F(PreferencesTest, TheFontChooserExtendsTheFontsAndSetsSizeAndStyle) {
+  Open();
+  const RowControls& font = Row(&Settings::font);
+  Row(&Settings::fontSize).field->setText("14");
+  QFont chosen("Times New Roman", 22);
+  chosen.setBold(true);
+  chosen.setItalic(true);
+  answers_.font = chosen;
+  font.browse->click();
+  ASSERT_EQ(answers_.fontAsked.size(), 1u);
+  EXPECT_EQ(answers_.fontAsked[0].family(), "Arial");
+  EXPECT_EQ(answers_.fontAsked[0].pointSize(), 14);
+  EXPECT_FALSE(answers_.fontAsked[0].bold() || answers_.fontAsked[0].italic());
+  EXPECT_EQ(settings.fonts, "Arial,Tahoma,Verdana,Times New Roman");
+  EXPECT_EQ(Items(font.list), (std::vector<std::string>{"Arial", "Tahoma", "Verdana", "Times New Roman"}));
+  EXPECT_EQ(font.list->currentText(), "Times New Roman");
+  EXPECT_EQ(Row(&Settings::fontSize).field->text(), "22");
+  EXPECT_EQ(List(&Settings::fontStyle)->currentText(), "Bold Italic");
+
+  // Underline is an effect: no style matches, the style stays, the effect is not touched.
+  QFont underlined("Tahoma", 9);
+  underlined.setBold(true);
+  underlined.setUnderline(true);
+  answers_.font = underlined;
+  font.browse->click();
+  EXPECT_EQ(settings.fonts, "Arial,Tahoma,Verdana,Times New Roman");
+  EXPECT_EQ(font.list->currentText(), "Tahoma");
+  EXPECT_EQ(List(&Settings::fontStyle)->currentText(), "Bold Italic");
+  EXPECT_EQ(List(&Settings::fontEffect)->currentText(), "None");
+
+  QFont withComma;
+  withComma.setFamily("A, B");  // a comma would split the list
+  withComma.setPointSize(12);
+  answers_.font = withComma;
+  font.browse->click();
+  EXPECT_EQ(settings.fonts, "Arial,Tahoma,Verdana,Times New Roman,A B");
+  EXPECT_EQ(List(&Settings::fontStyle)->currentText(), "Regular");
+
+  answers_.font.reset();
+  font.browse->click();
+  EXPECT_EQ(font.list->currentText(), "A B");
+  dialog_->OkButton()->click();
+  EXPECT_EQ(settings.font, "A B");
+  EXPECT_EQ(settings.fontSize, 12);
+}
+
+TEST_F(PreferencesTest, TheWatermarkImageIsChosenWithFiveFilters) {
+  Open();
+  const RowControls& image = Row(&Settings::image);
+  image.field->setText("  /home/user/old logo.png ");
+  answers_.file = "/home/user/new.png";
+  image.browse->click();
+  EXPECT_EQ(answers_.fileTitle, "Select Watermark Image");
+  EXPECT_EQ(answers_.filePreset, "/home/user/old logo.png");
+  EXPECT_EQ(answers_.fileFilters,
+            (QStringList{"All Supported Files (*.jpg *.jpeg *.jpe *.jif *.png *.bmp *.rle *.dib)",
+                         "JPEG File (*.jpg *.jpeg *.jpe *.jif)", "Portable Network Graphics (*.png)",
+                         "Windows or OS/2 Bitmap (*.bmp *.rle *.dib)", "All Files (*)"}));
+  EXPECT_EQ(image.field->text(), "/home/user/new.png");
+  answers_.file.clear();
+  image.browse->click();
+  EXPECT_EQ(image.field->text(), "/home/user/new.png");
+}
