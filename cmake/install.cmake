@@ -64,9 +64,10 @@ install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 set(CPACK_PACKAGE_NAME vantorel)
 set(CPACK_PACKAGE_VENDOR Tarnwick)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Batch converter from Windows bitmaps to 23 image formats")
-set(CPACK_PACKAGE_DESCRIPTION "Tarnwick converts Windows bitmaps (every BMP variant, RLE included) to bmp,
-dds, exr, gif, hdr, ico, j2k, jng, jp2, jpg, jxr, pbm, pcx, pfm, pgm, png, ppm, psd, tga, tiff, wbmp,
-webp and xpm, resizing, rotating, framing and watermarking on the way, from the console or its window.")
+set(CPACK_PACKAGE_DESCRIPTION "Tarnwick converts Windows bitmaps (every BMP variant, RLE included)
+to bmp, dds, exr, gif, hdr, ico, j2k, jng, jp2, jpg, jxr, pbm, pcx, pfm, pgm,
+png, ppm, psd, tga, tiff, wbmp, webp and xpm, resizing, rotating, framing and
+watermarking on the way, from the console or its window.")
 set(CPACK_PACKAGE_CONTACT "Tarnwick <support@tarnwick.example>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://tarnwick.example/")
 set(CPACK_STRIP_FILES ON)

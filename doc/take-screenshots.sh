@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the manual's screenshots (doc/manual/*.png) of the built program on an X server of its own:
 # the input chooser, the main window with the sample bitmaps added through it, and the conversion
-# window at the end of their conversion, and the About window. Controls are pressed through the accessibility
+# window at the end of their conversion, the preferences and the About window. Controls are pressed through the accessibility
 # bus, as a screen reader does.
 #   doc/take-screenshots.sh [BUILD_FOLDER]      (default: build)
 set -euo pipefail
@@ -41,6 +41,9 @@ shot '^Tarnwick 2\.5\$' main-window
 xdotool search --onlyvisible --name '^Tarnwick 2\.5\$' windowfocus %1 sleep 0.3 key F5
 shot '^Conversion complete' conversion-window
 "$reader" press OK; sleep 0.5
+"$reader" press "Preferences..." &
+shot '^Preferences' preferences
+xdotool search --onlyvisible --name '^Preferences' windowfocus %1 sleep 0.3 key Escape; sleep 0.5
 "$reader" press "About..." &
 shot '^About' about-window
 xdotool search --onlyvisible --name '^About' windowfocus %1 sleep 0.3 key Escape; sleep 0.5
