@@ -43,7 +43,7 @@ shot '^Conversion complete' conversion-window
 "$reader" press OK; sleep 0.5
 "$reader" press "Preferences..." &
 shot '^Preferences' preferences
-xdotool search --onlyvisible --name '^Preferences' windowfocus %1 sleep 0.3 key Escape; sleep 0.5
+"$reader" press Cancel; sleep 0.5
 "$reader" press "About..." &
 shot '^About' about-window
 xdotool search --onlyvisible --name '^About' windowfocus %1 sleep 0.3 key Escape; sleep 0.5
