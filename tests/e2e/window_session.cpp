@@ -55,6 +55,7 @@ Session RunReadSession(const std::string& steps, const std::string& config, cons
       "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 " + Quote(VANTOREL_EXE) + " & pid=$!\n"
       "timeout 60 xdotool search --sync --onlyvisible --name '^Tarnwick 2\\.5$' > /dev/null\n"
       "read=" + Quote(std::string(TESTS_SOURCE_DIR) + "/e2e/read_window.py") + "\n" +
+      "opened=" + Quote(scratch.File("opened")) + "\n" +
       steps +
       // Without a window manager the window takes the keyboard only when given the focus.
       "\nkill -0 $pid 2>/dev/null && xdotool search --onlyvisible --name '^Tarnwick 2\\.5$' windowfocus %1 sleep 0.3 key alt+x\n"
