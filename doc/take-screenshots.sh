@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the manual's screenshots (doc/manual/*.png) of the built program on an X server of its own:
 # the input chooser, the main window with the sample bitmaps added through it, and the conversion
-# window at the end of their conversion, the preferences and the About window. Controls are pressed through the accessibility
+# window at the end of their conversion, the preferences, the About and converter search windows and
+# the uninstall page. Controls are pressed through the accessibility
 # bus, as a screen reader does.
 #   doc/take-screenshots.sh [BUILD_FOLDER]      (default: build)
 set -euo pipefail
@@ -47,7 +48,13 @@ shot '^Preferences' preferences
 "$reader" press "About..." &
 shot '^About' about-window
 xdotool search --onlyvisible --name '^About' windowfocus %1 sleep 0.3 key Escape; sleep 0.5
+"$reader" press "Find a File Converter..." &
+shot '^Find a File Converter' converter-search
+xdotool search --onlyvisible --name '^Find a File Converter' windowfocus %1 sleep 0.3 key Escape; sleep 0.5
 kill -TERM \$pid; wait \$pid
+"$exe" -U & pid=\$!
+shot '^Uninstall' uninstall-page
+kill \$pid; wait \$pid
 SESSION
 
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
