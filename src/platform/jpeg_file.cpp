@@ -1,23 +1,12 @@
 #include "platform/jpeg_file.h"
 
+#include "platform/jpeg_errors.h"
 #include "platform/replacing_file.h"
 
-#include <cstdio>  // jpeglib.h needs FILE and size_t first
-#include <jpeglib.h>
-
-#include <csetjmp>
 #include <cstdlib>
 #include <memory>
 
 namespace {
-
-struct ErrorManager {
-  jpeg_error_mgr base;
-  jmp_buf jump;
-};
-
-[[noreturn]] void OnError(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1); }
-void Silent(j_common_ptr) {}
 
 struct MallocRelease {
   void operator()(unsigned char* bytes) const { std::free(bytes); }
@@ -29,10 +18,10 @@ struct MallocRelease {
 bool Encode(const uint8_t* rgb, int width, int height, size_t stride, int quality, unsigned char** encoded,
             unsigned long* size) {
   jpeg_compress_struct cinfo;
-  ErrorManager errors;
+  JpegErrorManager errors;
   cinfo.err = jpeg_std_error(&errors.base);
-  errors.base.error_exit = OnError;
-  errors.base.output_message = Silent;
+  errors.base.error_exit = JpegJumpBack;
+  errors.base.output_message = JpegSilent;
   if (setjmp(errors.jump)) {
     jpeg_destroy_compress(&cinfo);
     return false;

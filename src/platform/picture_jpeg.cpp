@@ -1,25 +1,16 @@
 // JPEG pictures through libjpeg: greyscale, colour and CMYK files become opaque RGBA.
+#include "platform/jpeg_errors.h"
 #include "platform/picture_decoders.h"
 
-#include <cstdio>  // jpeglib.h needs FILE and size_t first
-#include <jpeglib.h>
 #include <jerror.h>
 
-#include <csetjmp>
 #include <new>
 
 namespace {
 
-struct ErrorManager {
-  jpeg_error_mgr base;
-  jmp_buf jump;
-};
-
-[[noreturn]] void OnError(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1); }
-void Silent(j_common_ptr) {}
 // libjpeg pads a file that ends early with grey and only warns; a cut-off picture is damage to us.
 void OnMessage(j_common_ptr cinfo, int level) {
-  if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) OnError(cinfo);
+  if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) JpegJumpBack(cinfo);
 }
 
 bool Allocate(Picture* picture, JDIMENSION width, JDIMENSION height) {
@@ -55,10 +46,10 @@ void ToRgba(const JSAMPLE* in, uint8_t* out, JDIMENSION width, J_COLOR_SPACE spa
 // belongs to the caller and the scanline buffer to libjpeg's own memory pool.
 bool ReadJpeg(const uint8_t* data, size_t size, Picture* picture) {
   jpeg_decompress_struct cinfo;
-  ErrorManager errors;
+  JpegErrorManager errors;
   cinfo.err = jpeg_std_error(&errors.base);
-  errors.base.error_exit = OnError;
-  errors.base.output_message = Silent;
+  errors.base.error_exit = JpegJumpBack;
+  errors.base.output_message = JpegSilent;
   errors.base.emit_message = OnMessage;
   if (setjmp(errors.jump)) {
     jpeg_destroy_decompress(&cinfo);

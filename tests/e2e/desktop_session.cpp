@@ -46,9 +46,11 @@ DesktopSession RunDesktopSession(const DesktopRun& run) {
   const std::string configPath = scratch.File(std::string(kConfigFolder) + "/config.ini");
   if (!run.config.empty()) WriteBytes(configPath, {run.config.begin(), run.config.end()});
 
-  std::string inner =
+  std::string inner = run.folder.empty() ? "" : "cd " + Quote(run.folder) + "\n";
+  inner +=
       "/usr/libexec/at-spi-bus-launcher --launch-immediately &\n"
       "read=" + Quote(std::string(TESTS_SOURCE_DIR) + "/e2e/read_window.py") + "\n"
+      "opened=" + Quote(scratch.File("opened")) + "\n"
       "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 " + run.environment + " " + Quote(VANTOREL_EXE) + " " + run.arguments +
       " & pid=$!\n";
   if (!run.firstWindow.empty())

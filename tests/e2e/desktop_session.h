@@ -8,10 +8,11 @@
 struct DesktopRun {
   std::string arguments;    // shell words after the program's path
   std::string firstWindow;  // xdotool's --name pattern of the window to wait for; empty: wait for none
-  // Shell lines run once that window is shown, with $read (the reader script), $pid (the program)
-  // and $window (the window's id). They must end the program; whatever still runs 30 seconds later
-  // is killed.
+  // Shell lines run once that window is shown, with $read (the reader script), $pid (the program),
+  // $window (the window's id) and $opened (the file where the opener records each address). They
+  // must end the program; whatever still runs 30 seconds later is killed.
   std::string steps;
+  std::string folder;       // the program's current folder; empty: the test's
   std::string config;       // config.ini to start with; empty: none
   std::string environment;  // further NAME=value words for the program
 };

@@ -55,7 +55,10 @@ TEST(WindowReading, EveryControlIsFoundByItsNameAndPlacedByTheLayoutRule) {
 }
 
 TEST(WindowReading, HelpCommandsReachTheDesktopsOpenerAndAltXEnds) {
-  const Session session = RunReadSession("/usr/bin/python3 \"$read\" press 'Send Feedback' 'Visit the Program'\"'\"'s Homepage'\nsleep 1");
+  // The opener runs as its own process: wait until it has recorded both addresses.
+  const Session session = RunReadSession(
+      "/usr/bin/python3 \"$read\" press 'Send Feedback' 'Visit the Program'\"'\"'s Homepage'\n"
+      "for i in $(seq 150); do [ \"$(cat \"$opened\" 2>/dev/null | wc -l)\" -ge 2 ] && break; sleep 0.2; done\n");
   EXPECT_EQ(session.exit, 0) << session.log;
   EXPECT_NE(session.opened.find("mailto:support@tarnwick.example?subject=Tarnwick%202.5%20Feedback"), std::string::npos)
       << session.opened;

@@ -1,14 +1,12 @@
 #pragma once
 // The built program's window read as a screen reader reads it (AT-SPI over a private D-Bus session,
 // on an X server of the test's own), and used through its accessible names and the keyboard.
+#include "e2e/desktop_session.h"
+
 #include <string>
 #include <vector>
 
-struct Node {
-  std::string role;
-  std::string name;
-  int x = 0, y = 0, width = 0, height = 0;
-};
+using Node = AccessibleNode;
 
 // What read_window.py's "values" printed for one object.
 struct Control {
@@ -29,7 +27,8 @@ struct Session {
   int exit = -1;
 };
 
-// `steps` runs while the window is up, with $read (the reader script) and $pid (the program) set, in
+// `steps` runs while the window is up, with $read (the reader script), $pid (the program) and $opened
+// (the file where the desktop's opener records each address) set, in
 // `folder` (the program's current folder); the session then closes the window with Alt+X unless a
 // step ended the program already. A non-empty `config` is the config.ini the program starts with.
 Session RunReadSession(const std::string& steps, const std::string& config = "", const std::string& folder = "/");

@@ -1,0 +1,29 @@
+// A bitmap file through the decoder the pipeline reads every source with: header checks, the
+// rewrite of V4/V5 and odd headers, the RLE decoder, then FreeImage.
+#include "app/program.h"
+#include "engine/bmp_source.h"
+#include "settings/format_tables.h"
+
+#include <FreeImage.h>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FreeImage_Initialise(FALSE);
+  RebuildAcceptedInputExtensions();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const Bitmap bitmap = DecodeBmp(data, size);
+  // A decoded bitmap must be whole: touching its last line finds a short buffer.
+  if (bitmap) {
+    const unsigned height = FreeImage_GetHeight(bitmap.get());
+    if (height > 0 && FreeImage_GetBits(bitmap.get())) {
+      volatile BYTE sink = *FreeImage_GetScanLine(bitmap.get(), height - 1);
+      (void)sink;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,18 @@
+# The part of the core the fuzz targets reach: the readers of untrusted bytes and what they call.
+# The writers and image stages, most of the core, stay out, so that the instrumented build stays
+# short enough for the test run. A file missing here shows as an undefined symbol when linking.
+set(CORE_SOURCES "")
+foreach(name
+    app/program
+    batch/list_text
+    cli/command_line cli/option_table cli/profile
+    engine/bmp_header engine/bmp_normalise engine/bmp_rle engine/bmp_source engine/freeimage_io
+    platform/file_status platform/folder_entries platform/local_time platform/mapped_file platform/memory_file
+    platform/paths platform/picture platform/picture_jpeg platform/picture_png platform/program_data
+    platform/replacing_file platform/synced_write platform/tcp_connection platform/text_case platform/text_trim
+    settings/config_file settings/config_numbers settings/format_tables settings/ini_reader settings/settings
+    settings/settings_table settings/value_keywords
+    texts/picture_sets texts/themes texts/zip_archive
+    update/version_fetch)
+  list(APPEND CORE_SOURCES ${PROJECT_SOURCE_DIR}/src/${name}.cpp)
+endforeach()

@@ -1,0 +1,54 @@
+// A theme archive as the window loads it: listed in its folder, its display name and every picture
+// set read through libarchive and libpng. The same bytes go through ThemeConfigValue as a
+// theme.cfg text, with a group and key taken from the input's front.
+#include "settings/settings.h"
+#include "texts/picture_sets.h"
+#include "texts/themes.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string& Folder() {
+  static std::string folder = [] {
+    char pattern[] = "/tmp/vantorel-theme-fuzz-XXXXXX";
+    if (!mkdtemp(pattern)) abort();
+    return std::string(pattern) + "/";
+  }();
+  return folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  LoadBuiltinPictures();
+  SetThemeFolder(Folder());
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzedDataProvider input(data, size);
+  const std::string group = input.ConsumeRandomLengthString(16);
+  const std::string key = input.ConsumeRandomLengthString(16);
+  const std::string rest = input.ConsumeRemainingBytesAsString();
+  ThemeConfigValue(rest, group, key);
+
+  const std::string archive = Folder() + "fuzz.zip";
+  FILE* file = std::fopen(archive.c_str(), "wb");
+  if (!file) abort();
+  std::fwrite(rest.data(), 1, rest.size(), file);
+  std::fclose(file);
+  ListThemes();
+  ThemeDisplayName("fuzz");
+  settings.uiTheme = "fuzz";
+  LoadTheme(true, true, true);
+  return 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The console options as reference text for the man page and the HTML manual, written from the
+// option table, so that neither document can name an option the program does not take or miss one
+// it does.
+#include <string>
+
+// The OPTIONS section body in roff (man macros): one .TP entry per command-line option.
+std::string OptionsAsRoff();
+// The same options as an HTML table (<table>…</table>).
+std::string OptionsAsHtml();
+// The words the shared compression setting accepts, comma-separated, in the table's order.
+std::string CompressionWords();

@@ -1,0 +1,193 @@
+// The program as `cmake --install` lays it out under a prefix: the files a desktop and `man` look
+// for, and the installed executable finding its data in ../share/vantorel: it converts, its window
+// picks up the theme archives, and F1 opens the installed manual.
+#include "cli/option_table.h"
+#include "support/images.h"
+#include "support/test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class InstalledProgram : public ::testing::Test {
+protected:
+  // One install serves every test of the suite.
+  static void SetUpTestSuite() {
+    prefix_ = std::make_unique<ScratchFolder>();
+    install_status_ = RunCommand("cmake --install " + Quote(BUILD_DIR) + " --prefix " + Quote(prefix_->Path()),
+                                 &install_log_);
+  }
+  static void TearDownTestSuite() { prefix_.reset(); }
+  void SetUp() override { ASSERT_EQ(install_status_, 0) << install_log_; }
+
+  static std::string Installed(const std::string& name) { return prefix_->File(name); }
+
+  static std::unique_ptr<ScratchFolder> prefix_;
+  static int install_status_;
+  static std::string install_log_;
+};
+std::unique_ptr<ScratchFolder> InstalledProgram::prefix_;
+int InstalledProgram::install_status_ = -1;
+std::string InstalledProgram::install_log_;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
+std::string Text(const std::string& path) {
+  const std::vector<uint8_t> bytes = ReadBytes(path);
+  return {bytes.begin(), bytes.end()};
+}
+
+// Starts `exe` in window mode on an X server of its own with `config` as its config.ini, presses F1,
+// closes it with SIGTERM, and returns the saved config.ini and what the desktop opener was asked to
+// open (after "opened:").
+std::string WindowSession(const std::string& exe, const std::string& config) {
+  ScratchFolder scratch;
+  RunCommand("mkdir -p " + Quote(scratch.File("config/Tarnwick/vantorel")) + " " + Quote(scratch.File("bin")));
+  WriteBytes(scratch.File("config/Tarnwick/vantorel/config.ini"), {config.begin(), config.end()});
+  const std::string opener = "#!/bin/sh\necho \"$1\" >> " + Quote(scratch.File("opened")) + "\n";
+  WriteBytes(scratch.File("bin/xdg-open"), {opener.begin(), opener.end()});
+  RunCommand("chmod +x " + Quote(scratch.File("bin/xdg-open")));
+  const std::string script =
+      "unset QT_QPA_PLATFORM\n"
+      "export PATH=" + Quote(scratch.File("bin")) + ":$PATH XDG_CONFIG_HOME=" + Quote(scratch.File("config")) +
+      " XDG_RUNTIME_DIR=" + Quote(scratch.Path()) + "\n"
+      "mkfifo \"$XDG_RUNTIME_DIR/display\"\n"
+      "Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>\"$XDG_RUNTIME_DIR/display\" & server=$!\n"
+      "read display < \"$XDG_RUNTIME_DIR/display\"\n"
+      "export DISPLAY=\":$display\"\n" +
+      Quote(exe) + " & pid=$!\n"
+      "timeout 60 xdotool search --sync --onlyvisible --name '^Tarnwick 2\\.5$' windowfocus --sync %1 key F1\n"
+      "for i in $(seq 100); do [ -s \"$XDG_RUNTIME_DIR/opened\" ] && break; sleep 0.1; done\n"
+      "kill -TERM $pid; wait $pid\n"
+      "kill $server; wait $server\n";
+  WriteBytes(scratch.File("session.sh"), {script.begin(), script.end()});
+  RunCommand("bash " + Quote(scratch.File("session.sh")) + " >/dev/null 2>&1");
+  std::string result = Text(scratch.File("config/Tarnwick/vantorel/config.ini"));
+  if (FileExists(scratch.File("opened"))) result += "opened:" + Text(scratch.File("opened"));
+  return result;
+}
+
+}  // namespace
+
+TEST_F(InstalledProgram, LaysOutTheProgramItsDataAndWhatTheDesktopLooksFor) {
+  std::string listing;
+  RunCommand("cd " + Quote(prefix_->Path()) + " && find . -type f | sort", &listing);
+  std::vector<std::string> expected = {"./bin/vantorel"};
+  for (const char* size : {"128", "16", "22", "24", "256", "32", "48", "64"})
+    expected.push_back(std::string("./share/icons/hicolor/") + size + "x" + size + "/apps/vantorel.png");
+  for (const char* name :
+       {"./share/icons/hicolor/scalable/apps/vantorel.svg", "./share/man/man1/vantorel.1.gz",
+        "./share/applications/vantorel.desktop", "./share/vantorel/gfx/handdrawn.zip",
+        "./share/vantorel/gfx/outline.zip", "./share/vantorel/vantorel.html"})
+    expected.push_back(name);
+  std::string pictures;
+  RunCommand("cd " + Quote(std::string(PROJECT_DIR) + "/doc") + " && ls manual/*.png", &pictures);
+  for (const std::string& picture : Lines(pictures)) expected.push_back("./share/vantorel/" + picture);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Lines(listing), expected);
+
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    const std::string side = std::to_string(size);
+    EXPECT_EQ(IdentifySize(Installed("share/icons/hicolor/" + side + "x" + side + "/apps/vantorel.png"), "PNG"),
+              side + "x" + side);
+  }
+  std::string output;
+  EXPECT_EQ(RunCommand("desktop-file-validate " + Quote(Installed("share/applications/vantorel.desktop")), &output), 0)
+      << output;
+  EXPECT_EQ(output, "");
+}
+
+TEST_F(InstalledProgram, TheManPageRendersCleanlyAndTheManualAndManPageNameEveryOption) {
+  std::string warnings;
+  EXPECT_EQ(RunCommand("zcat " + Quote(Installed("share/man/man1/vantorel.1.gz")) +
+                           " | groff -ww -man -Tutf8 -z 2>&1",
+                       &warnings),
+            0);
+  EXPECT_EQ(warnings, "");
+  std::string page;
+  RunCommand("LC_ALL=C MANWIDTH=200 man -l " + Quote(Installed("share/man/man1/vantorel.1.gz")) + " 2>&1 | col -b", &page);
+  for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "FILES", "ENVIRONMENT",
+                              "EXAMPLES"})
+    EXPECT_NE(page.find("\n" + std::string(section) + "\n"), std::string::npos) << section;
+  const std::string manual = Text(Installed("share/vantorel/vantorel.html"));
+  for (const OptionRow& row : OptionRows()) {
+    if (row.scope == OptionScope::ProfileOnly) continue;
+    const std::string name(row.longName);
+    // A name followed by "=" or the end of its entry, so that --WIDTH is not found inside --WIDTH-UNIT.
+    EXPECT_TRUE(page.find(name + "=") != std::string::npos || page.find(name + "\n") != std::string::npos) << name;
+    EXPECT_TRUE(manual.find(name + "</code>") != std::string::npos) << name;
+  }
+  EXPECT_EQ(manual.find('@'), std::string::npos) << "a template marker was left";
+}
+
+TEST_F(InstalledProgram, ConvertsFromItsBinFolder) {
+  ScratchFolder work;
+  SaveBmp(MakeColourful(12, 8), work.File("a.bmp"));
+  std::string output;
+  EXPECT_EQ(RunCommand("cd " + Quote(work.Path()) + " && XDG_RUNTIME_DIR=" + Quote(work.Path()) + " " +
+                           Quote(Installed("bin/vantorel")) + " -q -i a.bmp -c png",
+                       &output),
+            0)
+      << output;
+  EXPECT_EQ(IdentifySize(work.File("a.png"), "PNG"), "12x8");
+}
+
+// The package holds the installed tree under /usr and names the packages of the libraries the
+// program links, which dpkg-shlibdeps reads from the executable.
+TEST_F(InstalledProgram, TheDebianPackageHoldsTheSameTreeAndNamesTheLibrariesPackages) {
+  ScratchFolder packing;
+  std::string output;
+  ASSERT_EQ(RunCommand("cd " + Quote(packing.Path()) + " && cpack -G DEB --config " +
+                           Quote(std::string(BUILD_DIR) + "/CPackConfig.cmake") + " -B " + Quote(packing.Path()),
+                       &output),
+            0)
+      << output;
+  const std::string deb = packing.File("vantorel_2.5_amd64.deb");
+  std::string depends;
+  ASSERT_EQ(RunCommand("dpkg-deb -f " + Quote(deb) + " Depends", &depends), 0) << depends;
+  for (const char* package : {"libfreeimage3", "libdevil1c2", "libjxr0", "libopenjp2-7", "libarchive13", "libcairo2",
+                              "libpangocairo-1.0-0", "libpng16-16", "libqt6widgets6", "fonts-liberation", "xdg-utils"})
+    EXPECT_NE(depends.find(package), std::string::npos) << package << " in " << depends;
+
+  ASSERT_EQ(RunCommand("dpkg-deb -x " + Quote(deb) + " " + Quote(packing.File("root")), &output), 0) << output;
+  std::string packed, installed;
+  RunCommand("cd " + Quote(packing.File("root/usr")) + " && find . -type f | sort", &packed);
+  RunCommand("cd " + Quote(prefix_->Path()) + " && find . -type f | sort", &installed);
+  EXPECT_EQ(packed, installed);
+
+  SaveBmp(MakeColourful(10, 6), packing.File("b.bmp"));
+  EXPECT_EQ(RunCommand("cd " + Quote(packing.Path()) + " && XDG_RUNTIME_DIR=" + Quote(packing.Path()) + " " +
+                           Quote(packing.File("root/usr/bin/vantorel")) + " -q -i b.bmp -c jpg",
+                       &output),
+            0)
+      << output;
+  EXPECT_EQ(IdentifySize(packing.File("b.jpg"), "JPEG"), "10x6");
+}
+
+// A theme whose archive is missing gives way to the last listed one, so the saved configuration
+// shows whether the program found the archives; a lone copy of the executable finds none.
+TEST_F(InstalledProgram, ItsWindowFindsTheThemesAndF1OpensTheInstalledManual) {
+  const std::string config = "[Interface]\r\nUI Theme = missing\r\n";
+  const std::string installed = WindowSession(Installed("bin/vantorel"), config);
+  EXPECT_NE(installed.find("UI Theme = outline\r\n"), std::string::npos) << installed;
+  const std::string manual = Installed("share/vantorel/vantorel.html");
+  EXPECT_TRUE(installed.ends_with("opened:file://" + manual + "\n") ||
+              installed.ends_with("opened:file://" + prefix_->Path() + "/bin/../share/vantorel/vantorel.html\n"))
+      << installed;
+
+  ScratchFolder lone;
+  RunCommand("cp " + Quote(Installed("bin/vantorel")) + " " + Quote(lone.Path()));
+  const std::string alone = WindowSession(lone.File("vantorel"), config);
+  EXPECT_NE(alone.find("UI Theme = missing\r\n"), std::string::npos) << alone;
+}
