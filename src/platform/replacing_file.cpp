@@ -145,6 +145,13 @@ bool ReplacingFile::Commit() {
   struct stat st {};
   if (stat(writePath_.c_str(), &st) != 0 || st.st_size == 0) return false;
   if (Unnamed()) {
+    // A new target takes its name straight from the unnamed file: no moment exists in which a
+    // killed run could leave a named temporary file behind.
+    if (linkat(AT_FDCWD, FdPath(fd_).c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      committed_ = true;
+      return true;
+    }
+    if (errno != EEXIST) return false;
     if (!LinkUnnamed()) return false;
     writePath_ = temporary_;  // named now: removed like any named temporary file if the rename fails
   }
