@@ -4,10 +4,10 @@
 #include "app/program.h"
 #include "batch/add_file.h"
 #include "gui/main_window.h"
+#include "pictures/picture_sets.h"
 #include "platform/folder_entries.h"
 #include "settings/settings.h"
 #include "texts/language_table.h"
-#include "texts/picture_sets.h"
 
 #include <QApplication>
 #include <QComboBox>

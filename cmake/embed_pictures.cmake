@@ -1,5 +1,5 @@
 # Writes the PNG files of folder IN as byte arrays into the C++ file OUT, the table that
-# src/texts/builtin_picture_files.h declares.
+# src/pictures/builtin_picture_files.h declares.
 cmake_minimum_required(VERSION 3.22)
 
 file(GLOB files "${IN}/*.png")
@@ -17,7 +17,7 @@ endforeach()
 
 file(WRITE "${OUT}.new"
   "// Generated at build time by cmake/embed_pictures.cmake from the rendered pictures of assets/.\n"
-  "#include \"texts/builtin_picture_files.h\"\n\nnamespace {\n${arrays}}  // namespace\n\n"
+  "#include \"pictures/builtin_picture_files.h\"\n\nnamespace {\n${arrays}}  // namespace\n\n"
   "const BuiltinPictureFile kBuiltinPictureFiles[] = {\n${table}};\n"
   "const size_t kBuiltinPictureFileCount = sizeof kBuiltinPictureFiles / sizeof kBuiltinPictureFiles[0];\n")
 file(RENAME "${OUT}.new" "${OUT}")

@@ -1,5 +1,5 @@
 # The window's pictures: drawn as SVG in assets/ and rendered with rsvg-convert at build time, once in
-# the built-in look, compiled into the core library, and once per shipped theme, packed as a theme
+# the built-in look, compiled into the pictures library (builtin_cpp), and once per shipped theme, packed as a theme
 # archive into the "gfx" folder beside the executable.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
@@ -18,7 +18,6 @@ add_custom_command(OUTPUT ${builtin_cpp}
           ${PROJECT_SOURCE_DIR}/cmake/embed_pictures.cmake
   COMMENT "Rendering the built-in pictures"
   VERBATIM)
-target_sources(vantorel_core PRIVATE ${builtin_cpp})
 
 # Each theme folder holds theme.cfg, look.css and, when the look needs filters, defs.svg.
 set(theme_archives "")

@@ -12,7 +12,7 @@ foreach(name
     platform/replacing_file platform/synced_write platform/tcp_connection platform/text_case platform/text_trim
     settings/config_file settings/config_numbers settings/format_tables settings/ini_reader settings/settings
     settings/settings_table settings/value_keywords
-    texts/picture_sets texts/themes texts/zip_archive
+    pictures/picture_sets pictures/themes pictures/zip_archive
     update/version_fetch)
   list(APPEND CORE_SOURCES ${PROJECT_SOURCE_DIR}/src/${name}.cpp)
 endforeach()

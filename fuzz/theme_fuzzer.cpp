@@ -1,9 +1,9 @@
 // A theme archive as the window loads it: listed in its folder, its display name and every picture
 // set read through libarchive and libpng. The same bytes go through ThemeConfigValue as a
 // theme.cfg text, with a group and key taken from the input's front.
+#include "pictures/picture_sets.h"
+#include "pictures/themes.h"
 #include "settings/settings.h"
-#include "texts/picture_sets.h"
-#include "texts/themes.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

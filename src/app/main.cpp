@@ -1,10 +1,8 @@
 #include "app/program.h"
+#include "app/window_module.h"
 #include "cli/command_line.h"
 #include "cli/console_output.h"
 #include "cli/console_run.h"
-#include "gui/screenshot_mode.h"
-#include "gui/uninstall_page.h"
-#include "gui/window_mode.h"
 #include "platform/console.h"
 #include "texts/language_table.h"
 
@@ -18,9 +16,10 @@ int main(int argc, char** argv) {
   const CommandLineOutcome outcome = CommandLine(std::vector<std::string>(argv + 1, argv + argc)).Apply();
   if (outcome.action != CommandLineAction::OpenWindow) KeepRunningWhenOutputCloses();
   switch (outcome.action) {
-    case CommandLineAction::OpenWindow: EndProgram(RunWindowMode(argc, argv));
-    case CommandLineAction::UninstallPage: EndProgram(RunUninstallPage(argc, argv));
-    case CommandLineAction::ScreenshotMode: EndProgram(RunScreenshotMode(argc, argv, outcome.screenshotFolder));
+    case CommandLineAction::OpenWindow: EndProgram(RunWindowProgram(WindowProgram::MainWindow, argc, argv, ""));
+    case CommandLineAction::UninstallPage: EndProgram(RunWindowProgram(WindowProgram::UninstallPage, argc, argv, ""));
+    case CommandLineAction::ScreenshotMode:
+      EndProgram(RunWindowProgram(WindowProgram::Screenshots, argc, argv, outcome.screenshotFolder));
     case CommandLineAction::ShowHelp: PrintHelp(); EndProgram(0);
     case CommandLineAction::ShowVersion: PrintVersion(); EndProgram(0);
     case CommandLineAction::ReportError:

@@ -4,7 +4,7 @@
 #include "app/window_state.h"
 #include "gui/added_rows.h"
 #include "gui/main_commands.h"
-#include "texts/picture_sets.h"
+#include "pictures/picture_sets.h"
 
 #include <QMainWindow>
 

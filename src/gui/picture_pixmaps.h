@@ -1,6 +1,6 @@
 #pragma once
 // The picture sets as Qt sees them.
-#include "texts/picture_sets.h"
+#include "pictures/picture_sets.h"
 
 #include <QIcon>
 #include <QPixmap>

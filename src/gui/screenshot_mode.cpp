@@ -3,13 +3,13 @@
 #include "gui/display_check.h"
 #include "gui/main_window.h"
 #include "gui/picture_pixmaps.h"
+#include "pictures/picture_sets.h"
+#include "pictures/themes.h"
 #include "platform/file_status.h"
 #include "platform/jpeg_file.h"
 #include "platform/paths.h"
 #include "settings/format_tables.h"
 #include "texts/maker.h"
-#include "texts/picture_sets.h"
-#include "texts/themes.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -8,12 +8,12 @@
 #include "gui/display_check.h"
 #include "gui/main_window.h"
 #include "gui/termination_signal.h"
+#include "pictures/picture_sets.h"
+#include "pictures/themes.h"
 #include "platform/instance_lock.h"
 #include "settings/config_file.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
-#include "texts/picture_sets.h"
-#include "texts/themes.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 // One application for the whole suite, as in the program, with the texts and pictures that window
 // mode loads before its first window.
+#include "pictures/picture_sets.h"
 #include "settings/format_tables.h"
 #include "texts/language_table.h"
-#include "texts/picture_sets.h"
 
 #include <gtest/gtest.h>
 

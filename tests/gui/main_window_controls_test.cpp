@@ -1,9 +1,9 @@
 // The main window's controls as a user meets them: menus, toolbar, boxes, layout, commands.
 #include "batch/input_list.h"
 #include "gui/main_window.h"
+#include "pictures/picture_sets.h"
 #include "platform/shell_open.h"
 #include "settings/settings.h"
-#include "texts/picture_sets.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "gui/picture_pixmaps.h"
 #include "gui/preferences/apply_preferences.h"
 #include "gui/preferences/spin_boxes.h"
+#include "pictures/picture_sets.h"
 #include "preferences_fixture.h"
 #include "texts/message_boxes.h"
-#include "texts/picture_sets.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 // Filling the controls from the settings, odd stored values included, and what OK then stores.
 #include "gui/preferences/spin_boxes.h"
+#include "pictures/themes.h"
 #include "preferences_fixture.h"
-#include "texts/themes.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>

@@ -1,8 +1,8 @@
 #include "preferences_fixture.h"
 
 #include "gui/preferences/apply_preferences.h"
-#include "texts/picture_sets.h"
-#include "texts/themes.h"
+#include "pictures/picture_sets.h"
+#include "pictures/themes.h"
 
 #include <QCoreApplication>
 #include <QTest>

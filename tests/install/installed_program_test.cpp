@@ -83,7 +83,7 @@ std::string WindowSession(const std::string& exe, const std::string& config) {
 TEST_F(InstalledProgram, LaysOutTheProgramItsDataAndWhatTheDesktopLooksFor) {
   std::string listing;
   RunCommand("cd " + Quote(prefix_->Path()) + " && find . -type f | sort", &listing);
-  std::vector<std::string> expected = {"./bin/vantorel"};
+  std::vector<std::string> expected = {"./bin/vantorel", "./lib/vantorel/vantorel-window.so"};
   for (const char* size : {"128", "16", "22", "24", "256", "32", "48", "64"})
     expected.push_back(std::string("./share/icons/hicolor/") + size + "x" + size + "/apps/vantorel.png");
   for (const char* name :
@@ -176,7 +176,8 @@ TEST_F(InstalledProgram, TheDebianPackageHoldsTheSameTreeAndNamesTheLibrariesPac
 }
 
 // A theme whose archive is missing gives way to the last listed one, so the saved configuration
-// shows whether the program found the archives; a lone copy of the executable finds none.
+// shows whether the program found the archives; a copy of the executable and its window module
+// elsewhere finds none, and the executable alone opens no window.
 TEST_F(InstalledProgram, ItsWindowFindsTheThemesAndF1OpensTheInstalledManual) {
   const std::string config = "[Interface]\r\nUI Theme = missing\r\n";
   const std::string installed = WindowSession(Installed("bin/vantorel"), config);
@@ -186,8 +187,29 @@ TEST_F(InstalledProgram, ItsWindowFindsTheThemesAndF1OpensTheInstalledManual) {
               installed.ends_with("opened:file://" + prefix_->Path() + "/bin/../share/vantorel/vantorel.html\n"))
       << installed;
 
+  ScratchFolder copy;
+  RunCommand("cp " + Quote(Installed("bin/vantorel")) + " " + Quote(Installed("lib/vantorel/vantorel-window.so")) +
+             " " + Quote(copy.Path()));
+  const std::string copied = WindowSession(copy.File("vantorel"), config);
+  EXPECT_NE(copied.find("UI Theme = missing\r\n"), std::string::npos) << copied;
+
   ScratchFolder lone;
   RunCommand("cp " + Quote(Installed("bin/vantorel")) + " " + Quote(lone.Path()));
-  const std::string alone = WindowSession(lone.File("vantorel"), config);
-  EXPECT_NE(alone.find("UI Theme = missing\r\n"), std::string::npos) << alone;
+  std::string output;
+  EXPECT_EQ(RunCommand("cd " + Quote(lone.Path()) + " && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" +
+                           Quote(lone.Path()) + " ./vantorel",
+                       &output),
+            1);
+  EXPECT_TRUE(output.starts_with("vantorel: the windows cannot be opened: ")) << output;
+}
+
+// Console runs never load the window layer: Qt is a dependency of the module alone.
+TEST_F(InstalledProgram, OnlyTheWindowModuleLinksQt) {
+  std::string program, module;
+  RunCommand("ldd " + Quote(Installed("bin/vantorel")), &program);
+  RunCommand("ldd " + Quote(Installed("lib/vantorel/vantorel-window.so")), &module);
+  EXPECT_EQ(program.find("libQt6"), std::string::npos) << program;
+  EXPECT_EQ(program.find("libarchive"), std::string::npos) << program;
+  EXPECT_NE(module.find("libQt6Widgets"), std::string::npos) << module;
+  EXPECT_EQ(module.find("not found"), std::string::npos) << module;
 }

@@ -1,9 +1,9 @@
 #include "gui/preferences/apply_preferences.h"
 
 #include "gui/main_window.h"
+#include "pictures/picture_sets.h"
+#include "pictures/themes.h"
 #include "settings/settings.h"
-#include "texts/picture_sets.h"
-#include "texts/themes.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -5,11 +5,11 @@
 #include "gui/preferences/page_builder.h"
 #include "gui/preferences/preference_texts.h"
 #include "gui/preferences/spin_boxes.h"
+#include "pictures/themes.h"
 #include "platform/text_case.h"
 #include "settings/config_numbers.h"
 #include "settings/format_tables.h"
 #include "texts/language_table.h"
-#include "texts/themes.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 // Filling each row from its setting when the dialog opens, and storing it back on OK, by the row's
 // value rule.
-#include "texts/themes.h"
+#include "pictures/themes.h"
 
 #include <string>
 #include <string_view>

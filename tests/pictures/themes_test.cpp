@@ -1,8 +1,8 @@
-#include "texts/themes.h"
+#include "pictures/themes.h"
 
+#include "pictures/picture_sets.h"
 #include "settings/settings.h"
 #include "support/test_files.h"
-#include "texts/picture_sets.h"
 #include "theme_fixtures.h"
 
 #include <gtest/gtest.h>

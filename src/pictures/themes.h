@@ -1,6 +1,6 @@
 #pragma once
 // Theme archives: zip files in the program's "gfx" folder, each with a "theme.cfg" and PNG pictures
-// that replace the built-in ones of texts/picture_sets.h.
+// that replace the built-in ones of pictures/picture_sets.h.
 #include <string>
 #include <string_view>
 #include <utility>

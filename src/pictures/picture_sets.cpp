@@ -1,7 +1,7 @@
-#include "texts/picture_sets.h"
+#include "pictures/picture_sets.h"
 
+#include "pictures/builtin_picture_files.h"
 #include "settings/settings.h"
-#include "texts/builtin_picture_files.h"
 
 #include <span>
 #include <string>

@@ -1,4 +1,4 @@
-#include "texts/zip_archive.h"
+#include "pictures/zip_archive.h"
 
 #include "platform/file_status.h"
 

@@ -1,4 +1,4 @@
-#include "texts/themes.h"
+#include "pictures/themes.h"
 
 #include <gtest/gtest.h>
 

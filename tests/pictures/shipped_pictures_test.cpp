@@ -1,10 +1,10 @@
 // The pictures the program carries: the built-in ones compiled in and the two theme archives built
 // beside the executable.
+#include "pictures/picture_sets.h"
+#include "pictures/themes.h"
+#include "pictures/zip_archive.h"
 #include "settings/settings.h"
 #include "support/test_files.h"
-#include "texts/picture_sets.h"
-#include "texts/themes.h"
-#include "texts/zip_archive.h"
 
 #include <gtest/gtest.h>
 

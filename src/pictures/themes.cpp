@@ -1,13 +1,13 @@
-#include "texts/themes.h"
+#include "pictures/themes.h"
 
+#include "pictures/picture_sets.h"
+#include "pictures/zip_archive.h"
 #include "platform/file_status.h"
 #include "platform/folder_entries.h"
 #include "platform/picture.h"
 #include "platform/program_data.h"
 #include "platform/text_case.h"
 #include "settings/settings.h"
-#include "texts/picture_sets.h"
-#include "texts/zip_archive.h"
 
 #include <sys/stat.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The window's pictures by name, in three sets: the large buttons, the small icons of menus, box items
 // and one-button bars, and the toolbar icons at the size "UI Size" chooses. Every name has a built-in
-// picture; a theme (texts/themes.h) may replace any of them. Plain RGBA, so that this stays free of Qt.
+// picture; a theme (pictures/themes.h) may replace any of them. Plain RGBA, so that this stays free of Qt.
 #include "platform/picture.h"
 
 #include <array>

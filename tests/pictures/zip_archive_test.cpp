@@ -1,4 +1,4 @@
-#include "texts/zip_archive.h"
+#include "pictures/zip_archive.h"
 
 #include "support/test_files.h"
 #include "theme_fixtures.h"
