@@ -4,6 +4,10 @@
 #include "engine/pipeline.h"
 #include "settings/settings.h"
 
+#include <unistd.h>
+
+#include <set>
+
 ProducedFile ProduceEntry(const InputEntry& entry, const FileNumbering& numbering, size_t writtenBefore,
                           size_t committedAtRead) {
   ProducedFile produced;
@@ -12,7 +16,8 @@ ProducedFile ProduceEntry(const InputEntry& entry, const FileNumbering& numberin
   produced.file.sourcePath = entry.path;
   produced.file.relativeSubfolder = entry.relativeSubfolder;
   numbering(produced.file, writtenBefore);
-  if (settings.keepSubfolders == 1) MakeOutputSubfolder(job.outputFolder, entry.relativeSubfolder);
+  if (settings.keepSubfolders == 1)
+    produced.createdFolders = MakeOutputSubfolder(job.outputFolder, entry.relativeSubfolder);
   produced.output = ProduceOutput(produced.file);
   return produced;
 }
@@ -29,6 +34,22 @@ AheadConversions::~AheadConversions() {
   }
   changed_.notify_all();
   for (std::thread& helper : helpers_) helper.join();
+  // The dropped outputs' temporary files go first, so that their folders can be empty.
+  for (auto& [index, produced] : done_) produced.output.reset();
+  RemoveFoldersOfDroppedFiles();
+}
+
+// A run that stops starts no file after the stop, so it makes no folder for one: a subfolder made for
+// a dropped file goes again, unless a file the loop went through belongs in it or a file was
+// written into it (an empty folder alone can be removed).
+void AheadConversions::RemoveFoldersOfDroppedFiles() const {
+  std::set<std::string> needed;
+  for (size_t i = 0; i < committed_; ++i)
+    for (std::string& level : OutputSubfolderLevels(job.outputFolder, entries_[i].relativeSubfolder))
+      needed.insert(std::move(level));
+  for (const auto& [index, produced] : done_)
+    for (auto folder = produced.createdFolders.rbegin(); folder != produced.createdFolders.rend(); ++folder)
+      if (!needed.count(*folder)) rmdir(folder->c_str());
 }
 
 size_t AheadConversions::GuessWrittenBefore(size_t index) const {

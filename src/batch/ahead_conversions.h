@@ -28,6 +28,7 @@ struct ProducedFile {
   std::unique_ptr<ReplacingFile> output;  // null when the file failed
   size_t writtenBefore = 0;    // files before it taken to be written
   size_t committedAtRead = 0;  // files the loop had committed when its source was read
+  std::vector<std::string> createdFolders;  // output subfolders made for it, outermost first
 };
 
 // The numbers of a file with `writtenBefore` written files ahead of it in this run.
@@ -41,7 +42,8 @@ class AheadConversions {
 public:
   // Starts `helpers` threads over `entries`, which must outlive this object.
   AheadConversions(const std::vector<InputEntry>& entries, FileNumbering numbering, int helpers);
-  // Stops the helpers; outputs never taken are dropped and leave nothing behind.
+  // Stops the helpers; outputs never taken are dropped and leave nothing behind, not even an output
+  // subfolder that only they needed.
   ~AheadConversions();
   AheadConversions(const AheadConversions&) = delete;
   AheadConversions& operator=(const AheadConversions&) = delete;
@@ -54,6 +56,7 @@ public:
 private:
   void Help();
   size_t GuessWrittenBefore(size_t index) const;
+  void RemoveFoldersOfDroppedFiles() const;
 
   const std::vector<InputEntry>& entries_;
   const FileNumbering numbering_;

@@ -138,6 +138,35 @@ TEST_F(ConversionWorkerTest, AStopTakesEffectAfterTheFileInProgress) {
   EXPECT_EQ(ListFolder(dir.File("out")), (std::vector<std::string>{"a.png", "b.png"}));
 }
 
+// Files converted ahead of a stop are dropped, and so are the output subfolders only they needed; the
+// subfolder of the file in progress stays, as it does one at a time.
+TEST_F(ConversionWorkerTest, AStopLeavesNoSubfolderMadeForAFileConvertedAhead) {
+  const std::string pipe = dir.File("in/c.bmp");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  mkdir(dir.File("in/s").c_str(), 0755);
+  mkdir(dir.File("in/t").c_str(), 0755);
+  mkdir(dir.File("in/t/u").c_str(), 0755);
+  inputList.Add(Source("a.bmp"), "");
+  inputList.Add(pipe, "p/");
+  inputList.Add(Source("s/d.bmp"), "s/");
+  inputList.Add(Source("t/u/e.bmp"), "t/u/");
+  settings.keepSubfolders = 1;
+  job.threads = 3;
+  BackgroundTask task;
+  ASSERT_TRUE(task.Start(ConversionWorker));
+  // Both files after the pipe are converted ahead while a helper waits on it.
+  for (int wait = 0; wait < 2000 && !(FileExists(dir.File("out/s")) && FileExists(dir.File("out/t/u"))); ++wait)
+    usleep(5000);
+  ASSERT_TRUE(FileExists(dir.File("out/t/u")));
+  while (task.Follow().currentIndex < 2) std::this_thread::yield();
+  task.Stop();
+  const int writer = open(pipe.c_str(), O_WRONLY);
+  ASSERT_GE(writer, 0);
+  close(writer);
+  EXPECT_EQ(task.Wait(), 1);
+  EXPECT_EQ(ListFolder(dir.File("out")), (std::vector<std::string>{"a.png", "p"}));
+}
+
 class ParallelConversionTest : public ConversionWorkerTest {
 protected:
   // Good files with broken ones between them, so that a failure moves every later number.
