@@ -183,9 +183,7 @@ TEST_F(InstalledProgram, ItsWindowFindsTheThemesAndF1OpensTheInstalledManual) {
   const std::string installed = WindowSession(Installed("bin/vantorel"), config);
   EXPECT_NE(installed.find("UI Theme = outline\r\n"), std::string::npos) << installed;
   const std::string manual = Installed("share/vantorel/vantorel.html");
-  EXPECT_TRUE(installed.ends_with("opened:file://" + manual + "\n") ||
-              installed.ends_with("opened:file://" + prefix_->Path() + "/bin/../share/vantorel/vantorel.html\n"))
-      << installed;
+  EXPECT_TRUE(installed.ends_with("opened:file://" + manual + "\n")) << installed;
 
   ScratchFolder copy;
   RunCommand("cp " + Quote(Installed("bin/vantorel")) + " " + Quote(Installed("lib/vantorel/vantorel-window.so")) +
