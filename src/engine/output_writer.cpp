@@ -38,11 +38,7 @@ bool WriteFile(FIBITMAP* dib, int depth, const std::string& path) {
 
 std::unique_ptr<ReplacingFile> WriteOutput(FIBITMAP* dib, const FileState& file) {
   if (!dib || file.targetPath.empty()) return nullptr;
-  // Console runs write unnamed temporary files, so that even a killed run leaves none. The window keeps
-  // named ones: with unnamed outputs a window run on an X server did not end on Alt+X afterwards
-  // (seen in the end-to-end test of converting from the window; the cause is not yet found).
-  const auto start = job.consoleMode == 1 ? ReplacingFile::Start::UnnamedWherePossible : ReplacingFile::Start::Named;
-  auto output = std::make_unique<ReplacingFile>(file.targetPath, TemporaryPath(file.targetPath), start);
+  auto output = std::make_unique<ReplacingFile>(file.targetPath, TemporaryPath(file.targetPath));
   if (!output->Ok() || !WriteFile(dib, file.outputBitDepth, output->TemporaryPath())) return nullptr;
   return output;
 }

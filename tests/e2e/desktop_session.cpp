@@ -57,7 +57,9 @@ DesktopSession RunDesktopSession(const DesktopRun& run) {
     inner += "window=$(timeout 30 xdotool search --sync --onlyvisible --name " + Quote(run.firstWindow) + " | head -n 1)\n";
   inner += run.steps +
            "\nfor i in $(seq 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done\n"
-           "kill -0 $pid 2>/dev/null && { kill -KILL $pid; echo 'still running after the steps'; }\n"
+           // What the windows show then tells why the program did not end.
+           "kill -0 $pid 2>/dev/null && { echo 'still running after the steps'; /usr/bin/python3 \"$read\" dump; "
+           "kill -KILL $pid; }\n"
            "wait $pid; echo \"exit=$?\"\n";
   WriteBytes(scratch.File("inner.sh"), {inner.begin(), inner.end()});
   const std::string outer =

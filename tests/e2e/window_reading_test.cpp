@@ -85,7 +85,8 @@ TEST(WindowReading, AUserAddsFilesThroughTheChooserAndConvertsThem) {
       "xdotool search --onlyvisible --name '^Tarnwick 2\\.5$' windowfocus %1 sleep 0.3 key F5\n"
       "/usr/bin/python3 \"$read\" wait dialog 'Conversion complete (2/2)'\n"
       "/usr/bin/python3 \"$read\" dump | grep '^dialog\\|^label'\n"
-      "/usr/bin/python3 \"$read\" press OK; sleep 0.5\n",
+      // OK has the focus once the conversion ends: Enter closes the window, as a user would.
+      "xdotool search --onlyvisible --name '^Conversion complete' windowfocus %1 sleep 0.3 key Return sleep 0.5\n",
       config, work.Path());
   EXPECT_EQ(session.exit, 0) << session.log;
   EXPECT_NE(session.log.find("dialog|Conversion complete (2/2)"), std::string::npos) << session.log;
