@@ -8,6 +8,7 @@ packages=(
   build-essential cmake pkg-config
   # image and drawing libraries the program links
   libfreeimage-dev libdevil-dev libjxr-dev libopenjp2-7-dev libtiff-dev libarchive-dev libpng-dev libjpeg-dev
+  libdeflate-dev
   libcairo2-dev libpango1.0-dev libglib2.0-dev fontconfig fonts-liberation fonts-dejavu-core
   qt6-base-dev
   # the window's pictures are drawn as SVG and rendered at build time

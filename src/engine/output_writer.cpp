@@ -9,6 +9,7 @@
 #include "engine/j2k_writer.h"
 #include "engine/jxr_writer.h"
 #include "engine/output_naming.h"
+#include "engine/png_writer.h"
 #include "platform/replacing_file.h"
 #include "settings/format_tables.h"
 #include "settings/settings.h"
@@ -24,6 +25,7 @@ bool WriteFile(FIBITMAP* dib, int depth, const std::string& path) {
     return depth == 8 && settings.bmpColorTable == 1 ? WriteExactBmp(dib, job.saveFlags, path)
                                                                    : WriteBmp(dib, job.saveFlags, path);
   if (extension == "jxr") return WriteJxr(dib, path);
+  if (extension == "png") return WritePng(dib, job.saveFlags, path);
   if (extension == "pbm" || extension == "wbmp")
     return WriteBilevel(dib, static_cast<FREE_IMAGE_FORMAT>(job.saveFormatId), job.saveFlags, path);
   if (extension == "ico" &&

@@ -1,0 +1,151 @@
+#include "engine/png_writer.h"
+
+#include "engine/freeimage_io.h"
+#include "platform/replacing_file.h"
+
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+enum Filter : uint8_t { None, Sub, Up, Average, Paeth };
+
+// Whether this writer stores everything FreeImage's would for `dib`.
+bool WrittenHere(FIBITMAP* dib, int flags) {
+  const unsigned bpp = FreeImage_GetBPP(dib);
+  if (FreeImage_GetImageType(dib) != FIT_BITMAP || (bpp != 24 && bpp != 32)) return false;
+  if ((flags & PNG_INTERLACED) != 0 || FreeImage_HasBackgroundColor(dib)) return false;
+  const FIICCPROFILE* profile = FreeImage_GetICCProfile(dib);
+  if (profile && profile->size > 0) return false;
+  for (const FREE_IMAGE_MDMODEL model : {FIMD_COMMENTS, FIMD_XMP})
+    if (FreeImage_GetMetadataCount(model, dib) > 0) return false;
+  return true;
+}
+
+// FreeImage's reading of the flags: a level from 1 to 9, no compression, or zlib's default (6).
+int ZlibLevel(int flags) {
+  const int level = flags & 0x0F;
+  if (level >= 1 && level <= 9) return level;
+  return (flags & PNG_Z_NO_COMPRESSION) == PNG_Z_NO_COMPRESSION ? 0 : 6;
+}
+
+uint8_t PaethPredictor(int a, int b, int c) {
+  const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+  return static_cast<uint8_t>(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+}
+
+// `row` filtered with `filter` into `out`, against the row above (`above`, zeros for the first). The
+// first pixel has no left neighbour (0); the loop over the others runs without that test.
+void FilterRow(Filter filter, const uint8_t* row, const uint8_t* above, size_t size, size_t pixel, uint8_t* out) {
+  const auto apply = [&](auto predict) {
+    for (size_t i = 0; i < pixel; ++i) out[i] = static_cast<uint8_t>(row[i] - predict(0, above[i], 0));
+    for (size_t i = pixel; i < size; ++i)
+      out[i] = static_cast<uint8_t>(row[i] - predict(row[i - pixel], above[i], above[i - pixel]));
+  };
+  switch (filter) {
+    case None: std::copy(row, row + size, out); break;
+    case Sub: apply([](int a, int, int) { return a; }); break;
+    case Up: apply([](int, int b, int) { return b; }); break;
+    case Average: apply([](int a, int b, int) { return (a + b) / 2; }); break;
+    case Paeth: apply(PaethPredictor); break;
+  }
+}
+
+// libpng's choice: the filter whose bytes, read as signed, sum to the least in magnitude.
+uint64_t Cost(const uint8_t* bytes, size_t size) {
+  uint64_t sum = 0;
+  for (size_t i = 0; i < size; ++i) sum += bytes[i] < 128 ? bytes[i] : 256 - bytes[i];
+  return sum;
+}
+
+// Every row, top first, as PNG orders the channels (R, G, B, and A when `pixel` is 4), each after
+// its filter byte.
+std::vector<uint8_t> FilteredRows(FIBITMAP* dib, size_t pixel, bool filtered) {
+  const unsigned width = FreeImage_GetWidth(dib), height = FreeImage_GetHeight(dib);
+  const size_t sourcePixel = FreeImage_GetBPP(dib) / 8;
+  const size_t size = width * pixel;
+  std::vector<uint8_t> rows((size + 1) * height);
+  std::vector<uint8_t> above(size, 0), row(size), candidate(size);
+  for (unsigned y = 0; y < height; ++y) {
+    const BYTE* source = FreeImage_GetScanLine(dib, static_cast<int>(height - 1 - y));
+    for (unsigned x = 0; x < width; ++x) {
+      const BYTE* in = source + x * sourcePixel;
+      uint8_t* out = &row[x * pixel];
+      out[0] = in[FI_RGBA_RED];
+      out[1] = in[FI_RGBA_GREEN];
+      out[2] = in[FI_RGBA_BLUE];
+      if (pixel == 4) out[3] = in[FI_RGBA_ALPHA];
+    }
+    uint8_t* line = &rows[y * (size + 1)];
+    line[0] = None;
+    FilterRow(None, row.data(), above.data(), size, pixel, line + 1);
+    if (filtered) {
+      uint64_t best = Cost(line + 1, size);
+      for (const Filter filter : {Sub, Up, Average, Paeth}) {
+        FilterRow(filter, row.data(), above.data(), size, pixel, candidate.data());
+        const uint64_t cost = Cost(candidate.data(), size);
+        if (cost >= best) continue;
+        best = cost;
+        line[0] = filter;
+        std::copy(candidate.begin(), candidate.end(), line + 1);
+      }
+    }
+    above.swap(row);
+  }
+  return rows;
+}
+
+void PutUint32(std::vector<uint8_t>& out, uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+void PutChunk(std::vector<uint8_t>& out, const char (&type)[5], const uint8_t* data, size_t size) {
+  PutUint32(out, static_cast<uint32_t>(size));
+  const size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data, data + size);
+  PutUint32(out, libdeflate_crc32(0, &out[start], out.size() - start));
+}
+
+struct CompressorRelease {
+  void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+};
+
+}  // namespace
+
+bool WritePng(FIBITMAP* dib, int flags, const std::string& path) {
+  if (!WrittenHere(dib, flags)) return SaveWithFreeImage(FIF_PNG, dib, flags, path);
+  const int level = ZlibLevel(flags);
+  // Like FreeImage, a 32-bit image whose every pixel is opaque is stored without its alpha channel.
+  const size_t pixel = FreeImage_GetColorType(dib) == FIC_RGBALPHA ? 4 : 3;
+  // Filters cannot make stored bytes smaller, so an uncompressed file keeps its rows as they are.
+  const std::vector<uint8_t> rows = FilteredRows(dib, pixel, level > 0);
+
+  const std::unique_ptr<libdeflate_compressor, CompressorRelease> compressor(libdeflate_alloc_compressor(level));
+  if (!compressor) return false;
+  std::vector<uint8_t> stream(libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
+  const size_t streamSize =
+      libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), stream.data(), stream.size());
+  if (streamSize == 0) return false;
+
+  std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<uint8_t> header;
+  PutUint32(header, FreeImage_GetWidth(dib));
+  PutUint32(header, FreeImage_GetHeight(dib));
+  const uint8_t colourType = pixel == 4 ? 6 : 2;  // RGB with alpha, RGB
+  header.insert(header.end(), {8, colourType, 0, 0, 0});  // 8 bits a channel, deflate, adaptive, no interlace
+  PutChunk(file, "IHDR", header.data(), header.size());
+  std::vector<uint8_t> resolution;
+  PutUint32(resolution, FreeImage_GetDotsPerMeterX(dib));
+  PutUint32(resolution, FreeImage_GetDotsPerMeterY(dib));
+  resolution.push_back(1);  // per metre
+  PutChunk(file, "pHYs", resolution.data(), resolution.size());
+  PutChunk(file, "IDAT", stream.data(), streamSize);
+  PutChunk(file, "IEND", nullptr, 0);
+  return WriteWholeFile(path, file.data(), file.size());
+}
