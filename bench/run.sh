@@ -12,6 +12,9 @@ bench=build/bench_pipeline
 [ -x "$bench" ] || { echo "build first: cmake -S . -B build && cmake --build build" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The program's instance lock goes into a runtime folder of the benchmark's own, set once so that no
+# wrapper process is timed with the program.
+export XDG_RUNTIME_DIR="$work"
 mkdir -p "$work/out"
 "$bench" generate "$work" "$count"
 budget=$(awk 'BEGIN { printf "%.1f", 3 * 1600 * 1200 * 3 / 1048576 + 30 }')  # three decoded images + 30 MB
@@ -91,7 +94,7 @@ console_run() {
   rm -f "$work"/out/*; sync
   local start; start=$(date +%s.%N)
   # shellcheck disable=SC2046
-  XDG_RUNTIME_DIR="$work" "$vantorel" -q -i "$work/" -o "$work/out/" -c "$ext" --no-subfolders $(vantorel_options "$ext") "$@"
+  "$vantorel" -q -i "$work/" -o "$work/out/" -c "$ext" --no-subfolders $(vantorel_options "$ext") "$@"
   per_file_since "$start"
 }
 echo "console run against gm mogrify and against --threads=1 ($(nproc) cores), best of $rounds rounds"
@@ -128,7 +131,7 @@ time_of() {
 }
 best_v=""; best_g=""
 for _ in $(seq "$rounds"); do
-  v=$(time_of env XDG_RUNTIME_DIR="$work" "$vantorel" -q -i "$small" -o "$work/small/out/" -c png --png-compression=ZLIB6)
+  v=$(time_of "$vantorel" -q -i "$small" -o "$work/small/out/" -c png --png-compression=ZLIB6)
   g=$(time_of gm convert "$small" -quality 65 "$work/small/out/gm.png")
   best_v=$(smaller "$v" "$best_v")
   best_g=$(smaller "$g" "$best_g")
@@ -145,10 +148,10 @@ for ext in png jpg tiff; do
   for _ in $(seq "$rounds"); do
     rm -f "$work"/out/*; sync
     start=$(date +%s.%N)
-    XDG_RUNTIME_DIR="$work" "$vantorel" -q -i "$work/" -o "$work/out/" -c "$ext" --no-subfolders
+    "$vantorel" -q -i "$work/" -o "$work/out/" -c "$ext" --no-subfolders
     c=$(per_file_since "$start")
     rm -f "$work"/out/*; sync
-    read -r _ _ w < <(XDG_RUNTIME_DIR="$work" build/bench_window "$work" "$ext")
+    read -r _ _ w < <(build/bench_window "$work" "$ext")
     best_c=$(smaller "$c" "$best_c")
     best_w=$(smaller "$w" "$best_w")
   done
