@@ -9,6 +9,7 @@
 #include "engine/watermark_font.h"
 #include "engine/pipeline.h"
 #include "engine/save_flags.h"
+#include "platform/memory_reuse.h"
 #include "settings/format_tables.h"
 #include "settings/settings.h"
 
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string mode = argv[1], dir = argv[2], arg = argv[3];
+  KeepFreedMemoryForReuse();  // as the program's start-up does, for both loops alike
   FreeImage_Initialise(FALSE);
   ilInit();
   iluInit();

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "platform/instance_lock.h"
+#include "platform/memory_reuse.h"
 #include "settings/format_tables.h"
 
 #include <FreeImage.h>
@@ -22,6 +23,7 @@ std::string VersionText(int version) {
 std::string ProgramTitle() { return "Tarnwick " + VersionText(VersionNumber); }
 
 bool StartProgram() {
+  KeepFreedMemoryForReuse();
   FreeImage_Initialise(FALSE);
   // FreeImage's TIFF codec would print libtiff's warnings on the console; a conversion reports
   // through its result alone.

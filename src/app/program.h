@@ -11,8 +11,8 @@ std::string VersionText(int version);
 // "Tarnwick 2.5".
 std::string ProgramTitle();
 
-// Start-up shared by both modes, in its fixed order: tables, image libraries, the single-instance
-// guard. Returns false when another copy holds the guard.
+// Start-up shared by both modes, in its fixed order: the memory allocator's settings, tables, image
+// libraries, the single-instance guard. Returns false when another copy holds the guard.
 bool StartProgram();
 
 // Releases the image libraries and ends the process with `exitCode`. The instance lock is released

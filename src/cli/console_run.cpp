@@ -12,7 +12,6 @@
 #include "engine/watermark_font.h"
 #include "platform/console.h"
 #include "platform/file_status.h"
-#include "platform/memory_reuse.h"
 #include "platform/paths.h"
 #include "platform/stop_signals.h"
 #include "platform/text_case.h"
@@ -69,7 +68,6 @@ struct FontRelease {
 
 int ConsoleRun(bool quiet) {
   ExitOnStopSignals();
-  KeepFreedMemoryForReuse();
   const bool debug = job.runKeyword == "DEBUG";
   auto status = [quiet](const std::string& line) {
     if (!quiet) WriteConsoleLine(line);

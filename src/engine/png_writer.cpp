@@ -100,21 +100,48 @@ std::vector<uint8_t> FilteredRows(FIBITMAP* dib, size_t pixel, bool filtered) {
   return rows;
 }
 
-void PutUint32(std::vector<uint8_t>& out, uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
+void StoreUint32(uint8_t* at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(value >> (24 - 8 * i));
 }
 
-void PutChunk(std::vector<uint8_t>& out, const char (&type)[5], const uint8_t* data, size_t size) {
-  PutUint32(out, static_cast<uint32_t>(size));
+void PutUint32(std::vector<uint8_t>& out, uint32_t value) {
+  out.resize(out.size() + 4);
+  StoreUint32(&out[out.size() - 4], value);
+}
+
+// A chunk's CRC covers its type and data, the bytes from `start` + 4 on.
+void PutCrc(std::vector<uint8_t>& out, size_t start) {
+  PutUint32(out, libdeflate_crc32(0, &out[start + 4], out.size() - start - 4));
+}
+
+void PutChunk(std::vector<uint8_t>& out, const char (&type)[5], const std::vector<uint8_t>& data) {
   const size_t start = out.size();
+  PutUint32(out, static_cast<uint32_t>(data.size()));
   out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), data, data + size);
-  PutUint32(out, libdeflate_crc32(0, &out[start], out.size() - start));
+  out.insert(out.end(), data.begin(), data.end());
+  PutCrc(out, start);
 }
 
 struct CompressorRelease {
   void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
 };
+
+// The IDAT chunk, `rows` compressed at `level` straight into the file, which holds the image once.
+bool PutImageData(std::vector<uint8_t>& out, const std::vector<uint8_t>& rows, int level) {
+  const std::unique_ptr<libdeflate_compressor, CompressorRelease> compressor(libdeflate_alloc_compressor(level));
+  if (!compressor) return false;
+  const size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rows.size());
+  const size_t start = out.size();
+  out.reserve(start + 8 + bound + 4 + 12);  // the chunk, its CRC and IEND
+  out.resize(start + 8 + bound);
+  const size_t size = libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), &out[start + 8], bound);
+  if (size == 0 || size > UINT32_MAX >> 1) return false;
+  out.resize(start + 8 + size);
+  StoreUint32(&out[start], static_cast<uint32_t>(size));
+  std::copy_n("IDAT", 4, &out[start + 4]);
+  PutCrc(out, start);
+  return true;
+}
 
 }  // namespace
 
@@ -123,15 +150,6 @@ bool WritePng(FIBITMAP* dib, int flags, const std::string& path) {
   const int level = ZlibLevel(flags);
   // Like FreeImage, a 32-bit image whose every pixel is opaque is stored without its alpha channel.
   const size_t pixel = FreeImage_GetColorType(dib) == FIC_RGBALPHA ? 4 : 3;
-  // Filters cannot make stored bytes smaller, so an uncompressed file keeps its rows as they are.
-  const std::vector<uint8_t> rows = FilteredRows(dib, pixel, level > 0);
-
-  const std::unique_ptr<libdeflate_compressor, CompressorRelease> compressor(libdeflate_alloc_compressor(level));
-  if (!compressor) return false;
-  std::vector<uint8_t> stream(libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
-  const size_t streamSize =
-      libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), stream.data(), stream.size());
-  if (streamSize == 0) return false;
 
   std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<uint8_t> header;
@@ -139,13 +157,14 @@ bool WritePng(FIBITMAP* dib, int flags, const std::string& path) {
   PutUint32(header, FreeImage_GetHeight(dib));
   const uint8_t colourType = pixel == 4 ? 6 : 2;  // RGB with alpha, RGB
   header.insert(header.end(), {8, colourType, 0, 0, 0});  // 8 bits a channel, deflate, adaptive, no interlace
-  PutChunk(file, "IHDR", header.data(), header.size());
+  PutChunk(file, "IHDR", header);
   std::vector<uint8_t> resolution;
   PutUint32(resolution, FreeImage_GetDotsPerMeterX(dib));
   PutUint32(resolution, FreeImage_GetDotsPerMeterY(dib));
   resolution.push_back(1);  // per metre
-  PutChunk(file, "pHYs", resolution.data(), resolution.size());
-  PutChunk(file, "IDAT", stream.data(), streamSize);
-  PutChunk(file, "IEND", nullptr, 0);
+  PutChunk(file, "pHYs", resolution);
+  // Filters cannot make stored bytes smaller, so an uncompressed file keeps its rows as they are.
+  if (!PutImageData(file, FilteredRows(dib, pixel, level > 0), level)) return false;
+  PutChunk(file, "IEND", {});
   return WriteWholeFile(path, file.data(), file.size());
 }
