@@ -3,5 +3,6 @@
 // large image buffer back to the kernel when it is freed and maps a fresh one for the next file,
 // which the kernel must zero page by page, in every worker thread's own arena. Kept in one arena and
 // not returned, the buffers of one file serve the next; the process holds on to what its largest
-// conversion needed until it ends.
+// conversion needed until it ends. The first part of the heap is also offered to the kernel for huge
+// pages, so that a large image costs one page fault every 2 MB rather than every 4 KB.
 void KeepFreedMemoryForReuse();
