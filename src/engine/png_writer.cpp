@@ -9,16 +9,22 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace {
 
 enum Filter : uint8_t { None, Sub, Up, Average, Paeth };
 
+// The largest image this writer holds in memory twice (filtered rows, then the file); larger ones go
+// to FreeImage, which streams, and whose chunks never reach the 2 GB limit of one PNG chunk.
+constexpr uint64_t kLargestRows = uint64_t{1} << 30;
+
 // Whether this writer stores everything FreeImage's would for `dib`.
 bool WrittenHere(FIBITMAP* dib, int flags) {
   const unsigned bpp = FreeImage_GetBPP(dib);
   if (FreeImage_GetImageType(dib) != FIT_BITMAP || (bpp != 24 && bpp != 32)) return false;
+  if ((uint64_t{FreeImage_GetWidth(dib)} * bpp / 8 + 1) * FreeImage_GetHeight(dib) > kLargestRows) return false;
   if ((flags & PNG_INTERLACED) != 0 || FreeImage_HasBackgroundColor(dib)) return false;
   const FIICCPROFILE* profile = FreeImage_GetICCProfile(dib);
   if (profile && profile->size > 0) return false;
@@ -135,7 +141,7 @@ bool PutImageData(std::vector<uint8_t>& out, const std::vector<uint8_t>& rows, i
   out.reserve(start + 8 + bound + 4 + 12);  // the chunk, its CRC and IEND
   out.resize(start + 8 + bound);
   const size_t size = libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), &out[start + 8], bound);
-  if (size == 0 || size > UINT32_MAX >> 1) return false;
+  if (size == 0) return false;
   out.resize(start + 8 + size);
   StoreUint32(&out[start], static_cast<uint32_t>(size));
   std::copy_n("IDAT", 4, &out[start + 4]);
@@ -150,21 +156,24 @@ bool WritePng(FIBITMAP* dib, int flags, const std::string& path) {
   const int level = ZlibLevel(flags);
   // Like FreeImage, a 32-bit image whose every pixel is opaque is stored without its alpha channel.
   const size_t pixel = FreeImage_GetColorType(dib) == FIC_RGBALPHA ? 4 : 3;
-
-  std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  std::vector<uint8_t> header;
-  PutUint32(header, FreeImage_GetWidth(dib));
-  PutUint32(header, FreeImage_GetHeight(dib));
-  const uint8_t colourType = pixel == 4 ? 6 : 2;  // RGB with alpha, RGB
-  header.insert(header.end(), {8, colourType, 0, 0, 0});  // 8 bits a channel, deflate, adaptive, no interlace
-  PutChunk(file, "IHDR", header);
-  std::vector<uint8_t> resolution;
-  PutUint32(resolution, FreeImage_GetDotsPerMeterX(dib));
-  PutUint32(resolution, FreeImage_GetDotsPerMeterY(dib));
-  resolution.push_back(1);  // per metre
-  PutChunk(file, "pHYs", resolution);
-  // Filters cannot make stored bytes smaller, so an uncompressed file keeps its rows as they are.
-  if (!PutImageData(file, FilteredRows(dib, pixel, level > 0), level)) return false;
-  PutChunk(file, "IEND", {});
-  return WriteWholeFile(path, file.data(), file.size());
+  try {
+    std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> header;
+    PutUint32(header, FreeImage_GetWidth(dib));
+    PutUint32(header, FreeImage_GetHeight(dib));
+    const uint8_t colourType = pixel == 4 ? 6 : 2;  // RGB with alpha, RGB
+    header.insert(header.end(), {8, colourType, 0, 0, 0});  // 8 bits a channel, deflate, adaptive, no interlace
+    PutChunk(file, "IHDR", header);
+    std::vector<uint8_t> resolution;
+    PutUint32(resolution, FreeImage_GetDotsPerMeterX(dib));
+    PutUint32(resolution, FreeImage_GetDotsPerMeterY(dib));
+    resolution.push_back(1);  // per metre
+    PutChunk(file, "pHYs", resolution);
+    // Filters cannot make stored bytes smaller, so an uncompressed file keeps its rows as they are.
+    if (!PutImageData(file, FilteredRows(dib, pixel, level > 0), level)) return false;
+    PutChunk(file, "IEND", {});
+    return WriteWholeFile(path, file.data(), file.size());
+  } catch (const std::bad_alloc&) {
+    return false;  // too large for the memory left: the file fails like any failed write
+  }
 }
