@@ -1,6 +1,7 @@
 # What an installed program needs besides its executable, built here so that the build folder holds
 # the same files beside build/vantorel, and the rules that install them and pack them as a .deb:
-#   bin/vantorel, lib/vantorel/vantorel-window.so (the windows, opened only when one is wanted)
+#   bin/vantorel, lib/vantorel/vantorel-window.so and vantorel-drawing.so (the windows and the
+#   frame and watermark drawing, each opened only when wanted)
 #   share/vantorel/gfx/*.zip, share/vantorel/vantorel.html, share/vantorel/manual/*.png
 #   share/applications/vantorel.desktop, share/icons/hicolor/*/apps/vantorel.{png,svg}
 #   share/man/man1/vantorel.1.gz
@@ -52,8 +53,8 @@ add_custom_target(program_files ALL DEPENDS ${man_page}.gz ${manual} ${icon_file
 add_dependencies(vantorel program_files)
 
 install(TARGETS vantorel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# A private module, found relative to the executable: lib/vantorel on every architecture.
-install(TARGETS vantorel_window LIBRARY DESTINATION lib/vantorel)
+# Private modules, found relative to the executable: lib/vantorel on every architecture.
+install(TARGETS vantorel_window vantorel_drawing_module LIBRARY DESTINATION lib/vantorel)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/gfx ${CMAKE_BINARY_DIR}/manual DESTINATION ${CMAKE_INSTALL_DATADIR}/vantorel)
 install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_DATADIR}/vantorel)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/app/vantorel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

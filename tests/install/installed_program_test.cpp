@@ -83,7 +83,8 @@ std::string WindowSession(const std::string& exe, const std::string& config) {
 TEST_F(InstalledProgram, LaysOutTheProgramItsDataAndWhatTheDesktopLooksFor) {
   std::string listing;
   RunCommand("cd " + Quote(prefix_->Path()) + " && find . -type f | sort", &listing);
-  std::vector<std::string> expected = {"./bin/vantorel", "./lib/vantorel/vantorel-window.so"};
+  std::vector<std::string> expected = {"./bin/vantorel", "./lib/vantorel/vantorel-drawing.so",
+                                       "./lib/vantorel/vantorel-window.so"};
   for (const char* size : {"128", "16", "22", "24", "256", "32", "48", "64"})
     expected.push_back(std::string("./share/icons/hicolor/") + size + "x" + size + "/apps/vantorel.png");
   for (const char* name :
@@ -201,13 +202,29 @@ TEST_F(InstalledProgram, ItsWindowFindsTheThemesAndF1OpensTheInstalledManual) {
   EXPECT_TRUE(output.starts_with("vantorel: the windows cannot be opened: ")) << output;
 }
 
-// Console runs never load the window layer: Qt is a dependency of the module alone.
-TEST_F(InstalledProgram, OnlyTheWindowModuleLinksQt) {
-  std::string program, module;
+// Console runs never load the window layer, and load the drawing libraries only when they draw: the
+// dynamic loader's own report names what a run opened.
+TEST_F(InstalledProgram, ConsoleRunsLoadTheWindowsNeverAndDrawingOnlyToDraw) {
+  std::string program, windows, drawing;
   RunCommand("ldd " + Quote(Installed("bin/vantorel")), &program);
-  RunCommand("ldd " + Quote(Installed("lib/vantorel/vantorel-window.so")), &module);
-  EXPECT_EQ(program.find("libQt6"), std::string::npos) << program;
-  EXPECT_EQ(program.find("libarchive"), std::string::npos) << program;
-  EXPECT_NE(module.find("libQt6Widgets"), std::string::npos) << module;
-  EXPECT_EQ(module.find("not found"), std::string::npos) << module;
+  RunCommand("ldd " + Quote(Installed("lib/vantorel/vantorel-window.so")), &windows);
+  RunCommand("ldd " + Quote(Installed("lib/vantorel/vantorel-drawing.so")), &drawing);
+  for (const char* library : {"libQt6", "libarchive", "libcairo", "libpango", "libfontconfig"})
+    EXPECT_EQ(program.find(library), std::string::npos) << library << " in " << program;
+  EXPECT_NE(windows.find("libQt6Widgets"), std::string::npos) << windows;
+  EXPECT_NE(drawing.find("libpangocairo"), std::string::npos) << drawing;
+  EXPECT_EQ((windows + drawing).find("not found"), std::string::npos) << windows << drawing;
+
+  ScratchFolder work;
+  SaveBmp(MakeColourful(40, 30), work.File("a.bmp"));
+  RunCommand("mkdir " + Quote(work.File("out")));
+  const std::string run = "cd " + Quote(work.Path()) + " && LD_DEBUG=files XDG_RUNTIME_DIR=" + Quote(work.Path()) +
+                          " " + Quote(Installed("bin/vantorel")) + " -q -i a.bmp -c png";
+  std::string plain, watermarked;
+  ASSERT_EQ(RunCommand(run, &plain), 0) << plain;
+  EXPECT_EQ(plain.find("vantorel-drawing.so"), std::string::npos);
+  EXPECT_EQ(plain.find("vantorel-window.so"), std::string::npos);
+  ASSERT_EQ(RunCommand(run + " -o out/ --wm-text=Tarnwick --wm-font='DejaVu Sans'", &watermarked), 0) << watermarked;
+  EXPECT_NE(watermarked.find("vantorel-drawing.so"), std::string::npos);
+  EXPECT_NE(DecodeWithImageMagick(work.File("out/a.png")).pixels, DecodeWithImageMagick(work.File("a.png")).pixels);
 }
