@@ -4,8 +4,7 @@
 #include "engine/frame_stage.h"
 #include "engine/watermark_font.h"
 #include "engine/watermark_stage.h"
-#include "platform/file_status.h"
-#include "platform/paths.h"
+#include "platform/program_data.h"
 #include "settings/settings.h"
 
 #include <dlfcn.h>
@@ -16,15 +15,6 @@
 
 namespace {
 
-constexpr const char* ModuleName = "vantorel-drawing.so";
-
-// Beside the executable in a build folder, else where an install puts private modules.
-std::string ModulePath() {
-  const std::string besideProgram = ProgramFolder() + ModuleName;
-  if (PathExists(besideProgram)) return besideProgram;
-  return ProgramFolder() + "../lib/vantorel/" + ModuleName;
-}
-
 std::atomic<const DrawingEntries*> loaded = nullptr;
 
 // The module's functions; null, after saying why once, when it cannot be opened (then nothing is
@@ -33,7 +23,7 @@ const DrawingEntries* Drawing() {
   static std::once_flag once;
   std::call_once(once, [] {
     // Never closed: its code runs until the process ends.
-    void* module = dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* module = dlopen(ProgramModulePath("vantorel-drawing.so").c_str(), RTLD_NOW | RTLD_LOCAL);
     auto* entry = module ? reinterpret_cast<DrawingEntry*>(dlsym(module, DrawingEntryName)) : nullptr;
     if (entry) loaded = entry();
     else std::fprintf(stderr, "vantorel: drawing is not available: %s\n", dlerror());

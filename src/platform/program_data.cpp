@@ -14,3 +14,9 @@ std::string ProgramDataPath(const std::string& name) {
       std::filesystem::path(ProgramFolder() + "../share/vantorel/" + name).lexically_normal().string();
   return PathExists(installed) ? installed : besideProgram;
 }
+
+std::string ProgramModulePath(const std::string& name) {
+  const std::string besideProgram = ProgramFolder() + name;
+  if (PathExists(besideProgram)) return besideProgram;
+  return std::filesystem::path(ProgramFolder() + "../lib/vantorel/" + name).lexically_normal().string();
+}

@@ -1,8 +1,13 @@
 #pragma once
-// Files the program reads beside itself (theme archives, the manual): in the executable's folder when
-// it runs from a build folder, else in ../share/vantorel/ relative to it, where an install puts them.
+// Files the program reads beside itself (theme archives, the manual, its modules): in the executable's
+// folder when it runs from a build folder, else where an install puts them, relative to it:
+// ../share/vantorel/ for data, ../lib/vantorel/ for modules.
 #include <string>
 
 // The path of `name` (a file or folder below the data folder): the first of the two places where it
 // exists, else the one beside the executable.
 std::string ProgramDataPath(const std::string& name);
+
+// The path of the module `name` ("vantorel-window.so"): beside the executable when it is there, else
+// in ../lib/vantorel/.
+std::string ProgramModulePath(const std::string& name);
