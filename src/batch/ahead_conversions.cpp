@@ -4,20 +4,18 @@
 #include "engine/pipeline.h"
 #include "settings/settings.h"
 
-#include <unistd.h>
-
-#include <set>
-
 ProducedFile ProduceEntry(const InputEntry& entry, const FileNumbering& numbering, size_t writtenBefore,
-                          size_t committedAtRead) {
+                          size_t committedAtRead, bool ahead) {
   ProducedFile produced;
   produced.writtenBefore = writtenBefore;
   produced.committedAtRead = committedAtRead;
   produced.file.sourcePath = entry.path;
   produced.file.relativeSubfolder = entry.relativeSubfolder;
   numbering(produced.file, writtenBefore);
-  if (settings.keepSubfolders == 1)
-    produced.createdFolders = MakeOutputSubfolder(job.outputFolder, entry.relativeSubfolder);
+  if (settings.keepSubfolders == 1 && !entry.relativeSubfolder.empty()) {
+    if (ahead) produced.file.temporaryFolder = job.outputFolder;
+    else MakeOutputSubfolder(job.outputFolder, entry.relativeSubfolder);
+  }
   produced.output = ProduceOutput(produced.file);
   return produced;
 }
@@ -34,22 +32,6 @@ AheadConversions::~AheadConversions() {
   }
   changed_.notify_all();
   for (std::thread& helper : helpers_) helper.join();
-  // The dropped outputs' temporary files go first, so that their folders can be empty.
-  for (auto& [index, produced] : done_) produced.output.reset();
-  RemoveFoldersOfDroppedFiles();
-}
-
-// A run that stops starts no file after the stop, so it makes no folder for one: a subfolder made for
-// a dropped file goes again, unless a file the loop went through belongs in it or a file was
-// written into it (an empty folder alone can be removed).
-void AheadConversions::RemoveFoldersOfDroppedFiles() const {
-  std::set<std::string> needed;
-  for (size_t i = 0; i < committed_; ++i)
-    for (std::string& level : OutputSubfolderLevels(job.outputFolder, entries_[i].relativeSubfolder))
-      needed.insert(std::move(level));
-  for (const auto& [index, produced] : done_)
-    for (auto folder = produced.createdFolders.rbegin(); folder != produced.createdFolders.rend(); ++folder)
-      if (!needed.count(*folder)) rmdir(folder->c_str());
 }
 
 size_t AheadConversions::GuessWrittenBefore(size_t index) const {
@@ -72,7 +54,7 @@ void AheadConversions::Help() {
     const size_t writtenBefore = GuessWrittenBefore(index);
     const size_t committedAtRead = committed_;
     guard.unlock();
-    ProducedFile produced = ProduceEntry(entries_[index], numbering_, writtenBefore, committedAtRead);
+    ProducedFile produced = ProduceEntry(entries_[index], numbering_, writtenBefore, committedAtRead, true);
     guard.lock();
     done_.emplace(index, std::move(produced));
     changed_.notify_all();

@@ -28,22 +28,23 @@ struct ProducedFile {
   std::unique_ptr<ReplacingFile> output;  // null when the file failed
   size_t writtenBefore = 0;    // files before it taken to be written
   size_t committedAtRead = 0;  // files the loop had committed when its source was read
-  std::vector<std::string> createdFolders;  // output subfolders made for it, outermost first
 };
 
 // The numbers of a file with `writtenBefore` written files ahead of it in this run.
 using FileNumbering = std::function<void(FileState&, size_t writtenBefore)>;
 
-// Converts `entry` with the numbers for `writtenBefore` into an uncommitted output.
+// Converts `entry` with the numbers for `writtenBefore` into an uncommitted output. A file converted
+// `ahead` of its turn makes no output subfolder: its output waits in the output folder, and the loop
+// makes the subfolder when the file's turn comes, as a one-at-a-time run does when it starts the file,
+// so that a run stopped in any way leaves no folder for a file it never reached.
 ProducedFile ProduceEntry(const InputEntry& entry, const FileNumbering& numbering, size_t writtenBefore,
-                          size_t committedAtRead);
+                          size_t committedAtRead, bool ahead);
 
 class AheadConversions {
 public:
   // Starts `helpers` threads over `entries`, which must outlive this object.
   AheadConversions(const std::vector<InputEntry>& entries, FileNumbering numbering, int helpers);
-  // Stops the helpers; outputs never taken are dropped and leave nothing behind, not even an output
-  // subfolder that only they needed.
+  // Stops the helpers; outputs never taken are dropped and leave nothing behind.
   ~AheadConversions();
   AheadConversions(const AheadConversions&) = delete;
   AheadConversions& operator=(const AheadConversions&) = delete;
@@ -56,7 +57,6 @@ public:
 private:
   void Help();
   size_t GuessWrittenBefore(size_t index) const;
-  void RemoveFoldersOfDroppedFiles() const;
 
   const std::vector<InputEntry>& entries_;
   const FileNumbering numbering_;

@@ -3,6 +3,7 @@
 #include "batch/ahead_conversions.h"
 #include "batch/file_timestamp.h"
 #include "batch/input_list.h"
+#include "batch/output_subfolder.h"
 #include "platform/console.h"
 #include "platform/cores.h"
 #include "platform/local_time.h"
@@ -74,8 +75,16 @@ void ConversionWorker(BatchProgress& progress) {
     std::optional<ProducedFile> produced;
     if (ahead) produced = ahead->Take(index);
     if (!produced || !StillValid(*produced, written, committedTargets))
-      produced = ProduceEntry(entry, numbering, written, index);
-    const bool converted = produced->output && produced->output->Commit();
+      produced = ProduceEntry(entry, numbering, written, index, false);
+    else if (settings.keepSubfolders == 1)
+      MakeOutputSubfolder(job.outputFolder, entry.relativeSubfolder);  // its turn has come
+    bool converted = produced->output && produced->output->Commit();
+    // An output that waited in the output folder cannot be linked into a subfolder on another file
+    // system: such a file is converted again where it belongs.
+    if (!converted && produced->output && !produced->file.temporaryFolder.empty()) {
+      produced = ProduceEntry(entry, numbering, written, index, false);
+      converted = produced->output && produced->output->Commit();
+    }
     produced->output.reset();
     if (debug) {
       WriteConsoleLine("Saving As: " + produced->file.targetPath);

@@ -4,23 +4,14 @@
 
 #include <sys/stat.h>
 
-std::vector<std::string> OutputSubfolderLevels(const std::string& outputFolder, const std::string& relativeSubfolder) {
-  std::vector<std::string> levels;
+void MakeOutputSubfolder(const std::string& outputFolder, const std::string& relativeSubfolder) {
+  if (IsFolder(outputFolder + relativeSubfolder)) return;
   std::string folder = outputFolder;
   for (size_t start = 0; start < relativeSubfolder.size();) {
     size_t slash = relativeSubfolder.find('/', start);
     if (slash == std::string::npos) slash = relativeSubfolder.size();
     folder += relativeSubfolder.substr(start, slash - start) + "/";
-    levels.push_back(folder);
+    if (!IsFolder(folder)) mkdir(folder.c_str(), 0777);
     start = slash + 1;
   }
-  return levels;
-}
-
-std::vector<std::string> MakeOutputSubfolder(const std::string& outputFolder, const std::string& relativeSubfolder) {
-  std::vector<std::string> created;
-  if (IsFolder(outputFolder + relativeSubfolder)) return created;
-  for (const std::string& folder : OutputSubfolderLevels(outputFolder, relativeSubfolder))
-    if (!IsFolder(folder) && mkdir(folder.c_str(), 0777) == 0) created.push_back(folder);
-  return created;
 }

@@ -138,8 +138,8 @@ TEST_F(ConversionWorkerTest, AStopTakesEffectAfterTheFileInProgress) {
   EXPECT_EQ(ListFolder(dir.File("out")), (std::vector<std::string>{"a.png", "b.png"}));
 }
 
-// Files converted ahead of a stop are dropped, and so are the output subfolders only they needed; the
-// subfolder of the file in progress stays, as it does one at a time.
+// Files converted ahead of a stop are dropped and leave no output subfolder; the subfolder of the file
+// in progress stays, as it does one at a time.
 TEST_F(ConversionWorkerTest, AStopLeavesNoSubfolderMadeForAFileConvertedAhead) {
   const std::string pipe = dir.File("in/c.bmp");
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
@@ -154,17 +154,29 @@ TEST_F(ConversionWorkerTest, AStopLeavesNoSubfolderMadeForAFileConvertedAhead) {
   job.threads = 3;
   BackgroundTask task;
   ASSERT_TRUE(task.Start(ConversionWorker));
-  // Both files after the pipe are converted ahead while a helper waits on it.
-  for (int wait = 0; wait < 2000 && !(FileExists(dir.File("out/s")) && FileExists(dir.File("out/t/u"))); ++wait)
-    usleep(5000);
-  ASSERT_TRUE(FileExists(dir.File("out/t/u")));
   while (task.Follow().currentIndex < 2) std::this_thread::yield();
+  usleep(300000);  // time to convert both files after the pipe ahead while a helper waits on it
   task.Stop();
   const int writer = open(pipe.c_str(), O_WRONLY);
   ASSERT_GE(writer, 0);
   close(writer);
   EXPECT_EQ(task.Wait(), 1);
   EXPECT_EQ(ListFolder(dir.File("out")), (std::vector<std::string>{"a.png", "p"}));
+}
+
+// Outputs converted ahead wait in the output folder; a subfolder on another file system (here a link
+// to /dev/shm) cannot take them by a link, so those files are converted again in place.
+TEST_F(ConversionWorkerTest, ASubfolderOnAnotherFileSystemStillGetsItsFiles) {
+  char elsewhere[] = "/dev/shm/vantorel-test-XXXXXX";
+  ASSERT_NE(mkdtemp(elsewhere), nullptr);
+  ASSERT_EQ(symlink(elsewhere, dir.File("out/s").c_str()), 0);
+  mkdir(dir.File("in/s").c_str(), 0755);
+  for (const char* name : {"s/a.bmp", "s/b.bmp", "s/c.bmp", "s/d.bmp"}) inputList.Add(Source(name), "s/");
+  settings.keepSubfolders = 1;
+  job.threads = 3;
+  EXPECT_EQ(Run(ConversionWorker), 4);
+  EXPECT_EQ(ListFolder(elsewhere), (std::vector<std::string>{"a.png", "b.png", "c.png", "d.png"}));
+  RunCommand("rm -rf " + Quote(elsewhere));
 }
 
 class ParallelConversionTest : public ConversionWorkerTest {
