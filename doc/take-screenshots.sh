@@ -3,7 +3,8 @@
 # the input chooser, the main window with the sample bitmaps added through it, and the conversion
 # window at the end of their conversion, the preferences, the About and converter search windows and
 # the uninstall page. Controls are pressed through the accessibility
-# bus, as a screen reader does.
+# bus, as a screen reader does. Keys go to the focused window through XTEST: sent to a named window
+# (xdotool's "key" after "windowfocus %1") the X server refused them.
 #   doc/take-screenshots.sh [BUILD_FOLDER]      (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -47,14 +48,15 @@ shot '^Preferences' preferences
 "$reader" press Cancel; sleep 0.5
 "$reader" press "About..." &
 shot '^About' about-window
-xdotool search --onlyvisible --name '^About' windowfocus %1 sleep 0.3 key Escape; sleep 0.5
+xdotool search --onlyvisible --name '^About' windowfocus %1 sleep 0.3; xdotool key Escape; sleep 0.5
 "$reader" press "Find a File Converter..." &
 shot '^Find a File Converter' converter-search
-xdotool search --onlyvisible --name '^Find a File Converter' windowfocus %1 sleep 0.3 key Escape; sleep 0.5
+xdotool search --onlyvisible --name '^Find a File Converter' windowfocus %1 sleep 0.3; xdotool key Escape; sleep 0.5
 kill -TERM \$pid; wait \$pid
 "$exe" -U & pid=\$!
 shot '^Uninstall' uninstall-page
-kill \$pid; wait \$pid
+xdotool search --onlyvisible --name '^Uninstall' windowfocus %1 sleep 0.3; xdotool key Escape
+wait \$pid
 SESSION
 
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
