@@ -4,14 +4,13 @@
 #include "engine/frame_stage.h"
 #include "engine/watermark_font.h"
 #include "engine/watermark_stage.h"
-#include "platform/program_data.h"
+#include "platform/program_module.h"
 #include "settings/settings.h"
-
-#include <dlfcn.h>
 
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace {
 
@@ -22,11 +21,10 @@ std::atomic<const DrawingEntries*> loaded = nullptr;
 const DrawingEntries* Drawing() {
   static std::once_flag once;
   std::call_once(once, [] {
-    // Never closed: its code runs until the process ends.
-    void* module = dlopen(ProgramModulePath("vantorel-drawing.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    auto* entry = module ? reinterpret_cast<DrawingEntry*>(dlsym(module, DrawingEntryName)) : nullptr;
+    std::string error;
+    auto* entry = reinterpret_cast<DrawingEntry*>(ProgramModuleEntry("vantorel-drawing.so", DrawingEntryName, error));
     if (entry) loaded = entry();
-    else std::fprintf(stderr, "vantorel: drawing is not available: %s\n", dlerror());
+    else std::fprintf(stderr, "vantorel: drawing is not available: %s\n", error.c_str());
   });
   return loaded;
 }

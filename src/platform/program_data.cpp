@@ -5,18 +5,22 @@
 
 #include <filesystem>
 
-std::string ProgramDataPath(const std::string& name) {
+namespace {
+
+// `name` beside the executable when it is there (a build folder), else in `installedFolder` relative
+// to the executable's folder when it is there, else beside the executable. The program's folder holds
+// no links (the system resolves them), so dropping "bin/.." by the letters names the same file, the
+// way a reader of the path expects it.
+std::string BesideOrInstalled(const std::string& name, const std::string& installedFolder) {
   const std::string besideProgram = ProgramFolder() + name;
   if (PathExists(besideProgram)) return besideProgram;
-  // The program's folder holds no links (the system resolves them), so dropping "bin/.." by the
-  // letters names the same file, the way a reader of the path expects it.
   const std::string installed =
-      std::filesystem::path(ProgramFolder() + "../share/vantorel/" + name).lexically_normal().string();
+      std::filesystem::path(ProgramFolder() + installedFolder + name).lexically_normal().string();
   return PathExists(installed) ? installed : besideProgram;
 }
 
-std::string ProgramModulePath(const std::string& name) {
-  const std::string besideProgram = ProgramFolder() + name;
-  if (PathExists(besideProgram)) return besideProgram;
-  return std::filesystem::path(ProgramFolder() + "../lib/vantorel/" + name).lexically_normal().string();
-}
+}  // namespace
+
+std::string ProgramDataPath(const std::string& name) { return BesideOrInstalled(name, "../share/vantorel/"); }
+
+std::string ProgramModulePath(const std::string& name) { return BesideOrInstalled(name, "../lib/vantorel/"); }

@@ -8,6 +8,5 @@
 // exists, else the one beside the executable.
 std::string ProgramDataPath(const std::string& name);
 
-// The path of the module `name` ("vantorel-window.so"): beside the executable when it is there, else
-// in ../lib/vantorel/.
+// The path of the module `name` ("vantorel-window.so"), found the same way.
 std::string ProgramModulePath(const std::string& name);
