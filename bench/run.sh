@@ -22,8 +22,13 @@ budget=$(awk 'BEGIN { printf "%.1f", 3 * 1600 * 1200 * 3 / 1048576 + 30 }')  # t
 # The smaller of two times; the second may be empty (no time yet).
 smaller() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a < b) ? a : b }'; }
 
-# Milliseconds per file since `start` (seconds from date +%s.%N).
-per_file_since() { awk -v s="$1" -v e="$(date +%s.%N)" -v n="$count" 'BEGIN { printf "%.2f", (e - s) * 1000 / n }'; }
+# The clock is read by the shell itself: starting `date` before and after a run would add the few
+# milliseconds that starting a program costs to every time measured. The C locale makes its decimal
+# point a point.
+export LC_ALL=C
+
+# Milliseconds per file between two readings of $EPOCHREALTIME.
+per_file_between() { awk -v s="$1" -v e="$2" -v n="$count" 'BEGIN { printf "%.2f", (e - s) * 1000 / n }'; }
 
 # Runs one mode over the batch; prints "ms-per-file peak-MB".
 run() {
@@ -92,10 +97,10 @@ gm_options() {
 console_run() {
   local ext=$1; shift
   rm -f "$work"/out/*; sync
-  local start; start=$(date +%s.%N)
+  local start; start=$EPOCHREALTIME
   # shellcheck disable=SC2046
   "$vantorel" -q -i "$work/" -o "$work/out/" -c "$ext" --no-subfolders $(vantorel_options "$ext") "$@"
-  per_file_since "$start"
+  per_file_between "$start" "$EPOCHREALTIME"
 }
 echo "console run against gm mogrify and against --threads=1 ($(nproc) cores), best of $rounds rounds"
 printf '%-6s %12s %12s %10s %9s %10s\n' format "vantorel ms" "1 thread ms" "gm ms" "vs gm" "vs 1 thr"
@@ -105,10 +110,15 @@ for ext in png jpg tiff; do
     v=$(console_run "$ext")
     one=$(console_run "$ext" --threads=1)
     rm -f "$work"/out/*; sync
-    start=$(date +%s.%N)
+    start=$EPOCHREALTIME
     # shellcheck disable=SC2046
-    (cd "$work" && gm mogrify -output-directory out -format "$ext" $(gm_options "$ext") ./*.bmp)
-    g=$(per_file_since "$start")
+    # Run from the work folder (mogrify appends the input's relative path to the output folder), in
+    # this shell, so that no extra process is timed with it.
+    cd "$work"
+    gm mogrify -output-directory out -format "$ext" $(gm_options "$ext") ./*.bmp
+    end=$EPOCHREALTIME
+    cd "$OLDPWD"
+    g=$(per_file_between "$start" "$end")
     best_v=$(smaller "$v" "$best_v")
     best_1=$(smaller "$one" "$best_1")
     best_g=$(smaller "$g" "$best_g")
@@ -125,9 +135,10 @@ small="$work/small/small.bmp"
 gm convert "$(ls "$work"/*.bmp | head -1)" -resize 320x240 BMP3:"$small"
 repeat=20
 time_of() {
-  local start; start=$(date +%s.%N)
+  local start; start=$EPOCHREALTIME
   for _ in $(seq "$repeat"); do "$@" > /dev/null; done
-  awk -v s="$start" -v e="$(date +%s.%N)" -v n="$repeat" 'BEGIN { printf "%.2f", (e - s) * 1000 / n }'
+  local end=$EPOCHREALTIME
+  awk -v s="$start" -v e="$end" -v n="$repeat" 'BEGIN { printf "%.2f", (e - s) * 1000 / n }'
 }
 best_v=""; best_g=""
 for _ in $(seq "$rounds"); do
@@ -147,9 +158,10 @@ for ext in png jpg tiff; do
   best_c=""; best_w=""
   for _ in $(seq "$rounds"); do
     rm -f "$work"/out/*; sync
-    start=$(date +%s.%N)
+    start=$EPOCHREALTIME
     "$vantorel" -q -i "$work/" -o "$work/out/" -c "$ext" --no-subfolders
-    c=$(per_file_since "$start")
+    end=$EPOCHREALTIME
+    c=$(per_file_between "$start" "$end")
     rm -f "$work"/out/*; sync
     read -r _ _ w < <(build/bench_window "$work" "$ext")
     best_c=$(smaller "$c" "$best_c")
