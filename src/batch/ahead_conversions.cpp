@@ -57,7 +57,10 @@ void AheadConversions::Help() {
     ProducedFile produced = ProduceEntry(entries_[index], numbering_, writtenBefore, committedAtRead, true);
     guard.lock();
     done_.emplace(index, std::move(produced));
+    // Told once the lock is free, the loop does not wake only to wait for it.
+    guard.unlock();
     changed_.notify_all();
+    guard.lock();
   }
 }
 
