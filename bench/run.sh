@@ -93,14 +93,31 @@ gm_options() {
     tiff) echo "-compress LZW" ;;
   esac
 }
-# Milliseconds per file of a console run with the given extra options.
+# Milliseconds per file of the second of two runs of a command, each into an emptied output folder.
+# The first, untimed, leaves memory and the page cache as the command itself leaves them: each
+# program here runs measurably slower right after another one (the default jpg run about 8 ms
+# slower after gm mogrify than after itself), which would charge one program for another's habits.
+per_file_of_second_run() {
+  local start end
+  for _ in warm timed; do
+    rm -f "$work"/out/*; sync
+    start=$EPOCHREALTIME
+    "$@"
+    end=$EPOCHREALTIME
+  done
+  per_file_between "$start" "$end"
+}
+# A console run with the given extra options.
 console_run() {
   local ext=$1; shift
-  rm -f "$work"/out/*; sync
-  local start; start=$EPOCHREALTIME
   # shellcheck disable=SC2046
-  "$vantorel" -q -i "$work/" -o "$work/out/" -c "$ext" --no-subfolders $(vantorel_options "$ext") "$@"
-  per_file_between "$start" "$EPOCHREALTIME"
+  per_file_of_second_run "$vantorel" -q -i "$work/" -o "$work/out/" -c "$ext" --no-subfolders $(vantorel_options "$ext") "$@"
+}
+# gm mogrify, run from the work folder: it appends the input's relative path to the output folder.
+gm_run() {
+  cd "$work"
+  # shellcheck disable=SC2046
+  per_file_of_second_run gm mogrify -output-directory out -format "$1" $(gm_options "$1") ./*.bmp
 }
 echo "console run against gm mogrify and against --threads=1 ($(nproc) cores), best of $rounds rounds"
 printf '%-6s %12s %12s %10s %9s %10s\n' format "vantorel ms" "1 thread ms" "gm ms" "vs gm" "vs 1 thr"
@@ -109,16 +126,7 @@ for ext in png jpg tiff; do
   for _ in $(seq "$rounds"); do
     v=$(console_run "$ext")
     one=$(console_run "$ext" --threads=1)
-    rm -f "$work"/out/*; sync
-    start=$EPOCHREALTIME
-    # shellcheck disable=SC2046
-    # Run from the work folder (mogrify appends the input's relative path to the output folder), in
-    # this shell, so that no extra process is timed with it.
-    cd "$work"
-    gm mogrify -output-directory out -format "$ext" $(gm_options "$ext") ./*.bmp
-    end=$EPOCHREALTIME
-    cd "$OLDPWD"
-    g=$(per_file_between "$start" "$end")
+    g=$(gm_run "$ext")
     best_v=$(smaller "$v" "$best_v")
     best_1=$(smaller "$one" "$best_1")
     best_g=$(smaller "$g" "$best_g")
