@@ -5,7 +5,7 @@ read_window.py dump            one line per object: role|name|x,y,width,height (
 read_window.py values          a line "values:", then one line per object:
                                value|role|name|description|text or number|checked,showing,enabled
 read_window.py press NAME...   performs the default action of the first object named NAME that has
-                               one, in turn
+                               one, in turn; an object on screen goes before one that is not
 read_window.py focus ROLE NAME gives the keyboard focus to the first ROLE object named NAME
 read_window.py wait ROLE NAME [SECONDS]
                                waits (30 s by default) until an object named NAME appears, of ROLE
@@ -68,10 +68,18 @@ def flags(node):
     return ",".join(word for flag, word in named if state.contains(flag))
 
 
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
 def wanted(app, test, timeout=10):
+    """The first object that passes `test`, one on screen before any other: a dialog's "OK" rather
+    than that of a window behind it, while menu items, which are off screen until their menu opens,
+    are still found."""
     end = time.time() + timeout
     while True:
-        target = next((n for n, _ in walk(app) if test(n)), None)
+        found = [n for n, _ in walk(app) if test(n)]
+        target = next((n for n in found if showing(n)), found[0] if found else None)
         if target is not None or time.time() > end:
             return target
         time.sleep(0.2)
