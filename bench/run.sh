@@ -165,11 +165,7 @@ printf '%-6s %14s %12s %8s\n' format "console ms" "window ms" "extra"
 for ext in png jpg tiff; do
   best_c=""; best_w=""
   for _ in $(seq "$rounds"); do
-    rm -f "$work"/out/*; sync
-    start=$EPOCHREALTIME
-    "$vantorel" -q -i "$work/" -o "$work/out/" -c "$ext" --no-subfolders
-    end=$EPOCHREALTIME
-    c=$(per_file_between "$start" "$end")
+    c=$(per_file_of_second_run "$vantorel" -q -i "$work/" -o "$work/out/" -c "$ext" --no-subfolders)
     rm -f "$work"/out/*; sync
     read -r _ _ w < <(build/bench_window "$work" "$ext")
     best_c=$(smaller "$c" "$best_c")
