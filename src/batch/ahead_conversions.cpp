@@ -1,28 +1,63 @@
 #include "batch/ahead_conversions.h"
 
-#include "batch/output_subfolder.h"
 #include "engine/pipeline.h"
 #include "settings/settings.h"
 
+#include <algorithm>
+#include <limits>
+#include <system_error>
+#include <unordered_map>
+
+namespace {
+
+constexpr size_t kNoFolderToWaitFor = std::numeric_limits<size_t>::max();
+
+// What a helper holds open while it converts a file (the source, the unnamed output, the writer's own
+// handle on it, a font or watermark file), and what the loop and the rest of the program keep for
+// themselves.
+constexpr size_t kDescriptorsPerHelper = 4;
+constexpr size_t kDescriptorsKept = 16;
+
+}  // namespace
+
 ProducedFile ProduceEntry(const InputEntry& entry, const FileNumbering& numbering, size_t writtenBefore,
-                          size_t committedAtRead, bool ahead) {
+                          size_t committedAtRead) {
   ProducedFile produced;
   produced.writtenBefore = writtenBefore;
   produced.committedAtRead = committedAtRead;
   produced.file.sourcePath = entry.path;
   produced.file.relativeSubfolder = entry.relativeSubfolder;
   numbering(produced.file, writtenBefore);
-  if (settings.keepSubfolders == 1 && !entry.relativeSubfolder.empty()) {
-    if (ahead) produced.file.temporaryFolder = job.outputFolder;
-    else MakeOutputSubfolder(job.outputFolder, entry.relativeSubfolder);
-  }
   produced.output = ProduceOutput(produced.file);
   return produced;
 }
 
-AheadConversions::AheadConversions(const std::vector<InputEntry>& entries, FileNumbering numbering, int helpers)
-    : entries_(entries), numbering_(std::move(numbering)), window_(4 * static_cast<size_t>(helpers)) {
-  for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this] { Help(); });
+HelperCapacity CapacityFor(int wantedHelpers, size_t descriptorsLeft) {
+  if (wantedHelpers < 1 || descriptorsLeft <= kDescriptorsKept) return {};
+  const size_t spare = descriptorsLeft - kDescriptorsKept;
+  // Every helper needs its own descriptors and room for at least one file waiting for the loop.
+  const size_t helpers = std::min(static_cast<size_t>(wantedHelpers), spare / (kDescriptorsPerHelper + 1));
+  if (helpers == 0) return {};
+  return {static_cast<int>(helpers), std::min(4 * helpers, spare - kDescriptorsPerHelper * helpers)};
+}
+
+AheadConversions::AheadConversions(const std::vector<InputEntry>& entries, FileNumbering numbering,
+                                   HelperCapacity capacity)
+    : entries_(entries), numbering_(std::move(numbering)), window_(capacity.window),
+      folderMaker_(entries.size(), kNoFolderToWaitFor) {
+  if (settings.keepSubfolders == 1) {
+    std::unordered_map<std::string, size_t> firstOfFolder;
+    for (size_t i = 0; i < entries.size(); ++i)
+      if (!entries[i].relativeSubfolder.empty())
+        folderMaker_[i] = firstOfFolder.emplace(entries[i].relativeSubfolder, i).first->second;
+  }
+  for (int i = 0; i < capacity.helpers; ++i) {
+    try {
+      helpers_.emplace_back([this] { Help(); });
+    } catch (const std::system_error&) {
+      break;  // the system allows no more threads: the ones started share the work
+    }
+  }
 }
 
 AheadConversions::~AheadConversions() {
@@ -43,25 +78,39 @@ size_t AheadConversions::GuessWrittenBefore(size_t index) const {
   return written;
 }
 
+bool AheadConversions::MayClaim() const {
+  if (paused_ || nextClaim_ >= entries_.size() || nextClaim_ >= committed_ + window_) return false;
+  const size_t maker = folderMaker_[nextClaim_];
+  return maker == kNoFolderToWaitFor || started_ > maker;
+}
+
 void AheadConversions::Help() {
   std::unique_lock guard(lock_);
   for (;;) {
-    changed_.wait(guard, [this] {
-      return stopping_ || (nextClaim_ < entries_.size() && nextClaim_ < committed_ + window_);
-    });
+    changed_.wait(guard, [this] { return stopping_ || MayClaim(); });
     if (stopping_) return;
     const size_t index = nextClaim_++;
     const size_t writtenBefore = GuessWrittenBefore(index);
     const size_t committedAtRead = committed_;
+    ++atWork_;
     guard.unlock();
-    ProducedFile produced = ProduceEntry(entries_[index], numbering_, writtenBefore, committedAtRead, true);
+    ProducedFile produced = ProduceEntry(entries_[index], numbering_, writtenBefore, committedAtRead);
     guard.lock();
     done_.emplace(index, std::move(produced));
+    --atWork_;
     // Told once the lock is free, the loop does not wake only to wait for it.
     guard.unlock();
     changed_.notify_all();
     guard.lock();
   }
+}
+
+void AheadConversions::Started(size_t index) {
+  {
+    std::lock_guard guard(lock_);
+    started_ = index + 1;
+  }
+  changed_.notify_all();
 }
 
 ProducedFile AheadConversions::Take(size_t index) {
@@ -70,6 +119,20 @@ ProducedFile AheadConversions::Take(size_t index) {
   ProducedFile produced = std::move(done_.at(index));
   done_.erase(index);
   return produced;
+}
+
+void AheadConversions::Pause() {
+  std::unique_lock guard(lock_);
+  paused_ = true;
+  changed_.wait(guard, [this] { return atWork_ == 0; });
+}
+
+void AheadConversions::Resume() {
+  {
+    std::lock_guard guard(lock_);
+    paused_ = false;
+  }
+  changed_.notify_all();
 }
 
 void AheadConversions::Committed(size_t index, bool written) {

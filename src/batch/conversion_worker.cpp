@@ -6,7 +6,9 @@
 #include "batch/output_subfolder.h"
 #include "platform/console.h"
 #include "platform/cores.h"
+#include "platform/file_status.h"
 #include "platform/local_time.h"
+#include "platform/memory_reuse.h"
 #include "settings/settings.h"
 
 #include <algorithm>
@@ -28,16 +30,20 @@ void StampOutput(const FileState& file) {
 }
 
 int ConversionThreads(size_t files) {
-  const int wanted = job.threads > 0 ? job.threads : AvailableCores();
+  const int wanted = job.threads > 0 ? std::min(job.threads, kMostThreads) : AvailableCores();
   return static_cast<int>(std::min<size_t>(static_cast<size_t>(wanted), std::max<size_t>(files, 1)));
 }
 
 // A file produced ahead is kept only when it was made with the numbers it really gets and no output
-// committed while or after its source was read replaced that source.
-bool StillValid(const ProducedFile& produced, size_t written, const std::vector<std::string>& committedTargets) {
+// committed while or after its source was read replaced that source. The source is compared by
+// identity, so that another spelling of its path ("in/./b.bmp", a linked folder) is caught too.
+bool StillValid(const ProducedFile& produced, size_t written,
+                const std::vector<std::optional<FileIdentity>>& committedOutputs) {
   if (produced.writtenBefore != written) return false;
-  for (size_t i = produced.committedAtRead; i < committedTargets.size(); ++i)
-    if (committedTargets[i] == produced.file.sourcePath) return false;
+  const std::optional<FileIdentity> source = IdentityOf(produced.file.sourcePath);
+  if (!source) return true;
+  for (size_t i = produced.committedAtRead; i < committedOutputs.size(); ++i)
+    if (committedOutputs[i] == source) return false;
   return true;
 }
 
@@ -55,11 +61,13 @@ void ConversionWorker(BatchProgress& progress) {
     file.sequenceNumber = firstSequence + static_cast<int32_t>(writtenBefore);
     file.randomNumber = writtenBefore == 0 ? firstRandom : RandomNumberAt(drawnBefore + writtenBefore - 1);
   };
-  const int threads = ConversionThreads(entries.size());
   std::optional<AheadConversions> ahead;
-  if (threads > 1) ahead.emplace(entries, numbering, threads);
+  if (const int threads = ConversionThreads(entries.size()); threads > 1) {
+    ahead.emplace(entries, numbering, CapacityFor(threads, DescriptorsLeft()));
+    if (!ahead->Running()) ahead.reset();
+  }
 
-  std::vector<std::string> committedTargets;  // per file in order; empty when it was not written
+  std::vector<std::optional<FileIdentity>> committedOutputs;  // per file in order; none when not written
   size_t written = 0;
   for (size_t index = 0; index < entries.size(); ++index) {
     // Read between files only: a file in progress is always finished, and files converted ahead of
@@ -72,32 +80,38 @@ void ConversionWorker(BatchProgress& progress) {
       progress.currentFile = entry.path;
     }
     if (debug) WriteConsoleLine("Processing: " + entry.path);
-    std::optional<ProducedFile> produced;
-    if (ahead) produced = ahead->Take(index);
-    if (!produced || !StillValid(*produced, written, committedTargets))
-      produced = ProduceEntry(entry, numbering, written, index, false);
-    else if (settings.keepSubfolders == 1)
-      MakeOutputSubfolder(job.outputFolder, entry.relativeSubfolder);  // its turn has come
-    bool converted = produced->output && produced->output->Commit();
-    // An output that waited in the output folder cannot be linked into a subfolder on another file
-    // system: such a file is converted again where it belongs.
-    if (!converted && produced->output && !produced->file.temporaryFolder.empty()) {
-      produced = ProduceEntry(entry, numbering, written, index, false);
-      converted = produced->output && produced->output->Commit();
+    if (settings.keepSubfolders == 1) MakeOutputSubfolder(job.outputFolder, entry.relativeSubfolder);
+    ProducedFile produced;
+    if (ahead) {
+      ahead->Started(index);
+      produced = ahead->Take(index);
+      if (!StillValid(produced, written, committedOutputs)) produced = ProduceEntry(entry, numbering, written, index);
+      if (!produced.output && IsNonEmptyFile(entry.path)) {
+        // It may have failed only for want of memory, descriptors or threads that the other
+        // conversions held: tried again alone, it fails only where a one-at-a-time run fails. Only
+        // regular files are read twice; anything else (a pipe) would not give its bytes again.
+        ahead->Pause();
+        ReturnFreedMemory();
+        produced = ProduceEntry(entry, numbering, written, index);
+        ahead->Resume();
+      }
+    } else {
+      produced = ProduceEntry(entry, numbering, written, index);
     }
-    produced->output.reset();
+    const bool converted = produced.output && produced.output->Commit();
+    produced.output.reset();
     if (debug) {
-      WriteConsoleLine("Saving As: " + produced->file.targetPath);
+      WriteConsoleLine("Saving As: " + produced.file.targetPath);
       WriteConsoleLine(converted ? "OK" : "Not OK");
     }
-    committedTargets.push_back(converted ? produced->file.targetPath : std::string());
+    committedOutputs.push_back(converted ? IdentityOf(produced.file.targetPath) : std::nullopt);
     if (ahead) ahead->Committed(index, converted);
     if (!converted) continue;
     // Only a written file moves the numbers on, so a failed file leaves "%rnd%" and "%n%" to the next.
     job.randomNumber = NewRandomNumber();
     ++job.sequenceNumber;
     ++written;
-    StampOutput(produced->file);
+    StampOutput(produced.file);
   }
   std::lock_guard guard(progress.lock);
   progress.total = static_cast<int32_t>(written);

@@ -10,3 +10,7 @@
 // file prints "Processing: ", "Saving As: " and "OK" or "Not OK", in input order. The total is the
 // number of files converted.
 void ConversionWorker(BatchProgress& progress);
+
+// The most files converted at once, whatever the job asks: beyond the cores, more threads only cost
+// memory and descriptors.
+constexpr int kMostThreads = 256;

@@ -15,7 +15,4 @@ struct FileState {
   int32_t width = 0;           // size of the image as written
   int32_t height = 0;
   std::string targetPath;  // empty until the output is named
-  // Where the unfinished output waits: the target's own folder when empty. A file converted ahead of
-  // its turn waits in the output folder, whose subfolder is made only when the file's turn comes.
-  std::string temporaryFolder;
 };

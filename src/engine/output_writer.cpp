@@ -40,8 +40,7 @@ bool WriteFile(FIBITMAP* dib, int depth, const std::string& path) {
 
 std::unique_ptr<ReplacingFile> WriteOutput(FIBITMAP* dib, const FileState& file) {
   if (!dib || file.targetPath.empty()) return nullptr;
-  const std::string& waitsIn = file.temporaryFolder.empty() ? file.targetPath : file.temporaryFolder;
-  auto output = std::make_unique<ReplacingFile>(file.targetPath, TemporaryPath(waitsIn));
+  auto output = std::make_unique<ReplacingFile>(file.targetPath, TemporaryPath(file.targetPath));
   if (!output->Ok() || !WriteFile(dib, file.outputBitDepth, output->TemporaryPath())) return nullptr;
   return output;
 }

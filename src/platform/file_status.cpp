@@ -27,3 +27,9 @@ bool IsEmptyFile(const std::string& path) {
   struct stat st {};
   return Stat(path, &st) && !S_ISDIR(st.st_mode) && st.st_size == 0;
 }
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileIdentity{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}

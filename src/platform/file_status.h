@@ -1,6 +1,7 @@
 #pragma once
 // What a path names, as the run's checks and the batch ask it: stat() follows symbolic links, so a
 // link to a folder counts as a folder and a link to a file as that file.
+#include <optional>
 #include <string>
 
 bool PathExists(const std::string& path);
@@ -9,3 +10,12 @@ bool IsFolder(const std::string& path);
 bool IsNonEmptyFile(const std::string& path);
 // Anything but a folder that exists and holds no bytes.
 bool IsEmptyFile(const std::string& path);
+
+// Which file a path names (device and inode, links followed): two spellings of one file are equal.
+struct FileIdentity {
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+// Nothing for a path that names no file.
+std::optional<FileIdentity> IdentityOf(const std::string& path);

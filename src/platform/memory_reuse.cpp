@@ -35,3 +35,5 @@ void KeepFreedMemoryForReuse() {
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
   ReserveHugePageHeap();
 }
+
+void ReturnFreedMemory() { malloc_trim(0); }

@@ -6,3 +6,7 @@
 // conversion needed until it ends. The first part of the heap is also offered to the kernel for huge
 // pages, so that a large image costs one page fault every 2 MB rather than every 4 KB.
 void KeepFreedMemoryForReuse();
+
+// Hands every freed buffer the process keeps back to the kernel: before a file that failed for want
+// of memory is tried again.
+void ReturnFreedMemory();

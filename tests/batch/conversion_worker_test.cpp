@@ -164,8 +164,8 @@ TEST_F(ConversionWorkerTest, AStopLeavesNoSubfolderMadeForAFileConvertedAhead) {
   EXPECT_EQ(ListFolder(dir.File("out")), (std::vector<std::string>{"a.png", "p"}));
 }
 
-// Outputs converted ahead wait in the output folder; a subfolder on another file system (here a link
-// to /dev/shm) cannot take them by a link, so those files are converted again in place.
+// Outputs converted ahead are written in their own subfolder, even one on another file system (here
+// a link to /dev/shm).
 TEST_F(ConversionWorkerTest, ASubfolderOnAnotherFileSystemStillGetsItsFiles) {
   char elsewhere[] = "/dev/shm/vantorel-test-XXXXXX";
   ASSERT_NE(mkdtemp(elsewhere), nullptr);
@@ -177,6 +177,28 @@ TEST_F(ConversionWorkerTest, ASubfolderOnAnotherFileSystemStillGetsItsFiles) {
   EXPECT_EQ(Run(ConversionWorker), 4);
   EXPECT_EQ(ListFolder(elsewhere), (std::vector<std::string>{"a.png", "b.png", "c.png", "d.png"}));
   RunCommand("rm -rf " + Quote(elsewhere));
+}
+
+// A set-group-ID subfolder gives every file made in it its own group: files converted ahead get it
+// too, as they would one at a time.
+TEST_F(ConversionWorkerTest, OutputsConvertedAheadTakeTheGroupOfTheirSubfolder) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a folder another group needs root";
+  constexpr gid_t kOtherGroup = 65534;
+  mkdir(dir.File("in/s").c_str(), 0755);
+  mkdir(dir.File("out/s").c_str(), 0755);
+  ASSERT_EQ(chown(dir.File("out/s").c_str(), 0, kOtherGroup), 0);
+  ASSERT_EQ(chmod(dir.File("out/s").c_str(), 02775), 0);
+  for (const char* name : {"s/a.bmp", "s/b.bmp", "s/c.bmp", "s/d.bmp", "s/e.bmp", "s/f.bmp"})
+    inputList.Add(Source(name), "s/");
+  settings.keepSubfolders = 1;
+  job.threads = 4;
+  EXPECT_EQ(Run(ConversionWorker), 6);
+  for (const std::string& name : ListFolder(dir.File("out/s"))) {
+    struct stat st {};
+    ASSERT_EQ(stat(dir.File("out/s/" + name).c_str(), &st), 0);
+    EXPECT_EQ(st.st_gid, kOtherGroup) << name;
+  }
+  EXPECT_EQ(ListFolder(dir.File("out")), std::vector<std::string>{"s"});
 }
 
 class ParallelConversionTest : public ConversionWorkerTest {
@@ -255,19 +277,21 @@ TEST_F(ParallelConversionTest, RandomNumbersFollowTheWrittenFilesInInputOrder) {
 }
 
 // An earlier file's output replaces a later file's source: the later file reads the new content, as
-// it does one at a time, even when it was read ahead.
+// it does one at a time, even when it was read ahead, and whatever path names the output folder.
 TEST_F(ParallelConversionTest, AnOutputThatReplacesALaterSourceIsReadAfterItIsWritten) {
   ASSERT_TRUE(PrepareOutputFormat("bmp"));
-  job.outputFolder = dir.File("in/");
+  ASSERT_EQ(symlink(dir.File("in").c_str(), dir.File("linked").c_str()), 0);
   settings.filenameMask = "%n%.%ext%";
-  const std::string later = dir.File("in/00001.bmp");
-  for (unsigned i = 0; i < 6; ++i) {
-    inputList.Clear();
-    inputList.Add(Source("x.bmp", 4), "");
-    inputList.Add(Source("00001.bmp", 9), "");
-    job.sequenceNumber = 1;
-    job.threads = 3;
-    ASSERT_EQ(Run(ConversionWorker), 2);
-    EXPECT_EQ(IdentifySize(dir.File("in/00002.bmp")), "4x3") << i;
+  for (const std::string folder : {"in/", "in/./", "linked/"}) {
+    job.outputFolder = dir.File(folder);
+    for (unsigned i = 0; i < 6; ++i) {
+      inputList.Clear();
+      inputList.Add(Source("x.bmp", 4), "");
+      inputList.Add(Source("00001.bmp", 9), "");
+      job.sequenceNumber = 1;
+      job.threads = 3;
+      ASSERT_EQ(Run(ConversionWorker), 2);
+      EXPECT_EQ(IdentifySize(dir.File("in/00002.bmp")), "4x3") << folder << " " << i;
+    }
   }
 }
