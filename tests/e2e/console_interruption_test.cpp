@@ -129,7 +129,7 @@ TEST_F(ConsoleInterruptionTest, AStopSignalIgnoredByTheParentStaysIgnored) {
 // died by the signal, not when it merely exited with 130.
 TEST_F(ConsoleInterruptionTest, CtrlCStopsAShellLoopAroundTheProgram) {
   const std::string run = Quote(VANTOREL_EXE) + " -q -i " + Quote(dir.File("in")) + " -o " + Quote(dir.File("out")) +
-                          " -c png --threads=0";
+                          " -c png --threads=1";
   const std::string script =
       "for i in 1 2 3; do " + run + "; echo \"after run $i\" >> " + Quote(dir.File("trace.txt")) + "; done";
   const pid_t shell = fork();
@@ -141,10 +141,11 @@ TEST_F(ConsoleInterruptionTest, CtrlCStopsAShellLoopAroundTheProgram) {
   }
   setpgid(shell, shell);
   WaitForAFinishedOutput();
-  ASSERT_LT(FinishedOutputs(), size_t{kBatchSize});
+  const size_t finishedWhenSent = FinishedOutputs();
   kill(-shell, SIGINT);  // what the terminal does on Ctrl+C
   int status = 0;
   ASSERT_EQ(waitpid(shell, &status, 0), shell);
+  ASSERT_LT(finishedWhenSent, size_t{kBatchSize}) << "the first run ended before Ctrl+C";
   EXPECT_TRUE(EndedBy(status, SIGINT)) << status;
   EXPECT_FALSE(FileExists(dir.File("trace.txt"))) << "the loop went on";
 }
