@@ -4,12 +4,14 @@
 #include "cli/console_output.h"
 #include "cli/console_run.h"
 #include "platform/console.h"
+#include "platform/stop_signals.h"
 #include "texts/language_table.h"
 
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
+  IgnoreFileSizeSignal();  // both modes: a file too big for the limit fails alone
   // A second copy ends at once, without a word; it fails, since it did nothing it was asked.
   if (!StartProgram()) EndProgram(1);
   LoadLanguageTable();
@@ -23,11 +25,13 @@ int main(int argc, char** argv) {
     case CommandLineAction::ShowHelp: PrintHelp(); EndProgram(0);
     case CommandLineAction::ShowVersion: PrintVersion(); EndProgram(0);
     case CommandLineAction::ReportError:
+      ExitOnStopSignals();  // a stop during the key wait gives the terminal back as it was
       SetConsoleTitle(ProgramTitle());
       WriteConsoleLine(outcome.errorLine);
       if (outcome.pause) PauseAtExit(false);
       EndProgram(1);
     case CommandLineAction::RunConsole: {
+      ExitOnStopSignals();
       SetConsoleTitle(ProgramTitle());
       if (!outcome.quiet) PrintBanner();
       const int status = ConsoleRun(outcome.quiet);

@@ -1,12 +1,13 @@
 #include "batch/list_text.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace {
 
 using Line = std::optional<std::string>;
 
-enum class Encoding { Bytes, Utf16Le, Utf16Be, Utf32Le, Utf32Be };
+enum class Encoding { Utf16Le, Utf16Be, Utf32Le, Utf32Be };
 
 struct Mark {
   const char* bytes;
@@ -14,10 +15,13 @@ struct Mark {
   Encoding encoding;
 };
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 // UTF-32 LE before UTF-16 LE: its mark begins with the same two bytes.
-constexpr Mark kMarks[] = {
-    {"\xEF\xBB\xBF", 3, Encoding::Bytes},        {"\xFF\xFE\x00\x00", 4, Encoding::Utf32Le},
-    {"\x00\x00\xFE\xFF", 4, Encoding::Utf32Be},  {"\xFF\xFE", 2, Encoding::Utf16Le},
+constexpr Mark kWideMarks[] = {
+    {"\xFF\xFE\x00\x00", 4, Encoding::Utf32Le},
+    {"\x00\x00\xFE\xFF", 4, Encoding::Utf32Be},
+    {"\xFF\xFE", 2, Encoding::Utf16Le},
     {"\xFE\xFF", 2, Encoding::Utf16Be},
 };
 
@@ -79,10 +83,10 @@ private:
   size_t at_ = 0;
 };
 
-// Splits decoded characters into lines; a NUL anywhere in a line spoils it.
+// Splits UTF-8 text into lines; a NUL anywhere in a line spoils it.
 class LineSplitter {
 public:
-  void Put(char32_t c, bool wide) {
+  void Put(char c) {
     if (c == '\n' && lastWasCr_) {
       lastWasCr_ = false;
       return;
@@ -90,8 +94,7 @@ public:
     lastWasCr_ = c == '\r';
     if (c == '\r' || c == '\n') return End();
     if (c == 0) spoiled_ = true;
-    else if (wide) AppendUtf8(line_, c);
-    else line_ += static_cast<char>(c);
+    else line_ += c;
   }
   std::vector<Line> Finish() {
     if (!line_.empty() || spoiled_) End();
@@ -111,23 +114,28 @@ private:
   bool lastWasCr_ = false;
 };
 
+std::vector<Line> SplitLines(std::string_view text) {
+  LineSplitter lines;
+  for (const char c : text) lines.Put(c);
+  return lines.Finish();
+}
+
 }  // namespace
 
+std::optional<std::string> WideTextAsUtf8(const uint8_t* data, size_t size) {
+  for (const Mark& mark : kWideMarks) {
+    if (size < mark.length || std::memcmp(data, mark.bytes, mark.length) != 0) continue;
+    std::string text;
+    for (WideReader reader(data + mark.length, size - mark.length, mark.encoding); !reader.AtEnd();)
+      AppendUtf8(text, reader.Next());
+    return text;
+  }
+  return std::nullopt;
+}
+
 std::vector<Line> ListTextLines(const uint8_t* data, size_t size) {
-  Encoding encoding = Encoding::Bytes;
-  for (const Mark& mark : kMarks) {
-    if (size >= mark.length && std::memcmp(data, mark.bytes, mark.length) == 0) {
-      encoding = mark.encoding;
-      data += mark.length;
-      size -= mark.length;
-      break;
-    }
-  }
-  LineSplitter lines;
-  if (encoding == Encoding::Bytes) {
-    for (size_t i = 0; i < size; ++i) lines.Put(data[i], false);
-  } else {
-    for (WideReader reader(data, size, encoding); !reader.AtEnd();) lines.Put(reader.Next(), true);
-  }
-  return lines.Finish();
+  if (const std::optional<std::string> text = WideTextAsUtf8(data, size)) return SplitLines(*text);
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
+  return SplitLines(bytes);
 }

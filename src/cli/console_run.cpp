@@ -13,7 +13,6 @@
 #include "platform/console.h"
 #include "platform/file_status.h"
 #include "platform/paths.h"
-#include "platform/stop_signals.h"
 #include "platform/text_case.h"
 #include "settings/format_tables.h"
 #include "settings/settings.h"
@@ -67,7 +66,6 @@ struct FontRelease {
 }  // namespace
 
 int ConsoleRun(bool quiet) {
-  ExitOnStopSignals();
   const bool debug = job.runKeyword == "DEBUG";
   auto status = [quiet](const std::string& line) {
     if (!quiet) WriteConsoleLine(line);
@@ -117,10 +115,12 @@ int ConsoleRun(bool quiet) {
 
   status(LangText("General", "Importing"));
   int32_t imported = 0;
+  const int skippedBefore = SkippedPaths();
   const std::string lowerExtension = AsciiLower(inputExtension);
   if (!inputIsFile) imported = RunTask(FolderCollectionTask);
   else if (lowerExtension == "txt" || lowerExtension == "lst") imported = RunTask(ListCollectionTask);
   else imported = AddFile(job.sourcePath) ? 1 : 0;
+  const bool skipped = SkippedPaths() != skippedBefore;  // each one already named on standard error
   status(FormatTemplate(LangText("Msg", "Import complete"), std::to_string(imported)));
   if (imported == 0) {
     WriteConsoleLine(LangText("Msg", "Conversion is not complete"));
@@ -136,5 +136,5 @@ int ConsoleRun(bool quiet) {
   }
   status(LangText("Msg", "Conversion complete"));
   status(FormatTemplate(LangText("Msg", "Files converted"), std::to_string(converted), std::to_string(imported)));
-  return converted == imported ? kSuccess : kPartial;
+  return converted == imported && !skipped ? kSuccess : kPartial;
 }

@@ -4,5 +4,6 @@
 // lines. Settings and the job hold what the command line gave.
 
 // The exit status of the run: 0 when every imported file converted, 1 after an error line or when
-// nothing converted, 2 when some but not all files converted.
+// nothing converted, 2 when some but not all files converted or when the import left out a folder
+// or path it could not read.
 int ConsoleRun(bool quiet);

@@ -1,5 +1,6 @@
 #include "cli/profile.h"
 
+#include "batch/list_text.h"
 #include "cli/option_table.h"
 #include "platform/text_case.h"
 #include "platform/text_trim.h"
@@ -17,11 +18,21 @@ std::string WithoutQuotes(std::string_view text) {
   return result;
 }
 
+// Windows editors save text as UTF-16 with its mark, and a profile is often written there; such a
+// file is read as a list file is. Any other is read as a configuration file.
+std::optional<IniFile> LoadProfile(const std::string& path) {
+  const std::optional<std::string> bytes = IniFile::ReadBytes(path);
+  if (!bytes) return std::nullopt;
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes->data());
+  if (const std::optional<std::string> text = WideTextAsUtf8(data, bytes->size())) return IniFile::ParseUtf8(*text);
+  return IniFile::Parse(*bytes);
+}
+
 }  // namespace
 
 bool ReadProfile(const std::string& path) {
   if (path.empty()) return false;
-  const std::optional<IniFile> file = IniFile::Load(path);
+  const std::optional<IniFile> file = LoadProfile(path);
   if (!file) return false;
   const std::vector<IniEntry>* entries = file->Group("CLI");
   if (!entries) return true;

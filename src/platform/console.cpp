@@ -1,5 +1,7 @@
 #include "platform/console.h"
 
+#include "platform/stop_signals.h"
+
 #include <cerrno>
 #include <csignal>
 #include <poll.h>
@@ -18,31 +20,36 @@ void WriteAll(int fd, std::string_view bytes) {
   }
 }
 
-// Raw mode for the length of one key wait; the caller's settings come back on every path. Output
-// processing is left alone, so that lines written meanwhile still end where they should.
+void WriteLine(int fd, std::string_view text) {
+  std::string line(text);
+  line += '\n';
+  WriteAll(fd, line);
+}
+
+// Raw mode for the length of one key wait; the caller's settings come back on every path, a stop
+// signal's included. Output processing is left alone, so that lines written meanwhile still end
+// where they should.
 class RawTerminal {
 public:
-  explicit RawTerminal(int fd) : fd_(fd) {
-    if (tcgetattr(fd_, &saved_) != 0) return;
+  explicit RawTerminal(int fd) : fd_(fd), raw_([this] { return Enter(); }, [this] { Leave(); }) {}
+  bool Active() const { return raw_.Changed(); }
+
+private:
+  bool Enter() {
+    if (tcgetattr(fd_, &saved_) != 0) return false;
     termios raw = saved_;
     cfmakeraw(&raw);
     raw.c_oflag = saved_.c_oflag;
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     // TCSANOW, not TCSAFLUSH: keys typed before the wait are pending and count.
-    active_ = tcsetattr(fd_, TCSANOW, &raw) == 0;
+    return tcsetattr(fd_, TCSANOW, &raw) == 0;
   }
-  ~RawTerminal() {
-    if (active_) tcsetattr(fd_, TCSANOW, &saved_);
-  }
-  RawTerminal(const RawTerminal&) = delete;
-  RawTerminal& operator=(const RawTerminal&) = delete;
-  bool Active() const { return active_; }
+  void Leave() { tcsetattr(fd_, TCSANOW, &saved_); }
 
-private:
   int fd_;
   termios saved_{};
-  bool active_ = false;
+  UndoneOnStop raw_;  // last: it uses the members above
 };
 
 enum class ReadResult { Byte, Timeout, Closed };
@@ -101,11 +108,9 @@ void KeepRunningWhenOutputCloses() {
   std::signal(SIGPIPE, SIG_IGN);
 }
 
-void WriteConsoleLine(std::string_view text) {
-  std::string line(text);
-  line += '\n';
-  WriteAll(STDOUT_FILENO, line);
-}
+void WriteConsoleLine(std::string_view text) { WriteLine(STDOUT_FILENO, text); }
+
+void WriteWarningLine(std::string_view text) { WriteLine(STDERR_FILENO, text); }
 
 void SetConsoleTitle(std::string_view title) {
   if (!isatty(STDOUT_FILENO)) return;

@@ -10,6 +10,9 @@ void KeepRunningWhenOutputCloses();
 // different threads never interleave.
 void WriteConsoleLine(std::string_view text);
 
+// The same on standard error, for warnings that stay apart from the run's own lines.
+void WriteWarningLine(std::string_view text);
+
 // The xterm title sequence, written only when standard output is a terminal.
 void SetConsoleTitle(std::string_view title);
 

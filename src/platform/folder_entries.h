@@ -3,7 +3,16 @@
 #include <string>
 #include <vector>
 
+struct FolderEntries {
+  std::vector<std::string> names;
+  int error = 0;  // errno when the folder could not be read to its end, else 0
+};
+
 // The entries of `folder` but "." and "..", sorted byte for byte: the file system's own order
 // differs between file systems and runs, and it would decide "%n%" numbers, which of two sources with
-// one target is written last, and which theme is found last. Empty when the folder cannot be read.
+// one target is written last, and which theme is found last. A folder that cannot be read to its end
+// gives the names read before the error, and the error.
+FolderEntries ReadFolderEntries(const std::string& folder);
+
+// The names alone, for listings that take an unreadable folder as an empty one.
 std::vector<std::string> SortedFolderEntries(const std::string& folder);

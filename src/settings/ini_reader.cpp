@@ -29,27 +29,6 @@ private:
   int fd_;
 };
 
-// The whole content of a file, a pipe or any other readable stream; nothing when it cannot be read
-// to its end or holds more than IniFile::kMaxBytes.
-std::optional<std::string> ReadSmallFile(const std::string& path) {
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat st {};
-  if (file.Get() < 0 || fstat(file.Get(), &st) != 0) return std::nullopt;
-  // A regular file tells its size: one too large is refused before a byte of it is read.
-  if (S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > IniFile::kMaxBytes)
-    return std::nullopt;
-  std::string bytes;
-  std::array<char, 64 * 1024> chunk;
-  for (;;) {
-    const ssize_t n = read(file.Get(), chunk.data(), chunk.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::nullopt;  // a folder, or a read error
-    if (n == 0) return bytes;
-    if (static_cast<size_t>(n) > IniFile::kMaxBytes - bytes.size()) return std::nullopt;
-    bytes.append(chunk.data(), static_cast<size_t>(n));
-  }
-}
-
 }  // namespace
 
 std::string Latin1ToUtf8(std::string_view bytes) {
@@ -68,14 +47,11 @@ std::string Latin1ToUtf8(std::string_view bytes) {
 }
 
 IniFile IniFile::Parse(std::string_view bytes) {
-  std::string decoded;
-  if (bytes.starts_with(kUtf8Mark)) {
-    bytes.remove_prefix(kUtf8Mark.size());
-  } else {
-    decoded = Latin1ToUtf8(bytes);
-    bytes = decoded;
-  }
+  if (bytes.starts_with(kUtf8Mark)) return ParseUtf8(bytes.substr(kUtf8Mark.size()));
+  return ParseUtf8(Latin1ToUtf8(bytes));
+}
 
+IniFile IniFile::ParseUtf8(std::string_view bytes) {
   IniFile file;
   // Keys before the first group, and keys of a repeated group, belong to no group we look at.
   std::vector<IniEntry>* current = nullptr;
@@ -107,8 +83,27 @@ IniFile IniFile::Parse(std::string_view bytes) {
   return file;
 }
 
+std::optional<std::string> IniFile::ReadBytes(const std::string& path) {
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat st {};
+  if (file.Get() < 0 || fstat(file.Get(), &st) != 0) return std::nullopt;
+  // A regular file tells its size: one too large is refused before a byte of it is read.
+  if (S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > IniFile::kMaxBytes)
+    return std::nullopt;
+  std::string bytes;
+  std::array<char, 64 * 1024> chunk;
+  for (;;) {
+    const ssize_t n = read(file.Get(), chunk.data(), chunk.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;  // a folder, or a read error
+    if (n == 0) return bytes;
+    if (static_cast<size_t>(n) > IniFile::kMaxBytes - bytes.size()) return std::nullopt;
+    bytes.append(chunk.data(), static_cast<size_t>(n));
+  }
+}
+
 std::optional<IniFile> IniFile::Load(const std::string& path) {
-  const std::optional<std::string> bytes = ReadSmallFile(path);
+  const std::optional<std::string> bytes = ReadBytes(path);
   if (!bytes) return std::nullopt;
   return Parse(*bytes);
 }

@@ -22,8 +22,12 @@ public:
   // Bytes with the UTF-8 byte-order mark are UTF-8; any others are Latin-1, one byte per character.
   // Lines end with CR, LF or CR LF.
   static IniFile Parse(std::string_view bytes);
-  // Reads a file, a pipe ("<(...)" of a shell) or any other stream to its end. Empty when it cannot
-  // be opened or read, is a folder, or holds more than kMaxBytes.
+  // Text a caller has already decoded to UTF-8.
+  static IniFile ParseUtf8(std::string_view text);
+  // The bytes of a file, a pipe ("<(...)" of a shell) or any other stream, read to its end. Empty
+  // when it cannot be opened or read, is a folder, or holds more than kMaxBytes.
+  static std::optional<std::string> ReadBytes(const std::string& path);
+  // Parse of ReadBytes.
   static std::optional<IniFile> Load(const std::string& path);
 
   // The entries of the first group with this name (case ignored), in file order; null when the file

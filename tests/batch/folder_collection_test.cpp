@@ -1,6 +1,8 @@
 #include "batch/folder_collection.h"
 #include "batch_fixture.h"
+#include "support/deep_folders.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -105,20 +107,37 @@ TEST_F(FolderCollection, AFolderReachedByTwoPathsIsCollectedUnderEach) {
   EXPECT_EQ(InOrder(), expected);
 }
 
-// Root reads every folder whatever its mode, so the scan runs in a child process as an ordinary user.
-TEST_F(FolderCollection, AnUnreadableSubfolderIsSkipped) {
-  MakeFolders(dir, {"in", "in/locked", "in/open"});
-  MakeFiles(dir, {"in/a.bmp", "in/locked/x.bmp", "in/open/y.bmp"});
+// Root reads every folder whatever its mode, so the scan runs in a child process as an ordinary
+// user, with its standard error in a file. What it cannot read is left out and named, one line each:
+// a folder without read permission, a file in a folder that may be listed but not searched, and a
+// path longer than the system takes.
+TEST_F(FolderCollection, WhatCannotBeReadIsSkippedAndNamed) {
+  MakeFolders(dir, {"in", "in/deep", "in/listed", "in/locked", "in/open"});
+  MakeFiles(dir, {"in/a.bmp", "in/listed/z.bmp", "in/locked/x.bmp", "in/open/y.bmp"});
+  const std::vector<std::string> levels = MakeDeepFolders(dir.File("in/deep"), 24, "w.bmp", {'B', 'M'});
+  ASSERT_FALSE(levels.empty());
   chmod(dir.Path().c_str(), 0755);
+  chmod(dir.File("in/listed").c_str(), 0444);
   chmod(dir.File("in/locked").c_str(), 0);
+  const std::string warnings = dir.File("warnings.txt");
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    const int file = open(warnings.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (file < 0 || dup2(file, STDERR_FILENO) < 0) _exit(101);
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
-    _exit(ScanFolder(dir.File("in/")));
+    const int skippedBefore = SkippedPaths();
+    const int added = ScanFolder(dir.File("in/"));
+    _exit(added + 10 * (SkippedPaths() - skippedBefore));  // both numbers in one status
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 2);
+  if (WEXITSTATUS(status) == 100) GTEST_SKIP() << "cannot run as an ordinary user here";
+  EXPECT_EQ(WEXITSTATUS(status), 2 + 10 * 3);  // a.bmp and open/y.bmp; three left out
+  const std::vector<uint8_t> text = ReadBytes(warnings);
+  EXPECT_EQ(std::string(text.begin(), text.end()),
+            "Skipped (path too long): " + FirstTooLongPath(levels) + "\n" +
+                "Skipped (cannot be read): " + dir.File("in/listed/z.bmp") + "\n" +
+                "Skipped (cannot be read): " + dir.File("in/locked/") + "\n");
 }

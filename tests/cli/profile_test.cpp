@@ -2,6 +2,7 @@
 #include "cli/option_cases.h"
 #include "cli/profile.h"
 #include "settings/config_numbers.h"
+#include "settings/ini_reader.h"
 #include "settings/settings.h"
 #include "support/test_files.h"
 
@@ -77,6 +78,56 @@ TEST_F(ProfileTest, FilesThatChangeNothingAreStillProfiles) {
   for (const char* text : {"", "\xEF\xBB\xBF", "[General]\n--jpg-quality=5\n", "[CLI]\n", "--jpg-quality=5\n"}) {
     EXPECT_TRUE(ReadProfile(Write("empty.ini", text))) << text;
     EXPECT_EQ(settings.jpgQuality, before.jpgQuality) << text;
+  }
+}
+
+// The units of `text` in UTF-16 (size 2) or UTF-32 (size 4), in either byte order.
+std::string WideUnits(const std::u32string& text, int size, bool little) {
+  std::string bytes;
+  auto put = [&](uint32_t unit) {
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>(unit >> (8 * (little ? i : size - 1 - i)));
+  };
+  for (const char32_t c : text) {
+    if (size == 2 && c > 0xFFFF) {
+      put(0xD800 + ((c - 0x10000) >> 10));
+      put(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      put(c);
+    }
+  }
+  return bytes;
+}
+
+// One profile as an editor may save it; every mark gives the same settings. Without a mark the
+// bytes are Latin-1, as in the configuration file, so only the watermark text reads otherwise.
+TEST_F(ProfileTest, EveryByteOrderMarkGivesTheSameSettings) {
+  const std::string utf8 = "; saved\r\n[CLI]\r\n--jpg-quality=42\r\n--wm-text=\xC3\x89t\xC3\xA9 \xE2\x98\x83 \xF0\x9D\x84\x9E\r\n"
+                           "--filename-mask=\"%filename% copy.%ext%\"\r\n--width=640\n";
+  const std::u32string wide = U"\uFEFF; saved\r\n[CLI]\r\n--jpg-quality=42\r\n--wm-text=\u00C9t\u00E9 \u2603 \U0001D11E\r\n"
+                              U"--filename-mask=\"%filename% copy.%ext%\"\r\n--width=640\n";
+  const std::string text = "\xC3\x89t\xC3\xA9 \xE2\x98\x83 \xF0\x9D\x84\x9E";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string text;
+  } cases[] = {
+      {"UTF-8", utf8, Latin1ToUtf8(text)},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8, text},
+      {"UTF-16 LE", WideUnits(wide, 2, true), text},
+      {"UTF-16 BE", WideUnits(wide, 2, false), text},
+      {"UTF-32 LE", WideUnits(wide, 4, true), text},
+      {"UTF-32 BE", WideUnits(wide, 4, false), text},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetSettings(DefaultSet::Console);
+    ASSERT_TRUE(ReadProfile(Write("p.ini", c.bytes)));
+    EXPECT_EQ(settings.jpgQuality, 42);
+    EXPECT_EQ(settings.text, c.text);
+    EXPECT_EQ(settings.doWatermark, 1);
+    EXPECT_EQ(settings.filenameMask, "%filename% copy.%ext%");
+    EXPECT_EQ(settings.doImageResize, 1);
+    EXPECT_EQ(settings.imageWidth, 640);
   }
 }
 

@@ -1,8 +1,12 @@
 // The console converter run as a user runs it: the built program, its lines and its exit status.
+#include "support/deep_folders.h"
 #include "support/images.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -10,8 +14,8 @@ class ConsoleRunTest : public ::testing::Test {
 protected:
   // Runs the program with `arguments` in the scratch folder, with a lock folder of its own so that
   // other tests' copies do not count as a running copy; returns its exit status. `output` holds
-  // standard error too, which the program never writes to. `program` false runs `arguments` as a
-  // whole command instead.
+  // standard error too, where only warnings go. `program` false runs `arguments` as a whole
+  // command instead.
   int Run(const std::string& arguments, std::string* output, bool program = true) {
     return RunCommand("cd " + Quote(dir.Path()) + " && XDG_RUNTIME_DIR=" + Quote(dir.Path()) + " " +
                           (program ? Quote(VANTOREL_EXE) + " " : "") + arguments,
@@ -300,4 +304,48 @@ TEST_F(ConsoleRunTest, LinkedFoldersConvertUnderEachPathInNameOrder) {
   EXPECT_EQ(ListFolder(dir.File("out/l1")), (std::vector<std::string>{"00003_x.png"}));
   EXPECT_EQ(ListFolder(dir.File("out/l2")), (std::vector<std::string>{"00004_x.png"}));
   EXPECT_EQ(ListFolder(dir.File("out/z_real")), (std::vector<std::string>{"00005_B.png", "00006_b.png"}));
+}
+
+// A file too big for the file-size limit fails alone: the run goes on with the files after it.
+TEST_F(ConsoleRunTest, AFileOverTheSizeLimitFailsAlone) {
+  RunCommand("mkdir -p " + Quote(dir.File("in")) + " " + Quote(dir.File("out")));
+  SaveBmp(MakeColourful(1200, 900), dir.File("in/big.bmp"));  // 3 MiB as a bitmap, first in name order
+  Bitmaps("in", {"small1.bmp", "small2.bmp"});
+  std::string output;
+  EXPECT_EQ(Run("prlimit --fsize=1048576 " + Quote(VANTOREL_EXE) + " -i in -o out -c bmp", &output, false), 2)
+      << output;
+  EXPECT_NE(output.find("Files converted: 2 of 3\n"), std::string::npos) << output;
+  EXPECT_EQ(ListFolder(dir.File("out")), (std::vector<std::string>{"small1.bmp", "small2.bmp"}));
+  EXPECT_EQ(IdentifySize(dir.File("out/small1.bmp")), "12x8");
+  EXPECT_EQ(IdentifySize(dir.File("out/small2.bmp")), "12x8");
+}
+
+// A subfolder the user may not read and a path longer than the system takes are named on standard
+// error, and the run does not count as complete. Root reads every folder, so the run drops to an
+// ordinary user.
+TEST_F(ConsoleRunTest, WhatIsSkippedIsNamedAndTheRunIsNotComplete) {
+  std::string asUser;
+  if (geteuid() == 0) {
+    asUser = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    if (RunCommand(asUser + "true") != 0) GTEST_SKIP() << "cannot run as an ordinary user here";
+  }
+  Bitmaps("in", {"a.bmp", "b.bmp"});
+  Bitmaps("in/locked", {"c.bmp"});
+  RunCommand("mkdir -p " + Quote(dir.File("in/deep")) + " " + Quote(dir.File("out")));
+  const std::vector<std::string> levels =
+      MakeDeepFolders(dir.File("in/deep"), 24, "d.bmp", ReadBytes(dir.File("in/a.bmp")));
+  ASSERT_FALSE(levels.empty());
+  chmod(dir.File("in/locked").c_str(), 0);
+  chmod(dir.Path().c_str(), 0777);  // the user's lock file, warnings and outputs
+  chmod(dir.File("out").c_str(), 0777);
+
+  const std::string run = asUser + Quote(VANTOREL_EXE) + " -i " + Quote(dir.File("in")) + " -o out -c png";
+  std::string output;
+  EXPECT_EQ(Run("sh -c " + Quote(run + " 2>warnings.txt"), &output, false), 2) << output;
+  EXPECT_NE(output.find("Files converted: 2 of 2\n"), std::string::npos) << output;
+  EXPECT_EQ(ListFolder(dir.File("out")), (std::vector<std::string>{"a.png", "b.png"}));
+  const std::vector<uint8_t> warnings = ReadBytes(dir.File("warnings.txt"));
+  EXPECT_EQ(std::string(warnings.begin(), warnings.end()),
+            "Skipped (path too long): " + FirstTooLongPath(levels) + "\n" +
+                "Skipped (cannot be read): " + dir.File("in/locked/") + "\n");
 }
