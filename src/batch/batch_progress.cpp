@@ -1,5 +1,7 @@
 #include "batch/batch_progress.h"
 
+#include <system_error>
+
 void BatchProgress::Pause() {
   std::lock_guard guard(gateLock_);
   paused_ = true;
@@ -38,10 +40,16 @@ bool BackgroundTask::Start(Body body) {
   }
   progress_.running = true;
   alive_ = true;
-  thread_ = std::thread([this, body = std::move(body)] {
-    body(progress_);
+  try {
+    thread_ = std::thread([this, body = std::move(body)] {
+      body(progress_);
+      alive_ = false;
+    });
+  } catch (const std::system_error&) {
+    progress_.running = false;
     alive_ = false;
-  });
+    return false;
+  }
   return true;
 }
 

@@ -51,11 +51,16 @@ int Fail(const std::string& line) {
   return kFailure;
 }
 
-// Runs a collection or the conversion on its own thread and waits for its total.
+// Runs a collection or the conversion on its own thread and waits for its total; on this thread
+// where the system allows no other.
 int32_t RunTask(BackgroundTask::Body body) {
   BackgroundTask task;
-  if (!task.Start(std::move(body))) return 0;
-  return task.Wait();
+  if (task.Start(body)) return task.Wait();
+  BatchProgress progress;
+  progress.running = true;
+  body(progress);
+  std::lock_guard guard(progress.lock);
+  return progress.total;
 }
 
 // Frees the watermark font however the run ends.

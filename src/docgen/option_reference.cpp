@@ -24,7 +24,7 @@ std::string JobText(OptionEffect effect) {
     case OptionEffect::Debug: return "prints every setting used and each file's source, target and result";
     case OptionEffect::Quiet: return "prints nothing but errors";
     case OptionEffect::Pause: return "waits for a key before ending";
-    case OptionEffect::Threads: return "files converted at once: 0 (the default) one per available core, 1 one at a time";
+    case OptionEffect::Threads: return "files converted at once: 0 (the default) one per available core, 1 one at a time, at most 256";
     case OptionEffect::Setting: break;
   }
   return {};

@@ -13,7 +13,11 @@
 #include "engine/watermark_stage.h"
 #include "settings/settings.h"
 
-std::unique_ptr<ReplacingFile> ProduceOutput(FileState& file) {
+#include <new>
+
+namespace {
+
+std::unique_ptr<ReplacingFile> Produce(FileState& file) {
   // Every source is a Windows bitmap, whatever its extension.
   Bitmap bitmap = LoadBmpSource(file.sourcePath);
   file.outputBitDepth = job.outputBitDepth;
@@ -45,6 +49,16 @@ std::unique_ptr<ReplacingFile> ProduceOutput(FileState& file) {
   // Named after the depth stage, so that "%bpp%", "%width%" and "%height%" see the final values.
   file.targetPath = TargetPath(file);
   return WriteOutput(bitmap.get(), file);
+}
+
+}  // namespace
+
+std::unique_ptr<ReplacingFile> ProduceOutput(FileState& file) {
+  try {
+    return Produce(file);
+  } catch (const std::bad_alloc&) {
+    return nullptr;  // a file too large for the memory left fails alone
+  }
 }
 
 bool ConvertFile(FileState& file) {

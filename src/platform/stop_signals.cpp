@@ -5,6 +5,7 @@
 #include <csignal>
 #include <mutex>
 #include <pthread.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -55,16 +56,22 @@ void ExitOnStopSignals() {
   const sigset_t set = StopSignals();
   if (sigisemptyset(&set)) return;
   pthread_sigmask(SIG_BLOCK, &set, nullptr);
-  std::thread([set] {
-    int signal = 0;
-    while (sigwait(&set, &signal) != 0) {
-    }
-    // Not in a signal handler: taking locks is safe here.
-    stopLock.lock();
-    if (pendingUndo) (*pendingUndo)();
-    AbandonTemporaryFiles();
-    DieBy(signal);
-  }).detach();
+  try {
+    std::thread([set] {
+      int signal = 0;
+      while (sigwait(&set, &signal) != 0) {
+      }
+      // Not in a signal handler: taking locks is safe here.
+      stopLock.lock();
+      if (pendingUndo) (*pendingUndo)();
+      AbandonTemporaryFiles();
+      DieBy(signal);
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread to wait for them: the signals end the process by their default action, which
+    // leaves no unnamed output behind; a named one is cleared by the next run in its folder.
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+  }
 }
 
 UndoneOnStop::UndoneOnStop(const std::function<bool()>& change, std::function<void()> undo) : undo_(std::move(undo)) {

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <utility>
+
 namespace {
 
 TEST(ConsoleThreads, ManyAtOnceGiveTheFilesOfAOneAtATimeRun) {
@@ -41,3 +45,61 @@ TEST(ConsoleThreads, ManyAtOnceGiveTheFilesOfAOneAtATimeRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// Converts every bitmap of `dir`/in into a fresh folder under `prefix` (a command put before the
+// program: a limit, another user); gives the exit status and the files written. Each run has a
+// fresh runtime folder, so that another user's run finds no lock file it may not open.
+std::pair<int, std::vector<std::string>> LimitedRun(const ScratchFolder& dir, const std::string& prefix,
+                                                    const std::string& threads) {
+  const std::string out = dir.File("out");
+  const std::string runtime = dir.File("runtime");
+  RunCommand("rm -rf " + Quote(out) + " " + Quote(runtime) + " && mkdir -m 777 " + Quote(out) + " " + Quote(runtime));
+  std::string output;
+  const int status = RunCommand("cd " + Quote(dir.Path()) + " && XDG_RUNTIME_DIR=" + Quote(runtime) + " " +
+                                    prefix + " " + Quote(VANTOREL_EXE) + " -q -i in -o " + Quote(out) +
+                                    " -c png --threads=" + threads,
+                                &output);
+  EXPECT_EQ(output, "") << prefix;  // quiet: a word would be an error
+  return {status, ListFolder(out)};
+}
+
+}  // namespace
+
+// Helpers never take what a one-at-a-time run needs: short of descriptors, threads or memory, the
+// run converts exactly the files that one at a time converts.
+TEST(ConsoleThreads, ShortResourcesConvertWhatOneAtATimeConverts) {
+  ScratchFolder dir;
+  RunCommand("mkdir -p " + Quote(dir.File("in")) + " && chmod 777 " + Quote(dir.Path()));
+  for (int i = 0; i < 40; ++i) SaveBmp(MakeColourful(60, 40), dir.File("in/" + std::to_string(100 + i) + ".bmp"));
+  const auto one = LimitedRun(dir, "", "1");
+  ASSERT_EQ(one.first, 0);
+  ASSERT_EQ(one.second.size(), 40u);
+  EXPECT_EQ(LimitedRun(dir, "prlimit --nofile=40", "256"), one);
+  EXPECT_EQ(LimitedRun(dir, "prlimit --nofile=40", "100000"), one);
+  // The process limit counts the threads of every process of a user: run as an otherwise idle one.
+  if (geteuid() == 0 && RunCommand("setpriv --reuid=65534 --regid=65534 --clear-groups true") == 0) {
+    for (const char* processes : {"1", "3"}) {
+      EXPECT_EQ(LimitedRun(dir, std::string("prlimit --nproc=") + processes +
+                                    " setpriv --reuid=65534 --regid=65534 --clear-groups",
+                           "50"),
+                one)
+          << processes;
+    }
+  }
+}
+
+// Large images under an address-space limit that one conversion at a time fits in.
+TEST(ConsoleThreads, ShortMemoryConvertsWhatOneAtATimeConverts) {
+  ScratchFolder dir;
+  RunCommand("mkdir -p " + Quote(dir.File("in")));
+  SaveBmp(MakeColourful(4000, 3000), dir.File("in/a.bmp"));
+  for (const char* name : {"b", "c", "d", "e", "f"})
+    RunCommand("ln " + Quote(dir.File("in/a.bmp")) + " " + Quote(dir.File(std::string("in/") + name + ".bmp")));
+  const std::string limit = "prlimit --as=" + std::to_string(300 << 20);
+  const auto one = LimitedRun(dir, limit, "1");
+  ASSERT_EQ(one.first, 0);
+  ASSERT_EQ(one.second.size(), 6u);
+  EXPECT_EQ(LimitedRun(dir, limit, "8"), one);
+}
