@@ -4,6 +4,7 @@
 #include "batch/file_timestamp.h"
 #include "batch/input_list.h"
 #include "batch/output_subfolder.h"
+#include "batch/replaced_sources.h"
 #include "platform/console.h"
 #include "platform/cores.h"
 #include "platform/file_status.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -47,6 +49,12 @@ bool StillValid(const ProducedFile& produced, size_t written,
   return true;
 }
 
+bool Replaces(const std::string& target, const std::set<FileIdentity>& inputs) {
+  if (inputs.empty()) return false;
+  const std::optional<FileIdentity> identity = IdentityOf(target);
+  return identity && inputs.count(*identity) != 0;
+}
+
 }  // namespace
 
 void ConversionWorker(BatchProgress& progress) {
@@ -67,6 +75,7 @@ void ConversionWorker(BatchProgress& progress) {
     if (!ahead->Running()) ahead.reset();
   }
 
+  const std::set<FileIdentity> spared = job.sparesInputs ? InputIdentities(entries) : std::set<FileIdentity>{};
   std::vector<std::optional<FileIdentity>> committedOutputs;  // per file in order; none when not written
   size_t written = 0;
   for (size_t index = 0; index < entries.size(); ++index) {
@@ -98,6 +107,7 @@ void ConversionWorker(BatchProgress& progress) {
     } else {
       produced = ProduceEntry(entry, numbering, written, index);
     }
+    if (produced.output && Replaces(produced.file.targetPath, spared)) produced.output.reset();
     const bool converted = produced.output && produced.output->Commit();
     produced.output.reset();
     if (debug) {

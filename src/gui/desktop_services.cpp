@@ -27,7 +27,7 @@ bool PresentMessageBox(const MessageBoxRequest& request) {
   QMessageBox box(QtIcon(request.icon), QString::fromStdString(request.title), text,
                   request.yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                   QApplication::activeWindow());
-  box.setDefaultButton(request.yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+  box.setDefaultButton(!request.yesNo ? QMessageBox::Ok : request.noByDefault ? QMessageBox::No : QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -2,6 +2,7 @@
 // the conversion runs in its progress window.
 #include "batch/input_list.h"
 #include "batch/recent_folders.h"
+#include "batch/replaced_sources.h"
 #include "engine/output_job.h"
 #include "engine/watermark_font.h"
 #include "gui/conversion_window.h"
@@ -55,6 +56,16 @@ void MainWindow::StartConversion() {
   }
 
   PrepareOutputFormat(job.outputExtension);
+  // Converting in place is allowed, but never by surprise: the sources would be gone.
+  job.sparesInputs = true;
+  const size_t replaced = CountReplacedInputs(std::vector<InputEntry>(inputList.begin(), inputList.end()));
+  if (replaced > 0) {
+    if (!AskYesNoDefaultNo(LangText("Msg", "Warning"),
+                           FormatTemplate(LangText("Msg", "Ask replace sources"), std::to_string(replaced)),
+                           MessageIcon::Warning))
+      return ShowStatus(QString::fromStdString(LangText("Msg", "Conversion is not complete")));
+    job.sparesInputs = false;
+  }
   if (AddRecentOutputFolder(job.outputFolder)) FillOutputFolderBox();
   ShowStatus(QString::fromStdString(LangText("General", "Converting")));
   ConversionProgress(*this);

@@ -1,6 +1,7 @@
 #pragma once
 // What a path names, as the run's checks and the batch ask it: stat() follows symbolic links, so a
 // link to a folder counts as a folder and a link to a file as that file.
+#include <compare>
 #include <optional>
 #include <string>
 
@@ -15,7 +16,7 @@ bool IsEmptyFile(const std::string& path);
 struct FileIdentity {
   unsigned long long device = 0;
   unsigned long long inode = 0;
-  bool operator==(const FileIdentity&) const = default;
+  auto operator<=>(const FileIdentity&) const = default;
 };
 // Nothing for a path that names no file.
 std::optional<FileIdentity> IdentityOf(const std::string& path);

@@ -170,6 +170,9 @@ struct JobState {
   int8_t consoleMode = 0;
   std::string runKeyword;  // "DEBUG", "T" or empty
   int32_t threads = 0;     // files converted at once; 0 for one per available core
+  // An output whose target is one of the run's own inputs fails instead of replacing it: window runs
+  // in which the user did not agree to replace sources.
+  bool sparesInputs = false;
 };
 
 extern Settings settings;

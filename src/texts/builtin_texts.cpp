@@ -86,6 +86,7 @@ constexpr TextPair kBuiltInTexts[] = {
     {"Ask break import", "Do you want to break the import?"},
     {"Ask break export", "Do you want to break the export?"},
     {"Ask break conversion", "Do you want to break the conversion?"},
+    {"Ask replace sources", "%s1% of the files to convert would be replaced by their own outputs.\r\n\r\nDo you want to replace them?"},
     {"Empty extensions", "Please, fill all required fields and try again!"},
     {"_GROUP_", "Dialog"},
     {"Select Input Files", "Select Input Files"},

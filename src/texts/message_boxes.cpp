@@ -25,3 +25,7 @@ void ShowInfo(const std::string& title, const std::string& text) {
 bool AskYesNo(const std::string& title, const std::string& text, MessageIcon icon) {
   return Present({title, text, icon, true});
 }
+
+bool AskYesNoDefaultNo(const std::string& title, const std::string& text, MessageIcon icon) {
+  return Present({title, text, icon, true, true});
+}

@@ -11,6 +11,7 @@ struct MessageBoxRequest {
   std::string text;
   MessageIcon icon = MessageIcon::Information;
   bool yesNo = false;  // Yes and No buttons instead of OK
+  bool noByDefault = false;  // Enter answers No: for questions whose Yes cannot be undone
 };
 
 // Shows the box and returns true when the user chose Yes (always false for an OK box).
@@ -25,3 +26,5 @@ void ShowError(const std::string& text);
 void ShowInfo(const std::string& title, const std::string& text);
 // Yes and No with a question or a warning icon, as the caller asks; true for Yes.
 bool AskYesNo(const std::string& title, const std::string& text, MessageIcon icon);
+// The same with No as the button Enter presses.
+bool AskYesNoDefaultNo(const std::string& title, const std::string& text, MessageIcon icon);

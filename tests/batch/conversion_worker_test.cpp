@@ -1,5 +1,6 @@
 #include "batch/conversion_worker.h"
 #include "batch/folder_collection.h"
+#include "batch/replaced_sources.h"
 #include "batch_fixture.h"
 #include "engine/output_job.h"
 #include "engine/watermark_font.h"
@@ -294,4 +295,31 @@ TEST_F(ParallelConversionTest, AnOutputThatReplacesALaterSourceIsReadAfterItIsWr
       EXPECT_EQ(IdentifySize(dir.File("in/00002.bmp")), "4x3") << folder << " " << i;
     }
   }
+}
+
+// A run told to spare its inputs fails a file whose output would replace one of them, whatever
+// the path's spelling, even where the name was not foreseen; other files convert.
+TEST_F(ConversionWorkerTest, ARunThatSparesItsInputsNeverReplacesOne) {
+  ASSERT_TRUE(PrepareOutputFormat("bmp"));
+  const std::string a = Source("a.bmp", 4);
+  WriteBytes(dir.File("in/b.rle"), ReadBytes(a));
+  inputList.Add(a, "");
+  inputList.Add(dir.File("in/b.rle"), "");
+  const std::vector<uint8_t> original = ReadBytes(a);
+  job.outputFolder = dir.File("in/./");
+  job.threads = 2;
+  EXPECT_EQ(CountReplacedInputs(std::vector<InputEntry>(inputList.begin(), inputList.end())), 1u);
+  job.sparesInputs = true;
+  EXPECT_EQ(Run(ConversionWorker), 1);
+  EXPECT_EQ(ReadBytes(a), original);
+  EXPECT_EQ(ListFolder(dir.File("in")), (std::vector<std::string>{"a.bmp", "b.bmp", "b.rle"}));
+
+  // A name made of the size is foreseen from the header.
+  settings.filenameMask = "a.%ext%";
+  EXPECT_EQ(CountReplacedInputs(std::vector<InputEntry>(inputList.begin(), inputList.end())), 2u);
+  settings.filenameMask = "%width%.%ext%";
+  EXPECT_EQ(CountReplacedInputs(std::vector<InputEntry>(inputList.begin(), inputList.end())), 0u);
+  WriteBytes(dir.File("in/4.bmp"), original);
+  inputList.Add(dir.File("in/4.bmp"), "");
+  EXPECT_EQ(CountReplacedInputs(std::vector<InputEntry>(inputList.begin(), inputList.end())), 3u);
 }

@@ -290,3 +290,36 @@ TEST(WindowConversion, AConfirmedStopFinishesTheFileInHandAndStartsNoOther) {
   }
   EXPECT_EQ(StatusText(*window), "Conversion stopped");
 }
+
+// The first file's folder becomes the output folder, and bmp to bmp under the default name makes
+// every bitmap its own target: the window asks once, and No converts nothing.
+TEST(WindowConversion, ReplacingTheRunsOwnSourcesIsAskedFirst) {
+  ScratchFolder in;
+  MakeBitmaps(in, {"a.bmp", "b.bmp", "c.rle"}, 16);
+  const std::vector<uint8_t> original = ReadBytes(in.File("a.bmp"));
+  auto window = PreparedMainWindow();
+  for (const char* name : {"a.bmp", "b.bmp", "c.rle"}) AddFile(in.File(name));
+  window->ShowAddedRows();
+  window->OutputFolderBox()->addItem(QString::fromStdString(in.Path() + "/."));
+  window->OutputFolderBox()->setCurrentIndex(window->OutputFolderBox()->count() - 1);
+  window->OutputFormatBox()->setCurrentIndex(window->OutputFormatBox()->findText("BMP", Qt::MatchStartsWith));
+  settings.doImageResize = 1;
+  settings.imageWidth = 4;
+  settings.imageHeight = 4;
+  {
+    MessageBoxRecorder boxes(false);
+    window->Run(Command::Convert);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text,
+              "2 of the files to convert would be replaced by their own outputs.\r\n\r\nDo you want to replace them?");
+    EXPECT_TRUE(boxes.shown[0].noByDefault);
+    EXPECT_EQ(StatusText(*window), "Conversion stopped");
+    EXPECT_EQ(ListFolder(in.Path()), (std::vector<std::string>{"a.bmp", "b.bmp", "c.rle"}));
+    EXPECT_EQ(ReadBytes(in.File("a.bmp")), original);
+  }
+  MessageBoxRecorder boxes(true);
+  const Outcome outcome = ConvertAndClose(*window);
+  EXPECT_EQ(outcome.label.toStdString(), "Files converted: 3 of 3");
+  EXPECT_EQ(IdentifySize(in.File("a.bmp")), "4x4");
+  EXPECT_EQ(IdentifySize(in.File("c.bmp")), "4x4");
+}

@@ -1,0 +1,55 @@
+#include "batch/replaced_sources.h"
+
+#include "engine/bmp_header.h"
+#include "engine/output_naming.h"
+#include "platform/mapped_file.h"
+#include "platform/text_case.h"
+#include "settings/settings.h"
+
+namespace {
+
+bool NameUsesImageValues() {
+  const std::string mask = AsciiLower(settings.filenameMask);
+  return mask.find("%width%") != std::string::npos || mask.find("%height%") != std::string::npos ||
+         mask.find("%bpp%") != std::string::npos;
+}
+
+// Size and depth as the source's header declares them.
+void TakeHeaderValues(FileState& file) {
+  const MappedFile source(file.sourcePath);
+  if (!source.Ok()) return;
+  const std::optional<bmp::BmpInfo> info = bmp::ParseBmp(source.Data(), source.Size());
+  if (!info) return;
+  file.width = static_cast<int32_t>(info->width);
+  file.height = static_cast<int32_t>(info->height);
+  file.sourceBitDepth = static_cast<int32_t>(info->bpp);
+  if (file.outputBitDepth == 0) file.outputBitDepth = file.sourceBitDepth;
+}
+
+}  // namespace
+
+std::set<FileIdentity> InputIdentities(const std::vector<InputEntry>& entries) {
+  std::set<FileIdentity> identities;
+  for (const InputEntry& entry : entries)
+    if (const auto identity = IdentityOf(entry.path)) identities.insert(*identity);
+  return identities;
+}
+
+size_t CountReplacedInputs(const std::vector<InputEntry>& entries) {
+  const std::set<FileIdentity> inputs = InputIdentities(entries);
+  const bool readHeaders = NameUsesImageValues();
+  const uint64_t drawnBefore = RandomNumbersDrawn();
+  size_t replaced = 0;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    FileState file;
+    file.sourcePath = entries[i].path;
+    file.relativeSubfolder = entries[i].relativeSubfolder;
+    file.sequenceNumber = job.sequenceNumber + static_cast<int32_t>(i);
+    file.randomNumber = i == 0 ? job.randomNumber : RandomNumberAt(drawnBefore + i - 1);
+    file.outputBitDepth = job.outputBitDepth;
+    if (readHeaders) TakeHeaderValues(file);
+    const auto target = IdentityOf(TargetPath(file));
+    if (target && inputs.count(*target)) ++replaced;
+  }
+  return replaced;
+}
