@@ -1,7 +1,9 @@
 // A console run stopped by a signal in the middle of a batch: it ends at once with 128 + the
 // signal's number, keeps the outputs it finished, reports no success and leaves no temporary file;
-// killed outright, it leaves no temporary file either.
+// killed outright, it leaves no temporary file either, or, where the file system refuses unnamed
+// files, none that outlives the next run writing in that folder.
 #include "support/images.h"
+#include "support/lock_holder.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +83,22 @@ TEST_F(ConsoleInterruptionTest, AKilledRunLeavesNoTemporaryFile) {
       EXPECT_EQ(IdentifySize(dir.File("out/" + name)), "1200x900") << name;
     }
   }
+}
+
+// A named temporary file that a killed run left (where unnamed files are refused) is removed by the
+// next run that writes in its folder; the locked one of a run still at work there stays.
+TEST_F(ConsoleInterruptionTest, TheNextRunRemovesTheTemporaryFilesAKilledRunLeft) {
+  const std::string live = ".vantorel-bfdaaaaaaazxcvb.png";
+  WriteBytes(dir.File("out/.vantorel-bfdaaaaaaaqwert.png"), {'h', 'a', 'l', 'f'});
+  const LockHolder writer(dir.File("out/" + live));
+  ASSERT_TRUE(writer.Locked());
+  std::string output;
+  EXPECT_EQ(RunCommand("XDG_RUNTIME_DIR=" + Quote(dir.Path()) + " " + Quote(VANTOREL_EXE) + " -q -i " +
+                           Quote(dir.File("in/100.bmp")) + " -o " + Quote(dir.File("out")) + " -c png",
+                       &output),
+            0)
+      << output;
+  EXPECT_EQ(Outputs(), (std::vector<std::string>{live, "100.png"}));
 }
 
 }  // namespace

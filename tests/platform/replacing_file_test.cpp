@@ -1,6 +1,7 @@
 #include "platform/replacing_file.h"
 
 #include "platform/temporary_names.h"
+#include "support/lock_holder.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -56,43 +57,6 @@ int AsOrdinaryUser(const std::function<bool()>& work) {
   if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1) return -1;
   return WEXITSTATUS(status);
 }
-
-// A child process that holds an open, locked file until the pipe to it is closed: a writer at work
-// in another process.
-class LockHolder {
-public:
-  explicit LockHolder(const std::string& path) {
-    int toChild[2], fromChild[2];
-    if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
-    child_ = fork();
-    if (child_ == 0) {
-      close(toChild[1]);  // the pipe ends when the parent closes its end
-      const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL, 0644);
-      const char ready = fd >= 0 && flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
-      if (write(fromChild[1], &ready, 1) != 1) _exit(1);
-      char byte;
-      while (read(toChild[0], &byte, 1) > 0) {
-      }
-      _exit(0);
-    }
-    close(toChild[0]);
-    close(fromChild[1]);
-    release_ = toChild[1];
-    char ready = 'n';
-    locked_ = read(fromChild[0], &ready, 1) == 1 && ready == 'y';
-    close(fromChild[0]);
-  }
-  ~LockHolder() {
-    if (release_ >= 0) close(release_);
-    if (child_ > 0) waitpid(child_, nullptr, 0);
-  }
-  bool Locked() const { return locked_; }
-
-private:
-  pid_t child_ = -1;
-  int release_ = -1;
-  bool locked_ = false;
-};
 
 }  // namespace
 
