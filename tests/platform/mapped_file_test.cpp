@@ -102,7 +102,8 @@ TEST(MappedFileDeathTest, AReadPastTheEndOfAnUnguardedMappingStillEndsTheProcess
   EXPECT_EXIT(
       {
         const int fd = open(dir.File("x").c_str(), O_RDONLY);
-        const auto* data = static_cast<const volatile uint8_t*>(mmap(nullptr, 4 * kPage, PROT_READ, MAP_PRIVATE, fd, 0));
+        void* map = mmap(nullptr, 4 * kPage, PROT_READ, MAP_PRIVATE, fd, 0);
+        const auto* data = static_cast<const volatile uint8_t*>(map);
         if (truncate(dir.File("x").c_str(), 0) != 0) _exit(3);
         _exit(data[3 * kPage]);
       },

@@ -157,7 +157,8 @@ TEST(ReplacingFile, AnOrdinaryUserReplacesOnlyWhatTheyMayWrite) {
       ASSERT_EQ(chmod(target.c_str(), c.mode), 0);
       const int replaced = AsOrdinaryUser([&] { return Replace(target, "new", start); });
       ASSERT_NE(replaced, -1) << "cannot run as user " << kNobody;
-      const std::string what = std::string(StartName(start)) + " " + std::to_string(c.owner) + " " + std::to_string(c.mode);
+      const std::string what =
+          std::string(StartName(start)) + " " + std::to_string(c.owner) + " " + std::to_string(c.mode);
       EXPECT_EQ(replaced, c.replaced ? 1 : 0) << what;
       EXPECT_EQ(Text(target), c.replaced ? "new" : "old") << what;
       const struct stat st = Stat(target);
