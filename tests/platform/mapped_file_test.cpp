@@ -94,7 +94,6 @@ TEST(MappedFile, WithoutAFreeGuardTheFileIsReadInstead) {
 
 // A bus error anywhere else is not this program's to hide: the process still ends by it.
 TEST(MappedFileDeathTest, AReadPastTheEndOfAnUnguardedMappingStillEndsTheProcess) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   ScratchFolder dir;
   WriteBytes(dir.File("x"), std::vector<uint8_t>(4 * kPage, 1));
   const MappedFile guarded(dir.File("x"));  // the handler is in place
