@@ -25,10 +25,13 @@ std::string FullPath(const std::string& path, const std::string& currentFolder) 
 void ListCollectionTask(BatchProgress& progress) {
   int added = 0;
   const MappedFile file(job.sourcePath);
-  if (file.Ok()) {
+  // The lines are taken whole before any is used: a list that another program changed while it was
+  // read is not used at all.
+  const auto lines = ListTextLines(file.Data(), file.Size());
+  if (file.Intact()) {
     const std::string currentFolder = CurrentFolder();
     int counted = 0;
-    for (const auto& line : ListTextLines(file.Data(), file.Size())) {
+    for (const auto& line : lines) {
       if (!progress.KeepGoing()) break;
       if (!line) continue;
       const std::string text(TrimSpaces(*line));

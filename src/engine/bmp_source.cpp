@@ -51,12 +51,15 @@ Bitmap DecodeBmp(const uint8_t* data, size_t size) {
   return Decode(*info, data, size, [&] { return DecodeFromMemory(FIF_BMP, data, size); });
 }
 
-Bitmap LoadBmpSource(const std::string& path) {
-  const MappedFile file(path);
+Bitmap LoadBmpSource(const MappedFile& file) {
   if (!file.Ok() || file.Size() > UINT32_MAX) return nullptr;
   // Parsing touches only the headers and the palette of the mapping.
   const std::optional<bmp::BmpInfo> info = bmp::ParseBmp(file.Data(), file.Size());
   if (!info) return nullptr;
   // A file FreeImage reads as it is goes from the file straight into the bitmap, without a copy.
-  return Decode(*info, file.Data(), file.Size(), [&] { return DecodeFromFile(FIF_BMP, file.Descriptor()); });
+  Bitmap dib = Decode(*info, file.Data(), file.Size(), [&] { return DecodeFromFile(FIF_BMP, file.Descriptor()); });
+  // A file that another program changed while it was read gave a mixture, or zeros where it was cut.
+  return file.Intact() ? std::move(dib) : nullptr;
 }
+
+Bitmap LoadBmpSource(const std::string& path) { return LoadBmpSource(MappedFile(path)); }

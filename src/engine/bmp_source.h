@@ -8,7 +8,12 @@
 #include <cstdint>
 #include <string>
 
+class MappedFile;
+
 // Decodes a Windows bitmap file, whatever its extension. Null when the file is not a bitmap this
-// program can read, or is damaged: never a partial image, never a crash.
+// program can read, is damaged, or was changed by another program while it was read: never a
+// partial image, never a crash.
 Bitmap LoadBmpSource(const std::string& path);
+// The same for a file already open.
+Bitmap LoadBmpSource(const MappedFile& file);
 Bitmap DecodeBmp(const uint8_t* data, size_t size);

@@ -1,7 +1,7 @@
 #include "engine/output_naming.h"
 
 #include "engine/tokens.h"
-#include "platform/replacing_file.h"
+#include "platform/temporary_names.h"
 #include "platform/unicode_case.h"
 #include "settings/settings.h"
 
@@ -19,13 +19,10 @@ std::string TargetPath(const FileState& file) {
 }
 
 std::string TemporaryName(std::time_t seconds, std::string_view extension) {
-  std::string name = "vantorel";
+  std::string letters;
   for (char digit : std::to_string(seconds))
-    if (std::isdigit(static_cast<unsigned char>(digit))) name += static_cast<char>('a' + (digit - '0'));
-  name += RandomLetters(ReplacingFile::kRandomLetters);
-  name += '.';
-  name += extension;
-  return name;
+    if (std::isdigit(static_cast<unsigned char>(digit))) letters += static_cast<char>('a' + (digit - '0'));
+  return TemporaryFileName(letters, extension);
 }
 
 std::string TemporaryPath(const std::string& target) {

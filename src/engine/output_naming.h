@@ -15,8 +15,8 @@ std::string OutputFileName(const FileState& file);
 // Output folder, then the relative subfolder when subfolders are kept, then the output file name.
 std::string TargetPath(const FileState& file);
 
-// "vantorel", a letter per decimal digit of `seconds` ("a" for 0 to "j" for 9), five random letters,
-// "." and `extension`.
+// ".vantorel-", a letter per decimal digit of `seconds` ("a" for 0 to "j" for 9), five random
+// letters, "." and `extension`: hidden, and of the one form every temporary file of the program has.
 std::string TemporaryName(std::time_t seconds, std::string_view extension);
 
 // The temporary name for now and the job's output extension, in the folder of `target`, so that the

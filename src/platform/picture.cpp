@@ -87,5 +87,7 @@ std::optional<Picture> DecodePicture(const uint8_t* data, size_t size, const Bmp
 std::optional<Picture> LoadPicture(const std::string& path, const BmpDecoder& decodeBmp) {
   const MappedFile file(path);
   if (!file.Ok()) return std::nullopt;
-  return DecodePicture(file.Data(), file.Size(), decodeBmp);
+  std::optional<Picture> picture = DecodePicture(file.Data(), file.Size(), decodeBmp);
+  // A file another program changed while it was read is not the picture the user chose.
+  return file.Intact() ? std::move(picture) : std::nullopt;
 }

@@ -1,12 +1,15 @@
 #include "platform/replacing_file.h"
 
+#include "platform/file_protection.h"
+#include "platform/stale_temporaries.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <mutex>
-#include <random>
 #include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,28 +26,31 @@ std::set<std::string>& NamedFiles() {
   return names;
 }
 
-std::string FolderOf(const std::string& path) {
+size_t NameStart(const std::string& path) {
   const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+  return slash == std::string::npos ? 0 : slash + 1;
 }
 
-// Where the extension starts ("." included), or the end of the path when there is none.
+std::string FolderOf(const std::string& path) {
+  const size_t name = NameStart(path);
+  return name == 0 ? std::string("./") : path.substr(0, name);
+}
+
+// Where the extension starts ("." included), or the end of the path when there is none. The dot
+// that starts a hidden name starts no extension.
 size_t ExtensionStart(const std::string& path) {
-  const auto slash = path.find_last_of('/');
   const auto dot = path.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path.size();
-  return dot;
+  return dot == std::string::npos || dot <= NameStart(path) ? path.size() : dot;
 }
 
 std::string HiddenTemporaryFor(const std::string& target) {
-  return FolderOf(target) + ".vantorel-" + RandomLetters(ReplacingFile::kRandomLetters) +
-         target.substr(ExtensionStart(target));
+  const size_t extension = std::min(ExtensionStart(target) + 1, target.size());
+  return FolderOf(target) + TemporaryFileName("", std::string_view(target).substr(extension));
 }
 
 std::string WithFreshLetters(std::string path) {
   const size_t end = ExtensionStart(path);
-  const size_t nameStart = path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1;
-  const size_t count = std::min(ReplacingFile::kRandomLetters, end - nameStart);
+  const size_t count = std::min(kTemporaryRandomLetters, end - NameStart(path));
   path.replace(end - count, count, RandomLetters(count));
   return path;
 }
@@ -69,24 +75,19 @@ void Unregister(const std::string& name) {
 
 }  // namespace
 
-std::string RandomLetters(size_t count) {
-  // One generator per thread: the workers and the window may all name files.
-  thread_local std::mt19937 generator{std::random_device{}()};
-  std::uniform_int_distribution<int> letter('a', 'z');
-  std::string letters(count, 'a');
-  for (char& c : letters) c = static_cast<char>(letter(generator));
-  return letters;
-}
-
 ReplacingFile::ReplacingFile(std::string target) : ReplacingFile(target, HiddenTemporaryFor(target)) {}
 
 ReplacingFile::ReplacingFile(std::string target, std::string temporary, Start start) : target_(std::move(target)) {
+  const std::string folder = FolderOf(temporary);
+  RemoveStaleTemporaryFiles(folder);
   if (start == Start::UnnamedWherePossible) {
     // The permissions are those of any new file, so the renamed output looks like an ordinary one.
-    fd_ = open(FolderOf(temporary).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd_ >= 0) {
+    fd_ = UniqueFd(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    if (fd_.Valid()) {
+      // Locked for the moment it spends under its temporary name before the rename.
+      flock(fd_.Get(), LOCK_EX | LOCK_NB);
       temporary_ = std::move(temporary);  // the name it gets when complete
-      writePath_ = FdPath(fd_);
+      writePath_ = FdPath(fd_.Get());
       return;
     }
   }
@@ -97,17 +98,26 @@ bool ReplacingFile::CreateNamed(std::string temporary) {
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     // Exclusive creation: an existing file of that name belongs to someone else and is never reused.
     bool taken = false;
+    UniqueFd fd;
     const bool created = Registered(temporary, [&] {
-      const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      taken = fd < 0 && errno == EEXIST;
-      if (fd < 0) return false;
-      close(fd);
-      return true;
+      fd = UniqueFd(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+      taken = !fd.Valid() && errno == EEXIST;
+      return fd.Valid();
     });
     if (created) {
-      temporary_ = std::move(temporary);
-      writePath_ = temporary_;
-      return true;
+      // Another run's clean-up may have found the file in the moment before it was locked and
+      // removed it: then the lock comes once it is gone, and another name is tried.
+      flock(fd.Get(), LOCK_EX);
+      struct stat st {};
+      if (fstat(fd.Get(), &st) == 0 && st.st_nlink > 0) {
+        fd_ = std::move(fd);
+        temporary_ = std::move(temporary);
+        writePath_ = temporary_;
+        named_ = true;
+        return true;
+      }
+      Unregister(temporary);
+      taken = true;
     }
     if (!taken) return false;
     temporary = WithFreshLetters(std::move(temporary));
@@ -117,46 +127,54 @@ bool ReplacingFile::CreateNamed(std::string temporary) {
 
 // Gives the unnamed file its temporary name; the rename onto the target follows.
 bool ReplacingFile::LinkUnnamed() {
-  const std::string from = FdPath(fd_);
+  const std::string from = FdPath(fd_.Get());
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     bool taken = false;
-    const bool linked = Registered(temporary_, [&] {
+    named_ = Registered(temporary_, [&] {
       const bool ok = linkat(AT_FDCWD, from.c_str(), AT_FDCWD, temporary_.c_str(), AT_SYMLINK_FOLLOW) == 0;
       taken = !ok && errno == EEXIST;
       return ok;
     });
-    if (linked) return true;
+    if (named_) return true;
     if (!taken) return false;
     temporary_ = WithFreshLetters(std::move(temporary_));
   }
   return false;
 }
 
+void ReplacingFile::RemoveNamed() {
+  unlink(temporary_.c_str());
+  Unregister(temporary_);
+  named_ = false;
+}
+
 ReplacingFile::~ReplacingFile() {
-  if (fd_ >= 0) close(fd_);
-  if (!committed_ && !temporary_.empty() && writePath_ == temporary_) {
-    unlink(temporary_.c_str());
-    Unregister(temporary_);
-  }
+  // Removed while still locked, so that no clean-up of another run races for it.
+  if (named_) RemoveNamed();
 }
 
 bool ReplacingFile::Commit() {
   if (committed_ || !Ok()) return false;
-  struct stat st {};
-  if (stat(writePath_.c_str(), &st) != 0 || st.st_size == 0) return false;
-  if (Unnamed()) {
-    // A new target takes its name straight from the unnamed file: no moment exists in which a
-    // killed run could leave a named temporary file behind.
-    if (linkat(AT_FDCWD, FdPath(fd_).c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-      committed_ = true;
-      return true;
+  struct stat written {};
+  if (fstat(fd_.Get(), &written) != 0 || written.st_size == 0) return false;
+  const Protection protection = TakeOverProtection(target_, fd_.Get());
+  if (protection == Protection::Refused) return false;
+  if (!named_) {
+    if (protection == Protection::NewFile) {
+      // A new target takes its name straight from the unnamed file: no moment exists in which a
+      // killed run could leave a named temporary file behind.
+      if (linkat(AT_FDCWD, FdPath(fd_.Get()).c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        committed_ = true;
+        return true;
+      }
+      // Someone made the target meanwhile: it is replaced like any other.
+      if (errno != EEXIST || TakeOverProtection(target_, fd_.Get()) == Protection::Refused) return false;
     }
-    if (errno != EEXIST) return false;
     if (!LinkUnnamed()) return false;
-    writePath_ = temporary_;  // named now: removed like any named temporary file if the rename fails
   }
   if (rename(temporary_.c_str(), target_.c_str()) != 0) return false;
   Unregister(temporary_);
+  named_ = false;
   committed_ = true;
   return true;
 }

@@ -1,12 +1,18 @@
 #pragma once
 // Writes a file in place of another without ever leaving a half-written target: the writer fills a
 // temporary file in the target's own folder, and only a complete write is renamed onto the target.
-// A write that fails or is abandoned leaves the old target (or a source with the same path) untouched.
+// A write that fails or is abandoned leaves the old target (or a source with the same path) untouched,
+// and so does a target this process may not write. A replaced file keeps its mode, and its owner,
+// group and access ACL as far as this process may set them.
 //
 // The temporary file is an unnamed one (O_TMPFILE) wherever the file system allows it, so that even a
 // process killed outright leaves nothing behind; it gets its temporary name only when complete, just
 // before the rename. Where the file system refuses unnamed files, the temporary file carries its name
-// from the start.
+// (a hidden one, see temporary_names.h) from the start. Either way the file is locked while it exists,
+// and the first temporary file of a run in a folder removes the ones no process holds there any more.
+#include "platform/temporary_names.h"
+#include "platform/unique_fd.h"
+
 #include <cstddef>
 #include <string>
 
@@ -16,40 +22,37 @@ public:
 
   // The temporary file beside `target` under a hidden name of its own.
   explicit ReplacingFile(std::string target);
-  // The temporary file's name is `temporary`, a path in the target's folder whose last
-  // `kRandomLetters` letters before the extension are random. A named file is created exclusively;
-  // when the name is taken, those letters are drawn afresh, so two writers never share a temporary file.
+  // The temporary file's name is `temporary`, a path in the target's folder whose name was made by
+  // TemporaryFileName(). A named file is created exclusively; when the name is taken, its random
+  // letters are drawn afresh, so two writers never share a temporary file.
   ReplacingFile(std::string target, std::string temporary, Start start = Start::UnnamedWherePossible);
   ~ReplacingFile();  // removes the temporary file unless it was committed
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-  bool Ok() const { return fd_ >= 0 || !temporary_.empty(); }
-  bool Unnamed() const { return fd_ >= 0; }
+  bool Ok() const { return fd_.Valid(); }
+  bool Unnamed() const { return Ok() && !named_; }
   // The path a writer opens to fill the temporary file: "/proc/self/fd/…" for an unnamed file.
   const std::string& TemporaryPath() const { return writePath_; }
   const std::string& TargetPath() const { return target_; }
 
-  // Renames the temporary file onto the target. Succeeds only once, and only when the temporary
-  // file is not empty (no writer produces an empty image file).
+  // Renames the temporary file onto the target. Succeeds only once, only when the temporary file is
+  // not empty (no writer produces an empty image file), and only when an existing target is one this
+  // process may write.
   bool Commit();
-
-  static constexpr size_t kRandomLetters = 5;
 
 private:
   bool CreateNamed(std::string temporary);
   bool LinkUnnamed();
+  void RemoveNamed();
 
   std::string target_;
-  std::string temporary_;  // the name, once the file has one
+  std::string temporary_;  // the name it has, or gets when complete
   std::string writePath_;
-  int fd_ = -1;
+  UniqueFd fd_;  // open, and locked, as long as the temporary file exists
+  bool named_ = false;  // the temporary file is in the folder under `temporary_`
   bool committed_ = false;
 };
-
-// `count` letters from "a" to "z", each drawn at random: the part of a temporary name that keeps it
-// apart from the names of other writers.
-std::string RandomLetters(size_t count);
 
 // Writes `size` bytes to `path` (creating or truncating it). True only when every byte was written
 // and the file was closed without error.

@@ -1,8 +1,10 @@
 // A console run stopped by a signal in the middle of a batch: it dies by that signal, as the shell
 // that started it expects, keeps the outputs it finished, reports no success and leaves no temporary
-// file; killed outright, it leaves no temporary file either. A stop signal its parent ignored
+// file; killed outright, it leaves no temporary file either, or, where the file system refuses unnamed
+// files, none that outlives the next run writing in that folder. A stop signal its parent ignored
 // (nohup, a background job) does not stop it, and a stop during the key wait gives the terminal back.
 #include "support/images.h"
+#include "support/lock_holder.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +220,22 @@ TEST_F(ConsoleInterruptionTest, AStopDuringTheKeyWaitGivesTheTerminalBack) {
     EXPECT_EQ(after.c_lflag, before.c_lflag);
     EXPECT_EQ(after.c_iflag, before.c_iflag);
   }
+}
+
+// A named temporary file that a killed run left (where unnamed files are refused) is removed by the
+// next run that writes in its folder; the locked one of a run still at work there stays.
+TEST_F(ConsoleInterruptionTest, TheNextRunRemovesTheTemporaryFilesAKilledRunLeft) {
+  const std::string live = ".vantorel-bfdaaaaaaazxcvb.png";
+  WriteBytes(dir.File("out/.vantorel-bfdaaaaaaaqwert.png"), {'h', 'a', 'l', 'f'});
+  const LockHolder writer(dir.File("out/" + live));
+  ASSERT_TRUE(writer.Locked());
+  std::string output;
+  EXPECT_EQ(RunCommand("XDG_RUNTIME_DIR=" + Quote(dir.Path()) + " " + Quote(VANTOREL_EXE) + " -q -i " +
+                           Quote(dir.File("in/100.bmp")) + " -o " + Quote(dir.File("out")) + " -c png",
+                       &output),
+            0)
+      << output;
+  EXPECT_EQ(Outputs(), (std::vector<std::string>{live, "100.png"}));
 }
 
 }  // namespace
