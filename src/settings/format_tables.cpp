@@ -13,7 +13,7 @@ namespace {
 // The largest sides, from the header fields each writer fills in. Sizes written as decimal text
 // (hdr, netpbm, xpm) and unsigned 32-bit fields (dds, JPEG 2000, tiff) hold any image FreeImage can
 // make. Signed 32-bit fields (bmp, exr; jxrlib's sizes) and PNG's 31 bits stop at 2^31 - 1. gif and
-// tga have 16-bit fields, and so has wbmp as FreeImage writes it (its readers keep 16 bits too).
+// tga have 16-bit fields; wbmp's sizes have no fixed width, but readers such as FreeImage keep 16 bits.
 // pcx stores the last column and row in 16 bits and the bytes of a row as an even 16-bit number:
 // 65534 columns, 65536 rows. libjpeg refuses sides above 65500 (also inside jng), libwebp above
 // 16383; Photoshop and other readers refuse psd files above 30000; icons stop at 256.
