@@ -76,7 +76,8 @@ Difference CompareWithStripes(const std::string& path, const ScratchFolder& dir,
     const size_t along = width > height ? i % width : i / width;
     const int want = White(static_cast<unsigned>(along)) ? 255 : 0;
     unsigned largest = 0;
-    for (size_t c = 0; c < 3; ++c) largest = std::max<unsigned>(largest, static_cast<unsigned>(std::abs(bytes[3 * i + c] - want)));
+    for (size_t c = 0; c < 3; ++c)
+      largest = std::max<unsigned>(largest, static_cast<unsigned>(std::abs(bytes[3 * i + c] - want)));
     difference.largest = std::max(difference.largest, largest);
     if (largest > 127) ++difference.wrong;
   }
