@@ -45,4 +45,23 @@ bool DecodeRle(const uint8_t* src, size_t n, unsigned bpp, uint32_t width, uint3
   return y >= height;
 }
 
+bool ZeroRlePadding(uint8_t* stream, size_t n, unsigned bpp) {
+  size_t pos = 0;
+  while (pos + 2 <= n) {
+    const unsigned count = stream[pos], value = stream[pos + 1];
+    pos += 2;
+    if (count != 0 || value == 0) continue;  // a run, or an end of line
+    if (value == 1) return true;               // end of bitmap
+    if (value == 2) {                          // delta
+      pos += 2;
+    } else {  // absolute run
+      const size_t bytes = bpp == 8 ? value : (value + 1) / 2;
+      if (bytes % 2 != 0 && pos + bytes < n) stream[pos + bytes] = 0;
+      pos += bytes + bytes % 2;
+    }
+    if (pos > n) return false;
+  }
+  return pos == n;
+}
+
 }  // namespace bmp

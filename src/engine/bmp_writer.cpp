@@ -1,5 +1,6 @@
 #include "engine/bmp_writer.h"
 
+#include "engine/bmp_rle.h"
 #include "engine/freeimage_io.h"
 #include "platform/little_endian.h"
 #include "platform/replacing_file.h"
@@ -27,6 +28,8 @@ std::optional<std::vector<uint8_t>> EncodeBmp(FIBITMAP* dib, int32_t saveFlags) 
   const uint32_t compression = Le32(&file[14 + 16]);
   if (pixelOffset > size) return std::nullopt;
   if (compression == kRle8 || compression == kRle4) {
+    if (!bmp::ZeroRlePadding(&file[pixelOffset], size - pixelOffset, compression == kRle8 ? 8 : 4))
+      return std::nullopt;
     StoreLe32(&file[2], size);
     StoreLe32(&file[14 + 20], size - pixelOffset);
   }

@@ -16,9 +16,8 @@
 
 namespace {
 
-bool WriteFile(FIBITMAP* dib, int depth, const std::string& path) {
+bool WriteFile(FIBITMAP* dib, const OutputFormat* format, int depth, const std::string& path) {
   const std::string& extension = job.outputExtension;
-  const OutputFormat* format = FindOutputFormat(extension);
   if (format && format->writer == Writer::DevIL)
     return WriteWithDevil(dib, format->formatNumber, extension == "dds", path);
   if (extension == "bmp")
@@ -40,7 +39,9 @@ bool WriteFile(FIBITMAP* dib, int depth, const std::string& path) {
 
 std::unique_ptr<ReplacingFile> WriteOutput(FIBITMAP* dib, const FileState& file) {
   if (!dib || file.targetPath.empty()) return nullptr;
+  const OutputFormat* format = FindOutputFormat(job.outputExtension);
+  if (format && !SizeFits(*format, FreeImage_GetWidth(dib), FreeImage_GetHeight(dib))) return nullptr;
   auto output = std::make_unique<ReplacingFile>(file.targetPath, TemporaryPath(file.targetPath));
-  if (!output->Ok() || !WriteFile(dib, file.outputBitDepth, output->TemporaryPath())) return nullptr;
+  if (!output->Ok() || !WriteFile(dib, format, file.outputBitDepth, output->TemporaryPath())) return nullptr;
   return output;
 }

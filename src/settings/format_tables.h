@@ -1,6 +1,7 @@
 #pragma once
 // What the program reads and writes: the 23 output formats with their writers and bit depths, and
 // the known input extensions.
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,11 @@ struct OutputFormat {
   int formatNumber;         // FREE_IMAGE_FORMAT, or the DevIL image type
   const char* description;
   const char* depthList;    // ascending, "," without spaces
+  // The largest image the file can hold as our writer writes it: the fields of its header, or the
+  // limit of the library that encodes it. A larger image fails instead of being written with a
+  // wrapped size that no reader takes for the image.
+  uint32_t maxWidth;
+  uint32_t maxHeight;
 };
 
 struct InputFormat {
@@ -26,6 +32,8 @@ struct InputFormat {
 std::span<const OutputFormat> OutputFormats();
 // The row of an extension, compared case-sensitively: "tiff" is a format, "TIFF" and "tif" are not.
 const OutputFormat* FindOutputFormat(std::string_view extension);
+// Whether a width × height image fits the format's header.
+bool SizeFits(const OutputFormat& format, uint64_t width, uint64_t height);
 // The numbers of a format's depth list, in order.
 std::vector<int> DepthValues(const OutputFormat& format);
 // 0 (automatic) or one of the format's depths.
