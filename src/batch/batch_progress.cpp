@@ -37,6 +37,7 @@ bool BackgroundTask::Start(Body body) {
     progress_.currentIndex = 0;
     progress_.currentFile.clear();
     progress_.total = 0;
+    progress_.failed.clear();
   }
   progress_.running = true;
   alive_ = true;
@@ -61,6 +62,11 @@ ProgressSnapshot BackgroundTask::Follow() {
 void BackgroundTask::Stop() {
   std::lock_guard guard(progress_.lock);
   progress_.running = false;
+}
+
+std::vector<FailedFile> BackgroundTask::Failed() {
+  std::lock_guard guard(progress_.lock);
+  return progress_.failed;
 }
 
 int32_t BackgroundTask::Wait() {

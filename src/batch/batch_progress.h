@@ -8,12 +8,20 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
+
+// A file the conversion could not write, and why, in words.
+struct FailedFile {
+  std::string path;
+  std::string reason;
+};
 
 struct BatchProgress {
-  std::mutex lock;  // guards currentIndex, currentFile and total
+  std::mutex lock;  // guards currentIndex, currentFile, total and failed
   int32_t currentIndex = 0;  // item being worked on, from 1
   std::string currentFile;   // source being converted (worker only)
   int32_t total = 0;         // entries added, or files converted
+  std::vector<FailedFile> failed;  // files the worker did not convert, in input order
   // Written by the front end under the lock, read by the task between its items without it.
   std::atomic<bool> running = false;
 
@@ -58,6 +66,8 @@ public:
   void Resume() { progress_.Resume(); }
   // Waits for the thread to end and gives the task's total.
   int32_t Wait();
+  // The files the task could not convert so far, with their reasons.
+  std::vector<FailedFile> Failed();
 
 private:
   BatchProgress progress_;

@@ -13,6 +13,7 @@
 #include "settings/settings.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <set>
 
@@ -107,12 +108,23 @@ void ConversionWorker(BatchProgress& progress) {
     } else {
       produced = ProduceEntry(entry, numbering, written, index);
     }
-    if (produced.output && Replaces(produced.file.targetPath, spared)) produced.output.reset();
+    if (produced.output && Replaces(produced.file.targetPath, spared)) {
+      produced.output.reset();
+      produced.file.failure = Failure::WouldReplaceSource;
+    }
+    errno = 0;
     const bool converted = produced.output && produced.output->Commit();
+    if (produced.output && !converted)
+      produced.file.failure = errno == EACCES ? Failure::TargetProtected : WriteFailure(errno);
     produced.output.reset();
+    const std::string reason(converted ? std::string_view() : FailureText(produced.file.failure));
     if (debug) {
       WriteConsoleLine("Saving As: " + produced.file.targetPath);
-      WriteConsoleLine(converted ? "OK" : "Not OK");
+      WriteConsoleLine(converted ? "OK" : reason.empty() ? "Not OK" : "Not OK: " + reason);
+    }
+    if (!converted) {
+      std::lock_guard guard(progress.lock);
+      progress.failed.push_back({entry.path, reason});
     }
     committedOutputs.push_back(converted ? IdentityOf(produced.file.targetPath) : std::nullopt);
     if (ahead) ahead->Committed(index, converted);

@@ -7,8 +7,9 @@
 // entry, in input order, while running, the output subfolder when subfolders are kept, the pipeline
 // and the rename onto the target; after a success a new random number, the next sequence number and
 // the modification time "File Timestamp" asks for. In a console run with the keyword "DEBUG" every
-// file prints "Processing: ", "Saving As: " and "OK" or "Not OK", in input order. The total is the
-// number of files converted.
+// file prints "Processing: ", "Saving As: " and "OK" or "Not OK: " with the reason, in input order.
+// Failed files are listed in the progress with their reasons. The total is the number of files
+// converted.
 void ConversionWorker(BatchProgress& progress);
 
 // The most files converted at once, whatever the job asks: beyond the cores, more threads only cost

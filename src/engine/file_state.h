@@ -2,6 +2,8 @@
 // What the conversion of one file knows about that file: its paths, its numbers and what the stages
 // find out on the way (the run's settings stay in the job). Each file of a run has its own, so that
 // several files can be converted at once.
+#include "engine/failure_reason.h"
+
 #include <cstdint>
 #include <string>
 
@@ -15,4 +17,5 @@ struct FileState {
   int32_t width = 0;           // size of the image as written
   int32_t height = 0;
   std::string targetPath;  // empty until the output is named
+  Failure failure = Failure::None;  // why no output was made
 };

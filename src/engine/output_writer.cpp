@@ -14,6 +14,8 @@
 #include "settings/format_tables.h"
 #include "settings/settings.h"
 
+#include <cerrno>
+
 namespace {
 
 bool WriteFile(FIBITMAP* dib, const OutputFormat* format, int depth, const std::string& path) {
@@ -37,11 +39,21 @@ bool WriteFile(FIBITMAP* dib, const OutputFormat* format, int depth, const std::
 
 }  // namespace
 
-std::unique_ptr<ReplacingFile> WriteOutput(FIBITMAP* dib, const FileState& file) {
-  if (!dib || file.targetPath.empty()) return nullptr;
+std::unique_ptr<ReplacingFile> WriteOutput(FIBITMAP* dib, FileState& file) {
+  if (!dib || file.targetPath.empty()) {
+    file.failure = Failure::StageFailed;
+    return nullptr;
+  }
   const OutputFormat* format = FindOutputFormat(job.outputExtension);
-  if (format && !SizeFits(*format, FreeImage_GetWidth(dib), FreeImage_GetHeight(dib))) return nullptr;
+  if (format && !SizeFits(*format, FreeImage_GetWidth(dib), FreeImage_GetHeight(dib))) {
+    file.failure = Failure::TooLargeForFormat;
+    return nullptr;
+  }
+  errno = 0;
   auto output = std::make_unique<ReplacingFile>(file.targetPath, TemporaryPath(file.targetPath));
-  if (!output->Ok() || !WriteFile(dib, format, file.outputBitDepth, output->TemporaryPath())) return nullptr;
+  if (!output->Ok() || !WriteFile(dib, format, file.outputBitDepth, output->TemporaryPath())) {
+    file.failure = WriteFailure(errno);
+    return nullptr;
+  }
   return output;
 }

@@ -12,5 +12,6 @@
 // (run-length-encoded bmp, the bits of pbm and wbmp); FreeImage for everything else.
 // The file is written beside the target into a temporary file; it replaces the target only when
 // the caller commits it, so a failure or a file dropped uncommitted leaves the old target intact.
-// Null when the file could not be written, or when the image is larger than its format can hold.
-std::unique_ptr<ReplacingFile> WriteOutput(FIBITMAP* dib, const FileState& file);
+// Null when the file could not be written, or when the image is larger than its format can hold,
+// with the reason in `file.failure`.
+std::unique_ptr<ReplacingFile> WriteOutput(FIBITMAP* dib, FileState& file);

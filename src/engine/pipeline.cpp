@@ -14,6 +14,7 @@
 #include "settings/settings.h"
 
 #include <new>
+#include <unistd.h>
 
 namespace {
 
@@ -24,7 +25,10 @@ std::unique_ptr<ReplacingFile> Produce(FileState& file) {
   file.sourceBitDepth = static_cast<int32_t>(BitmapDepth(bitmap));
   unsigned width = BitmapWidth(bitmap);
   unsigned height = BitmapHeight(bitmap);
-  if (width == 0 || height == 0) return nullptr;
+  if (width == 0 || height == 0) {
+    file.failure = access(file.sourcePath.c_str(), R_OK) == 0 ? Failure::NotABitmap : Failure::Unreadable;
+    return nullptr;
+  }
 
   bitmap = RotationStage(std::move(bitmap));
   width = BitmapWidth(bitmap);
@@ -57,7 +61,8 @@ std::unique_ptr<ReplacingFile> ProduceOutput(FileState& file) {
   try {
     return Produce(file);
   } catch (const std::bad_alloc&) {
-    return nullptr;  // a file too large for the memory left fails alone
+    file.failure = Failure::OutOfMemory;  // a file too large for the memory left fails alone
+    return nullptr;
   }
 }
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 // Decodes the file's source, runs every stage, names the output from the file's numbers and writes
-// it into a temporary file beside the target, not yet committed. Null when the file fails; the
-// target path stays empty when it fails before it is named.
+// it into a temporary file beside the target, not yet committed. Null when the file fails, with the
+// reason in `file.failure`; the target path stays empty when it fails before it is named.
 std::unique_ptr<ReplacingFile> ProduceOutput(FileState& file);
 
 // ProduceOutput, then the output onto its target. True when the output file was written.

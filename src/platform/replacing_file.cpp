@@ -158,7 +158,10 @@ bool ReplacingFile::Commit() {
   struct stat written {};
   if (fstat(fd_.Get(), &written) != 0 || written.st_size == 0) return false;
   const Protection protection = TakeOverProtection(target_, fd_.Get());
-  if (protection == Protection::Refused) return false;
+  if (protection == Protection::Refused) {
+    errno = EACCES;  // what an ordinary write of the target would have met
+    return false;
+  }
   if (!named_) {
     if (protection == Protection::NewFile) {
       // A new target takes its name straight from the unnamed file: no moment exists in which a

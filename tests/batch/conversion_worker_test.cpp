@@ -110,7 +110,7 @@ TEST_F(ConversionWorkerTest, DebugLinesInAConsoleRun) {
   EXPECT_EQ(Run(ConversionWorker), 1);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Processing: " + dir.File("in/x.bmp") + "\nSaving As: " + dir.File("out/x.png") + "\nOK\n" +
-                "Processing: " + dir.File("in/broken.bmp") + "\nSaving As: \nNot OK\n");
+                "Processing: " + dir.File("in/broken.bmp") + "\nSaving As: \nNot OK: not a bitmap, or damaged\n");
   job.consoleMode = 0;  // the keyword alone prints nothing
   testing::internal::CaptureStdout();
   EXPECT_EQ(Run(ConversionWorker), 1);
@@ -295,6 +295,43 @@ TEST_F(ParallelConversionTest, AnOutputThatReplacesALaterSourceIsReadAfterItIsWr
       EXPECT_EQ(IdentifySize(dir.File("in/00002.bmp")), "4x3") << folder << " " << i;
     }
   }
+}
+
+// Each failed file is listed with its reason, in input order, and the debug lines say the same.
+TEST_F(ConversionWorkerTest, FailedFilesAreListedWithTheirReasons) {
+  ASSERT_TRUE(PrepareOutputFormat("gif"));
+  WriteBytes(dir.File("in/broken.bmp"), std::vector<uint8_t>(100, 'x'));
+  inputList.Add(dir.File("in/broken.bmp"), "");
+  inputList.Add(Source("wide.bmp", 70000), "");
+  inputList.Add(Source("fine.bmp"), "");
+  inputList.Add(Source("spared.bmp"), "");
+  job.runKeyword = "DEBUG";
+  BackgroundTask task;
+  testing::internal::CaptureStdout();
+  const bool started = task.Start(ConversionWorker);
+  const int converted = task.Wait();
+  const std::string lines = testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(started);
+  EXPECT_EQ(converted, 2);
+  const std::vector<FailedFile> failed = task.Failed();
+  ASSERT_EQ(failed.size(), 2u);
+  EXPECT_EQ(failed[0].path, dir.File("in/broken.bmp"));
+  EXPECT_EQ(failed[0].reason, "not a bitmap, or damaged");
+  EXPECT_EQ(failed[1].path, dir.File("in/wide.bmp"));
+  EXPECT_EQ(failed[1].reason, "too large for this format");
+  EXPECT_NE(lines.find("Not OK: too large for this format\n"), std::string::npos) << lines;
+
+  // A run that spares its sources names the one it would have replaced.
+  ASSERT_TRUE(PrepareOutputFormat("bmp"));
+  job.outputFolder = dir.File("in/");
+  job.runKeyword.clear();
+  inputList.Clear();
+  inputList.Add(dir.File("in/spared.bmp"), "");
+  job.sparesInputs = true;
+  ASSERT_TRUE(task.Start(ConversionWorker));
+  EXPECT_EQ(task.Wait(), 0);
+  ASSERT_EQ(task.Failed().size(), 1u);
+  EXPECT_EQ(task.Failed()[0].reason, "would replace one of the sources");
 }
 
 // A run told to spare its inputs fails a file whose output would replace one of them, whatever
