@@ -32,12 +32,10 @@ add_custom_command(OUTPUT ${manual}
   COMMENT "Writing the manual"
   VERBATIM)
 
-# The application icon, drawn once as SVG and rendered at the sizes desktops look for.
-set(app_icon ${PROJECT_SOURCE_DIR}/assets/app/vantorel.svg)
-set(icon_sizes 16 22 24 32 48 64 128 256)
+# The application icon for the icon theme, at the sizes cmake/pictures.cmake names.
 set(icon_files "")
 set(icon_commands "")
-foreach(size IN LISTS icon_sizes)
+foreach(size IN LISTS app_icon_sizes)
   set(png ${CMAKE_BINARY_DIR}/icons/hicolor/${size}x${size}/apps/vantorel.png)
   list(APPEND icon_files ${png})
   list(APPEND icon_commands COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/hicolor/${size}x${size}/apps

@@ -1,20 +1,27 @@
 # The window's pictures: drawn as SVG in assets/ and rendered with rsvg-convert at build time, once in
-# the built-in look, compiled into the pictures library (builtin_cpp), and once per shipped theme, packed as a theme
-# archive into the "gfx" folder beside the executable.
+# the built-in look, compiled into the pictures library (builtin_cpp) with their doubles for screens
+# at 200 % and the program's icon, and once per shipped theme, packed as a theme archive into the
+# "gfx" folder beside the executable.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 set(assets ${PROJECT_SOURCE_DIR}/assets)
 file(GLOB picture_sources CONFIGURE_DEPENDS ${assets}/icons/*.svg ${assets}/buttons/*.svg)
 set(render_script ${PROJECT_SOURCE_DIR}/cmake/render_pictures.cmake)
 
+# The program's icon: drawn once as SVG, rendered at the sizes desktops look for, both for the
+# windows (built in) and for the icon theme (cmake/install.cmake).
+set(app_icon ${assets}/app/vantorel.svg)
+set(app_icon_sizes 16 22 24 32 48 64 128 256)
+
 set(builtin_folder ${CMAKE_BINARY_DIR}/pictures/builtin)
 set(builtin_cpp ${CMAKE_BINARY_DIR}/pictures/builtin_picture_files.cpp)
 add_custom_command(OUTPUT ${builtin_cpp}
   COMMAND ${CMAKE_COMMAND} -DRSVG=${RSVG_CONVERT} -DASSETS=${assets} -DSTYLE=${assets}/builtin.css
-          -DOUT=${builtin_folder} -DBANNER=ON -P ${render_script}
+          -DOUT=${builtin_folder} -DBANNER=ON -DDOUBLES=ON
+          -DAPP_ICON=${app_icon} "-DAPP_ICON_SIZES=${app_icon_sizes}" -P ${render_script}
   COMMAND ${CMAKE_COMMAND} -DIN=${builtin_folder} -DOUT=${builtin_cpp}
           -P ${PROJECT_SOURCE_DIR}/cmake/embed_pictures.cmake
-  DEPENDS ${picture_sources} ${assets}/banner.svg ${assets}/builtin.css ${render_script}
+  DEPENDS ${picture_sources} ${assets}/banner.svg ${assets}/builtin.css ${app_icon} ${render_script}
           ${PROJECT_SOURCE_DIR}/cmake/embed_pictures.cmake
   COMMENT "Rendering the built-in pictures"
   VERBATIM)

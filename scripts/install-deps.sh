@@ -20,6 +20,8 @@ packages=(
   # window-mode tests: a real X server, a way to close the window from outside as a desktop does, and
   # the accessibility bus through which the tests read the window as a screen reader does
   xvfb xauth xdotool dbus-daemon at-spi2-core python3-pyatspi
+  # and xprop, which reads the window's class and icon as a task bar does
+  x11-utils
   # packaging: the Debian package's library dependencies, the desktop entry and the man page checks
   dpkg-dev desktop-file-utils groff man-db
   # fuzzing (scripts/fuzz.sh and its short run among the tests): clang and its libFuzzer runtime

@@ -8,7 +8,9 @@
 #include "texts/language_table.h"
 #include "texts/maker.h"
 
+#include <QFocusEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -35,6 +37,39 @@ QLabel* NewLine(const QString& text, QRect place, Qt::Alignment alignment, QWidg
   return label;
 }
 
+// A link that the keyboard reaches: Tab stops at it once (a plain label takes a Tab to enter it and
+// another to select its link), it shows as selected while it has the focus, and Enter opens it
+// rather than going on to the dialog, which would take it for OK.
+class LinkLabel : public QLabel {
+public:
+  // Blue as links are drawn, and blue also under the pointer: the label never recolours it.
+  LinkLabel(const QString& text, QString target, QWidget* parent)
+      : QLabel(QString("<a href=\"%1\" style=\"color:#0000ff\">%2</a>").arg(target.toHtmlEscaped(), text.toHtmlEscaped()),
+               parent),
+        shownLength_(static_cast<int>(text.size())),
+        target_(std::move(target)) {}
+
+protected:
+  bool focusNextPrevChild(bool next) override { return QFrame::focusNextPrevChild(next); }
+  void focusInEvent(QFocusEvent* event) override {
+    QLabel::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) setSelection(0, shownLength_);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QLabel::focusOutEvent(event);
+    setSelection(0, 0);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !(event->modifiers() & ~Qt::KeypadModifier))
+      return ShellOpen(target_.toStdString());
+    QLabel::keyPressEvent(event);
+  }
+
+private:
+  int shownLength_;
+  QString target_;
+};
+
 }  // namespace
 
 AboutWindow::AboutWindow(QWidget* mainWindow)
@@ -45,7 +80,7 @@ AboutWindow::AboutWindow(QWidget* mainWindow)
 
   auto* banner = new QLabel(this);
   banner->setGeometry(0, 0, kWidth, 40);
-  banner->setPixmap(ToPixmap(AboutBanner()));
+  banner->setPixmap(BannerPixmap(devicePixelRatioF()));
   banner->setAccessibleName(QString::fromStdString(ProgramTitle()));
 
   auto* frame = new QFrame(this);
@@ -69,13 +104,12 @@ AboutWindow::AboutWindow(QWidget* mainWindow)
 }
 
 QLabel* AboutWindow::NewLink(const QString& text, const QString& target, const QRect& place) {
-  // Blue as links are drawn, and blue also under the pointer: the label never recolours it.
-  auto* link = new QLabel(QString("<a href=\"%1\" style=\"color:#0000ff\">%2</a>").arg(target.toHtmlEscaped(), text.toHtmlEscaped()), this);
+  auto* link = new LinkLabel(text, target, this);
   link->setGeometry(place);
   link->setTextFormat(Qt::RichText);
-  // Clicked, a link keeps no focus: Enter stays with OK and closes the window.
-  link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-  link->setFocusPolicy(Qt::NoFocus);
+  // Tab reaches the link; clicked, it takes no focus, so that Enter stays with OK and closes the window.
+  link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  link->setFocusPolicy(Qt::TabFocus);
   link->setAccessibleName(text);
   connect(link, &QLabel::linkActivated, this, [](const QString& address) { ShellOpen(address.toStdString()); });
   return link;

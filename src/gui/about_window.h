@@ -12,7 +12,7 @@ public:
   static constexpr int kHeight = 240;
 
   // Centred on `mainWindow` and modal to it. OK, Enter, Escape and the close box close it; the
-  // links leave it open.
+  // links, reached with Tab and opened with Enter or a click, leave it open.
   explicit AboutWindow(QWidget* mainWindow);
 
   QLabel* WebLink() const { return webLink_; }

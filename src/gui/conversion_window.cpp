@@ -11,7 +11,6 @@
 #include "texts/message_boxes.h"
 
 #include <QEventLoop>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -43,6 +42,18 @@ QString ShortenPath(const QString& text, int limit) {
   return text.left(keep) + "..." + text.right(keep);
 }
 
+QString FittedPath(const QString& path, const QFontMetrics& metrics, int width) {
+  if (metrics.horizontalAdvance(path) <= width) return path;
+  // The kept ends grow with the limit, and so does the width: the largest limit that fits is found
+  // by halving. A limit of 3 keeps "..." alone.
+  int fits = 3, tooWide = static_cast<int>(path.size());
+  while (tooWide - fits > 1) {
+    const int limit = fits + (tooWide - fits) / 2;
+    (metrics.horizontalAdvance(ShortenPath(path, limit)) <= width ? fits : tooWide) = limit;
+  }
+  return ShortenPath(path, fits);
+}
+
 void ConversionProgress(MainWindow& window) {
   const int count = static_cast<int>(inputList.Size());
   CloseRequestDialog dialog(&window);
@@ -65,11 +76,6 @@ void ConversionProgress(MainWindow& window) {
   const MainWindowLock lock(window);
   dialog.setFocus();
 
-  // How many characters of a path fit on the label, from the average width of a sample.
-  const int sampleWidth = QFontMetrics(dialog.font()).horizontalAdvance("abc123:\\-") / 9;
-  const int characterWidth = sampleWidth > 0 ? sampleWidth : 7;
-  const int budget = kTextWidth / characterWidth;
-
   BackgroundTask worker;
   worker.Start(ConversionWorker);
   bool handled = false;
@@ -85,9 +91,7 @@ void ConversionProgress(MainWindow& window) {
       if (now.currentIndex <= shown) return;
       shown = now.currentIndex;
       dialog.setWindowTitle(Text("Dialog", "Convert Progress") + " " + Progress(shown, count));
-      QString file = QString::fromStdString(now.currentFile);
-      if (file.size() * characterWidth > kTextWidth) file = ShortenPath(file, budget);
-      label->setText(file);
+      label->setText(FittedPath(QString::fromStdString(now.currentFile), label->fontMetrics(), kTextWidth));
       bar->setValue(shown);
       return;
     }

@@ -2,6 +2,7 @@
 // The conversion's progress window: it runs the conversion worker over the input list, shows the file
 // being converted and how far the run has got, asks before stopping, and shows the outcome until the
 // user closes it.
+#include <QFontMetrics>
 #include <QString>
 
 class MainWindow;
@@ -9,6 +10,11 @@ class MainWindow;
 // `text` cut in its middle to "first k…last k" characters, k = (limit − 3) / 2, when it is longer than
 // `limit`; otherwise unchanged.
 QString ShortenPath(const QString& text, int limit);
+
+// `path` as ShortenPath keeps it with the largest limit whose text is at most `width` pixels wide
+// in `metrics`, which is the font of the label that shows it: a character count taken from Latin
+// letters overruns the label with wider ones (Cyrillic, CJK).
+QString FittedPath(const QString& path, const QFontMetrics& metrics, int width);
 
 // Returns when the user has closed the window.
 void ConversionProgress(MainWindow& window);

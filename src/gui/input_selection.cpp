@@ -35,6 +35,15 @@ void LetWindowBreathe() { QCoreApplication::processEvents(QEventLoop::AllEvents,
 
 void RequestLayout(QWidget* window) { QCoreApplication::postEvent(window, new QResizeEvent(window->size(), window->size())); }
 
+// A drop only reads the files, so it is always taken as a copy: a file manager that was offered a
+// move (a Shift-drag) would otherwise delete the sources once the drop is done.
+bool TakeAsCopy(QDropEvent* event) {
+  if (!event->mimeData()->hasUrls() || !(event->possibleActions() & Qt::CopyAction)) return false;
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  return true;
+}
+
 }  // namespace
 
 void MainWindow::OpenInputChooser() {
@@ -90,7 +99,11 @@ bool MainWindow::ShowAddedRows(size_t most) {
   if (paths.empty()) return false;
   QList<QTreeWidgetItem*> rows;
   rows.reserve(static_cast<qsizetype>(paths.size()));
-  for (const std::string& path : paths) rows.append(new QTreeWidgetItem(QStringList{QString::fromStdString(path)}));
+  for (const std::string& path : paths) {
+    auto* row = new QTreeWidgetItem(QStringList{QString::fromStdString(path)});
+    row->setToolTip(0, row->text(0));  // the whole path, which a narrow list shows shortened
+    rows.append(row);
+  }
   fileList_->addTopLevelItems(rows);
   // With no output folder chosen, the first file chooses one: the folder being collected, or the
   // file's own folder.
@@ -120,15 +133,15 @@ void MainWindow::DropPaths(const QStringList& paths) {
   }
 }
 
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
-}
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) { TakeAsCopy(event); }
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) { TakeAsCopy(event); }
 
 void MainWindow::dropEvent(QDropEvent* event) {
+  if (!TakeAsCopy(event)) return;
   QStringList paths;
   for (const QUrl& url : event->mimeData()->urls())
     if (url.isLocalFile()) paths.append(url.toLocalFile());  // toLocalFile undoes the percent escapes
-  event->acceptProposedAction();
   // The file manager waits for the drop to be taken; the import runs after it, with its own window.
   QTimer::singleShot(0, this, [this, paths] { DropPaths(paths); });
 }

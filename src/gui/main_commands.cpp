@@ -13,7 +13,7 @@ constexpr std::array kCommands = {
     CommandRow{Command::ExportInputFiles, "Export Input Files", "ExportFiles", ""},
     CommandRow{Command::Exit, "Exit", "Exit", "Alt+X"},
     CommandRow{Command::Copy, "Copy", "Copy", "Ctrl+C"},
-    CommandRow{Command::Delete, "Delete", "Delete", "Ctrl+Del"},
+    CommandRow{Command::Delete, "Delete", "Delete", "Ctrl+Del; Del"},
     CommandRow{Command::SelectAll, "Select All", "SelectAll", "Ctrl+A"},
     CommandRow{Command::Convert, "Convert", "Convert", "F5"},
     CommandRow{Command::CustomConverter, "Custom Converter", "CustomConverter", ""},

@@ -31,7 +31,8 @@ struct CommandRow {
   Command command;
   std::string_view key;       // caption and tooltip, group "Menu"
   std::string_view picture;   // picture name in the icon sets
-  std::string_view shortcut;  // in Qt's portable form, "" for none
+  std::string_view shortcut;  // in Qt's portable form, several separated by "; " (the menu shows the
+                              // first), "" for none
 };
 
 const CommandRow& CommandOf(Command command);

@@ -4,8 +4,12 @@
 #include "batch/add_file.h"
 #include "batch/input_list.h"
 #include "batch/recent_folders.h"
+#include "gui/enter_key.h"
 #include "gui/main_layout.h"
+#include "gui/mnemonics.h"
 #include "gui/picture_pixmaps.h"
+#include "gui/program_identity.h"
+#include "gui/screen_placement.h"
 #include "platform/program_data.h"
 #include "platform/shell_open.h"
 #include "settings/format_tables.h"
@@ -34,21 +38,52 @@ namespace {
 QString Text(std::string_view group, std::string_view key) { return QString::fromStdString(LangText(group, key)); }
 QString MenuText(Command command) { return Text("Menu", CommandOf(command).key); }
 
+QList<QKeySequence> ShortcutsOf(Command command) {
+  const std::string_view shortcuts = CommandOf(command).shortcut;
+  return QKeySequence::listFromString(QString::fromLatin1(shortcuts.data(), static_cast<qsizetype>(shortcuts.size())));
+}
+
+// The letters of the Alt shortcuts the commands hold (Alt+X, Exit): a menu's mnemonic must not take
+// one of them.
+QString AltShortcutLetters() {
+  QString letters;
+  for (const MenuRow& menu : MainMenus())
+    for (const BarEntry& entry : menu.entries)
+      if (entry)
+        for (const QKeySequence& keys : ShortcutsOf(*entry))
+          if (keys.count() == 1 && keys[0].keyboardModifiers() == Qt::AltModifier) letters += QChar(keys[0].key());
+  return letters;
+}
+
 constexpr int kSmallIconSize = 16;
 constexpr int kConvertPictureSize = 64;
 
 }  // namespace
 
 MainWindow::MainWindow() {
+  ShowProgramIdentity();
   setWindowTitle(QString::fromStdString(ProgramTitle()));
   setMinimumSize(kMinimumWidth, kMinimumHeight);
   setAcceptDrops(true);
   // The bars are fixed: no menu for hiding the toolbar.
   setContextMenuPolicy(Qt::NoContextMenu);
-  move(settings.x, settings.y);
-  resize(settings.width, settings.height);
+  // The stored place may lie off every screen now (another screen layout or scale factor, a
+  // hand-edited file): the window opens whole on a screen.
+  const QPoint storedPlace(settings.x, settings.y);
+  const QSize storedSize(settings.width, settings.height);
+  const QRect placed =
+      InsideArea(storedPlace, storedSize, minimumSize(), kUsualDecoration, AvailableAreaFor(storedPlace, storedSize));
+  move(placed.topLeft());
+  resize(placed.size());
 
   BuildMenus();
+  // F10 opens the menu bar, as in the desktop's other programs.
+  auto* menuKey = new QAction(this);
+  menuKey->setShortcut(Qt::Key_F10);
+  connect(menuKey, &QAction::triggered, this, [this] {
+    if (!menuBar()->actions().isEmpty()) menuBar()->setActiveAction(menuBar()->actions().first());
+  });
+  addAction(menuKey);
   BuildToolbar();
   statusField_ = new QLabel(statusBar());
   statusBar()->addWidget(statusField_, 1);
@@ -65,6 +100,8 @@ MainWindow::MainWindow() {
   fileList_->setUniformRowHeights(true);
   fileList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   fileList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Paths that differ only in their names must look different: a long one loses its middle.
+  fileList_->setTextElideMode(Qt::ElideMiddle);
   fileList_->setContextMenuPolicy(Qt::CustomContextMenu);
   fileList_->setAccessibleName(Text("General", "Filename"));
   fileList_->viewport()->installEventFilter(this);
@@ -95,6 +132,7 @@ MainWindow::MainWindow() {
   convertButton_->setToolTip(Text("General", "Convert"));
   convertButton_->setAccessibleName(Text("General", "Convert"));
   connect(convertButton_, &QPushButton::clicked, this, [this] { Run(Command::Convert); });
+  PressOnEnter(*convertButton_);
 
   BuildSideButtons();
   RefreshPictures();
@@ -126,16 +164,25 @@ void MainWindow::BuildMenus() {
   delete fileListMenu_;
   auto* bar = new QMenuBar(this);
   QList<QAction*> editActions;
-  for (const MenuRow& menuRow : MainMenus()) {
-    QMenu* menu = bar->addMenu(Text("Menu", menuRow.key));
+  QStringList menuCaptions;
+  for (const MenuRow& menuRow : MainMenus()) menuCaptions.append(Text("Menu", menuRow.key));
+  const QStringList menuTexts = WithMnemonics(menuCaptions, AltShortcutLetters());
+  for (size_t m = 0; m < MainMenus().size(); ++m) {
+    const MenuRow& menuRow = MainMenus()[m];
+    QMenu* menu = bar->addMenu(menuTexts[static_cast<qsizetype>(m)]);
+    QStringList captions;
+    for (const BarEntry& entry : menuRow.entries)
+      if (entry) captions.append(MenuText(*entry));
+    const QStringList texts = WithMnemonics(captions);
+    qsizetype item = 0;
     for (const BarEntry& entry : menuRow.entries) {
       if (!entry) {
         menu->addSeparator();
         continue;
       }
       QAction* action = NewAction(*entry, PictureSet::SmallIcons, menu);
-      if (const std::string_view shortcut = CommandOf(*entry).shortcut; !shortcut.empty())
-        action->setShortcut(QKeySequence(QString::fromLatin1(shortcut.data(), static_cast<qsizetype>(shortcut.size()))));
+      action->setText(texts[item++]);
+      action->setShortcuts(ShortcutsOf(*entry));
       menu->addAction(action);
       if (menuRow.entries == ContextMenuEntries()) editActions.append(action);
     }
@@ -184,6 +231,7 @@ QToolButton* MainWindow::NewSideButton(Command command) {
   button->setToolTip(MenuText(command));
   button->setAccessibleName(MenuText(command));
   connect(button, &QToolButton::clicked, this, [this, command] { Run(command); });
+  PressOnEnter(*button);
   button->show();
   return button;
 }
@@ -248,6 +296,8 @@ void MainWindow::New() {
 }
 
 void MainWindow::ShowStatus(const QString& text) { statusField_->setText(text); }
+
+QString MainWindow::ShownStatus() const { return statusField_->text(); }
 
 void MainWindow::LayoutMainWindow() {
   if (!contentArea_) return;

@@ -53,6 +53,7 @@ public:
   QPushButton* ConvertButton() const { return convertButton_; }
 
   void ShowStatus(const QString& text);
+  QString ShownStatus() const;
   // Refills the output-folder box from the recent output folders, at most "Out Folders Number" of
   // them, and selects the job's output folder, or the first item.
   void FillOutputFolderBox();
@@ -94,6 +95,7 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
 private:

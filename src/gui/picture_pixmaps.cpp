@@ -11,9 +11,28 @@ QPixmap ToPixmap(const Picture& picture) {
   return QPixmap::fromImage(image.copy());  // the picture's buffer may change with the next theme
 }
 
-QPixmap PixmapOf(PictureSet set, std::string_view name) { return ToPixmap(PictureOf(set, name)); }
-
 QIcon IconOf(PictureSet set, std::string_view name) {
-  const QPixmap pixmap = PixmapOf(set, name);
-  return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+  const QPixmap pixmap = ToPixmap(PictureOf(set, name));
+  if (pixmap.isNull()) return {};
+  QIcon icon(pixmap);
+  // The icon hands out the double where twice as many device pixels are wanted.
+  if (const QPixmap twice = ToPixmap(DoublePictureOf(set, name)); !twice.isNull()) icon.addPixmap(twice);
+  return icon;
+}
+
+QPixmap BannerPixmap(qreal pixelRatio) {
+  if (pixelRatio > 1) {
+    QPixmap twice = ToPixmap(AboutBannerDouble());
+    if (!twice.isNull()) {
+      twice.setDevicePixelRatio(2);
+      return twice;
+    }
+  }
+  return ToPixmap(AboutBanner());
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const Picture& picture : ProgramIconPictures()) icon.addPixmap(ToPixmap(picture));
+  return icon;
 }

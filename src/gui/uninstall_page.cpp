@@ -2,6 +2,7 @@
 
 #include "gui/desktop_services.h"
 #include "gui/display_check.h"
+#include "gui/program_identity.h"
 #include "platform/shell_open.h"
 #include "texts/language_table.h"
 #include "texts/maker.h"
@@ -21,6 +22,7 @@ QString Text(std::string_view key) { return QString::fromStdString(LangText("Uni
 
 UninstallPage::UninstallPage()
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+  ShowProgramIdentity();
   setWindowTitle(Text("Title"));
   setFixedSize(kWidth, kHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

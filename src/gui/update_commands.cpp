@@ -1,7 +1,9 @@
 // The update check from the window. The server is asked off the interface thread, so that the
 // window goes on painting while it waits (up to the fetch's limit); meanwhile it takes no input.
+#include "gui/busy_wait.h"
 #include "gui/main_window.h"
 #include "platform/local_time.h"
+#include "texts/language_table.h"
 #include "update/update_check.h"
 #include "update/version_fetch.h"
 
@@ -43,9 +45,10 @@ private:
   bool closeRequested_ = false;
 };
 
-VersionFetch FetchWhileWindowWaits(QWidget* window) {
+VersionFetch FetchWhileWindowWaits(MainWindow* window) {
   return [window](const std::string& url, const std::string& userAgent) {
     const WaitingWindow waiting(window);
+    const BusyWait busy(*window, QString::fromStdString(LangText("General", "Checking")));
     std::string text;
     QEventLoop loop;
     const std::unique_ptr<QThread> fetcher(QThread::create([&] { text = FetchVersionText(url, userAgent); }));

@@ -8,11 +8,17 @@
 
 namespace {
 
+// Each picture with its double, the built-in picture at twice the size; a theme's picture has none.
+struct Pair {
+  Picture picture;
+  Picture twice;
+};
+
 struct PictureStore {
-  std::array<Picture, ButtonNames.size()> buttons;
-  std::array<Picture, IconNames.size()> smallIcons;
-  std::array<Picture, IconNames.size()> toolbarIcons;
-  Picture banner;
+  std::array<Pair, ButtonNames.size()> buttons;
+  std::array<Pair, IconNames.size()> smallIcons;
+  std::array<Pair, IconNames.size()> toolbarIcons;
+  Pair banner;
 };
 
 PictureStore& Store() {
@@ -20,7 +26,7 @@ PictureStore& Store() {
   return store;
 }
 
-std::span<Picture> Pictures(PictureSet set) {
+std::span<Pair> Pictures(PictureSet set) {
   switch (set) {
     case PictureSet::Buttons: return Store().buttons;
     case PictureSet::SmallIcons: return Store().smallIcons;
@@ -35,7 +41,7 @@ std::span<const std::string_view> Names(PictureSet set) {
 }
 
 // The slot of `name` in `set`, or null for a name the set does not hold.
-Picture* Slot(PictureSet set, std::string_view name) {
+Pair* Slot(PictureSet set, std::string_view name) {
   const std::span<const std::string_view> names = Names(set);
   for (size_t i = 0; i < names.size(); ++i)
     if (names[i] == name) return &Pictures(set)[i];
@@ -54,6 +60,12 @@ std::string IconFile(std::string_view name, int size) {
   return std::string(name) + "_" + std::to_string(size) + ".png";
 }
 
+Pair BuiltinPair(const std::string& file, const std::string& twiceFile) { return {Builtin(file), Builtin(twiceFile)}; }
+
+Pair BuiltinIcon(std::string_view name, int size) { return BuiltinPair(IconFile(name, size), IconFile(name, 2 * size)); }
+
+Pair BuiltinDrawing(const std::string& stem) { return BuiltinPair(stem + ".png", stem + "@2x.png"); }
+
 }  // namespace
 
 int ToolbarIconSize(int uiSize) {
@@ -67,26 +79,43 @@ int ToolbarIconSize(int uiSize) {
 }
 
 void LoadBuiltinPictures() {
-  for (size_t i = 0; i < ButtonNames.size(); ++i)
-    Store().buttons[i] = Builtin("button_" + std::string(ButtonNames[i]) + ".png");
-  for (size_t i = 0; i < IconNames.size(); ++i) Store().smallIcons[i] = Builtin(IconFile(IconNames[i], 16));
+  for (size_t i = 0; i < ButtonNames.size(); ++i) Store().buttons[i] = BuiltinDrawing("button_" + std::string(ButtonNames[i]));
+  for (size_t i = 0; i < IconNames.size(); ++i) Store().smallIcons[i] = BuiltinIcon(IconNames[i], 16);
   LoadBuiltinToolbarIcons();
-  Store().banner = Builtin("banner.png");
+  Store().banner = BuiltinDrawing("banner");
 }
 
 void LoadBuiltinToolbarIcons() {
   const int size = ToolbarIconSize(settings.uiSize);
-  for (size_t i = 0; i < IconNames.size(); ++i) Store().toolbarIcons[i] = Builtin(IconFile(IconNames[i], size));
+  for (size_t i = 0; i < IconNames.size(); ++i) Store().toolbarIcons[i] = BuiltinIcon(IconNames[i], size);
 }
 
 const Picture& PictureOf(PictureSet set, std::string_view name) {
   static const Picture kNone;
-  const Picture* picture = Slot(set, name);
-  return picture ? *picture : kNone;
+  const Pair* slot = Slot(set, name);
+  return slot ? slot->picture : kNone;
+}
+
+const Picture& DoublePictureOf(PictureSet set, std::string_view name) {
+  static const Picture kNone;
+  const Pair* slot = Slot(set, name);
+  return slot ? slot->twice : kNone;
 }
 
 void SetPicture(PictureSet set, std::string_view name, Picture picture) {
-  if (Picture* slot = Slot(set, name)) *slot = std::move(picture);
+  if (Pair* slot = Slot(set, name)) *slot = {std::move(picture), Picture{}};
 }
 
-const Picture& AboutBanner() { return Store().banner; }
+const Picture& AboutBanner() { return Store().banner.picture; }
+
+const Picture& AboutBannerDouble() { return Store().banner.twice; }
+
+std::vector<Picture> ProgramIconPictures() {
+  std::vector<Picture> pictures;
+  for (size_t i = 0; i < kBuiltinPictureFileCount; ++i) {
+    const BuiltinPictureFile& entry = kBuiltinPictureFiles[i];
+    if (std::string_view(entry.name).starts_with("vantorel_"))
+      if (std::optional<Picture> picture = DecodePicture(entry.data, entry.size)) pictures.push_back(std::move(*picture));
+  }
+  return pictures;
+}

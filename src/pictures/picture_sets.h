@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 enum class PictureSet { Buttons, SmallIcons, ToolbarIcons };
 
@@ -32,8 +33,16 @@ void LoadBuiltinToolbarIcons();
 // when a theme's entry could not be decoded.
 const Picture& PictureOf(PictureSet set, std::string_view name);
 
-// Replaces one picture of a set (the theme loader's door in).
+// The built-in picture of `name` in `set` drawn at twice its size, for screens scaled to 200 %; an
+// empty picture when a theme has replaced the picture, since a theme brings one size only.
+const Picture& DoublePictureOf(PictureSet set, std::string_view name);
+
+// Replaces one picture of a set (the theme loader's door in); the picture has no double.
 void SetPicture(PictureSet set, std::string_view name, Picture picture);
 
-// The 360 × 40 banner of the About window, which no theme replaces.
+// The 360 × 40 banner of the About window, which no theme replaces, and its 720 × 80 double.
 const Picture& AboutBanner();
+const Picture& AboutBannerDouble();
+
+// The program's own icon, as the desktop's icon theme has it, at every size it is rendered in.
+std::vector<Picture> ProgramIconPictures();

@@ -45,6 +45,7 @@ constexpr TextPair kBuiltInTexts[] = {
     {"Preparing", "Preparing..."},
     {"Importing", "Importing..."},
     {"Converting", "Converting..."},
+    {"Checking", "Checking for a new version..."},
     {"_GROUP_", "Msg"},
     {"Error", "Error"},
     {"Warning", "Warning"},

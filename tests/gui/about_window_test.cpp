@@ -136,3 +136,26 @@ TEST(AboutWindow, OpensModalAndCentredOverTheMainWindowWithTheFocusOnOk) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(alive.isNull());
 }
+
+TEST(AboutWindow, TabReachesEachLinkAndEnterOpensIt) {
+  RecordedDesktop desktop;
+  QWidget owner;
+  AboutWindow window(&owner);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.OkButton()->setFocus();
+  const std::vector<QWidget*> stops = {window.WebLink(), window.MailLink(), window.OkButton()};
+  for (QWidget* stop : stops) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), stop) << stop->accessibleName().toStdString();
+    if (stop != window.OkButton()) QTest::keyClick(stop, Qt::Key_Return);
+    EXPECT_TRUE(window.isVisible());
+  }
+  EXPECT_EQ(desktop.opened, std::vector<std::string>({"https://tarnwick.example/", "mailto:support@tarnwick.example"}));
+  // Shift+Tab goes back the same way, one link at a time.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), window.MailLink());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), window.WebLink());
+}

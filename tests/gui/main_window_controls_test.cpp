@@ -74,11 +74,13 @@ TEST(MainWindowControls, MenusShowTheirCaptionsShortcutsPicturesAndSeparators) {
   const PreparedWindow prepared;
   const QList<QAction*> menus = prepared.window->menuBar()->actions();
   ASSERT_EQ(menus.size(), 4);
+  // Each caption with its mnemonic: a letter no other item of its menu (or no other menu, nor Alt+X)
+  // has taken.
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"File", "New\tCtrl+N|-|Add Input Files...|Select Output Folder...|-|Import Files...|Export Files...|-|Exit\tAlt+X"},
-      {"Edit", "Copy\tCtrl+C|Delete\tCtrl+Del|-|Select All\tCtrl+A"},
-      {"Converter", "Convert\tF5|-|Find a File Converter...|-|Preferences..."},
-      {"Help", "User Manual...\tF1|-|Send Feedback|Visit the Program's Homepage|Check For a New Version|-|About..."},
+      {"&File", "&New\tCtrl+N|-|&Add Input Files...|&Select Output Folder...|-|&Import Files...|&Export Files...|-|E&xit\tAlt+X"},
+      {"&Edit", "&Copy\tCtrl+C|&Delete\tCtrl+Del|-|&Select All\tCtrl+A"},
+      {"&Converter", "&Convert\tF5|-|&Find a File Converter...|-|&Preferences..."},
+      {"&Help", "&User Manual...\tF1|-|&Send Feedback|&Visit the Program's Homepage|&Check For a New Version|-|&About..."},
   };
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(menus[i]->text().toStdString(), expected[i].first);

@@ -244,8 +244,13 @@ TEST_F(PreferencesTest, RowsLieOnTheRowGrid) {
       EXPECT_EQ(Geometry(row.check), QRect(170, top, 240, 20));
     }
     if (row.unit) {
-      EXPECT_EQ(Geometry(row.field), QRect(170, top, 160, 20));
-      EXPECT_EQ(Geometry(row.unit), QRect(340, top - 1, 70, 21));
+      // The unit list ends at the row's right edge, 70 pixels wide or as wide as its units need.
+      const QRect unit = Geometry(row.unit);
+      EXPECT_EQ(unit.right(), 409) << row.row->caption;
+      EXPECT_EQ(unit.top(), top - 1);
+      EXPECT_EQ(unit.height(), 21);
+      EXPECT_GE(unit.width(), 70);
+      EXPECT_EQ(Geometry(row.field), QRect(170, top, unit.x() - 10 - 170, 20)) << row.row->caption;
     }
     if (row.slider) {
       EXPECT_EQ(Geometry(row.slider), QRect(170, top, 170, 20));

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +64,49 @@ TEST_F(ShippedPicturesTest, EveryBuiltInPictureExistsAtItsSize) {
   EXPECT_EQ(SizeOf(AboutBanner()), Size(360, 40));
   EXPECT_TRUE(ShowsSomething(AboutBanner()));
   EXPECT_EQ(SizeOf(PictureOf(PictureSet::Buttons, "New")), Size(0, 0)) << "not a button";
+}
+
+TEST_F(ShippedPicturesTest, EveryBuiltInPictureHasADoubleUntilAThemeReplacesIt) {
+  for (const int uiSize : {0, 1, 2, 3, 4}) {
+    settings.uiSize = uiSize;
+    LoadBuiltinPictures();
+    const int side = ToolbarIconSize(uiSize);
+    for (const std::string_view name : IconNames) {
+      EXPECT_EQ(SizeOf(DoublePictureOf(PictureSet::SmallIcons, name)), Size(32, 32)) << name;
+      EXPECT_EQ(SizeOf(DoublePictureOf(PictureSet::ToolbarIcons, name)), Size(2 * side, 2 * side)) << name;
+      EXPECT_TRUE(ShowsSomething(DoublePictureOf(PictureSet::ToolbarIcons, name))) << name << " " << side;
+    }
+  }
+  for (const std::string_view name : ButtonNames) {
+    const Size single = SizeOf(PictureOf(PictureSet::Buttons, name));
+    EXPECT_EQ(SizeOf(DoublePictureOf(PictureSet::Buttons, name)), Size(2 * single.first, 2 * single.second)) << name;
+    EXPECT_TRUE(ShowsSomething(DoublePictureOf(PictureSet::Buttons, name))) << name;
+  }
+  EXPECT_EQ(SizeOf(AboutBannerDouble()), Size(720, 80));
+
+  // A theme's picture comes at one size: the built-in double must not show instead of it.
+  SetPicture(PictureSet::SmallIcons, "New", PictureOf(PictureSet::SmallIcons, "Exit"));
+  EXPECT_EQ(SizeOf(DoublePictureOf(PictureSet::SmallIcons, "New")), Size(0, 0));
+  EXPECT_EQ(SizeOf(DoublePictureOf(PictureSet::SmallIcons, "Exit")), Size(32, 32));
+  LoadBuiltinPictures();
+}
+
+TEST_F(ShippedPicturesTest, TheProgramIconComesAtTheSizesTheIconThemeHas) {
+  std::vector<Size> sizes;
+  for (const Picture& picture : ProgramIconPictures()) {
+    sizes.push_back(SizeOf(picture));
+    EXPECT_TRUE(ShowsSomething(picture)) << picture.width;
+  }
+  std::sort(sizes.begin(), sizes.end());
+  const std::vector<Size> expected = {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+  EXPECT_EQ(sizes, expected);
+  // The same sizes as the icon theme of an installed program.
+  const std::string exe = VANTOREL_EXE;
+  for (const Size& size : expected) {
+    const std::string side = std::to_string(size.first);
+    EXPECT_TRUE(FileExists(exe.substr(0, exe.rfind('/') + 1) + "icons/hicolor/" + side + "x" + side + "/apps/vantorel.png"))
+        << side;
+  }
 }
 
 TEST_F(ShippedPicturesTest, TheShippedThemesAreListedByTheirOwnNames) {

@@ -13,9 +13,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimeZone>
 #include <QToolButton>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -27,6 +30,7 @@ constexpr int kScrollInnerWidth = 420, kScrollStep = 10;
 constexpr int kRowPitch = 30, kFirstRowTop = 10, kLabelDrop = 3;
 constexpr int kLabelLeft = 10, kLabelWidth = 160;
 constexpr int kControlLeft = 170, kControlWidth = 240, kShortControlWidth = 214;
+constexpr int kUnitWidth = 70, kUnitGap = 10;
 
 QString Caption(std::string_view key) { return QString::fromStdString(LangText("Preferences", key)); }
 
@@ -41,6 +45,8 @@ QScrollArea* ScrollPanel(QWidget* parent, QRect geometry, int innerHeight) {
   auto* area = new QScrollArea(parent);
   area->setGeometry(geometry);
   area->setFrameShape(QFrame::NoFrame);
+  // Tab goes to the controls inside, which the area scrolls into view; the area is no stop of its own.
+  area->setFocusPolicy(Qt::NoFocus);
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   area->verticalScrollBar()->setSingleStep(kScrollStep);
   auto* content = new QWidget;
@@ -62,13 +68,29 @@ QComboBox* NewList(QWidget* parent, const PreferenceRow& row, const QString& cap
   return list;
 }
 
+// The width a unit list needs to show its longest unit whole in its own font and style, at least 70
+// pixels ("percent" does not fit into 70 in every font).
+int UnitListWidth(const QComboBox& list, const std::vector<std::string_view>& units) {
+  int text = 0;
+  for (const std::string_view unit : units) text = std::max(text, list.fontMetrics().horizontalAdvance(Caption(unit)));
+  QStyleOptionComboBox option;
+  option.initFrom(&list);
+  option.rect = QRect(0, 0, kUnitWidth, 21);
+  const int field = list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list).width();
+  // The frame and the arrow take what the field does not; the text keeps a pixel from either side.
+  return std::max(kUnitWidth, text + 2 + kUnitWidth - field);
+}
+
 void AddNumberWithUnit(RowControls& controls, QWidget* parent, const QString& caption, int top) {
   controls.field = Named(new QLineEdit(parent), caption, "number");
-  controls.field->setGeometry(kControlLeft, top, 160, 20);
   // Digits only as typed; a minus sign cannot be typed.
   controls.field->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), controls.field));
   controls.unit = Named(new QComboBox(parent), caption, "unit");
-  controls.unit->setGeometry(340, top - 1, 70, 21);
+  // The unit list ends where the row's controls end and grows to the left, into the number field.
+  const int unitWidth = UnitListWidth(*controls.unit, controls.row->items);
+  const int unitLeft = kControlLeft + kControlWidth - unitWidth;
+  controls.field->setGeometry(kControlLeft, top, unitLeft - kUnitGap - kControlLeft, 20);
+  controls.unit->setGeometry(unitLeft, top - 1, unitWidth, 21);
 }
 
 void AddSliderWithSpin(RowControls& controls, QWidget* parent, const QString& caption, int top) {
@@ -90,7 +112,7 @@ void AddColourButton(RowControls& controls, QWidget* parent, const QString& capt
   controls.swatch = Named(new QPushButton(parent), caption, "choose color");
   controls.swatch->setGeometry(kControlLeft, top - 1, 44, 22);
   controls.swatch->setIconSize(QSize(34, 12));
-  controls.swatch->setAutoDefault(false);  // Enter must not open the colour chooser
+  controls.swatch->setAutoDefault(false);  // Enter in a field must not open the colour chooser
   controls.field = Named(new QLineEdit(parent), caption, "hexadecimal");
   controls.field->setGeometry(220, top, 190, 20);
   controls.field->setReadOnly(true);

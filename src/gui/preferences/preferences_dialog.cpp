@@ -1,5 +1,6 @@
 #include "gui/preferences/preferences_dialog.h"
 
+#include "gui/enter_key.h"
 #include "gui/main_window.h"
 #include "gui/preferences/apply_preferences.h"
 #include "gui/preferences/browse_buttons.h"
@@ -58,6 +59,9 @@ PreferencesDialog::PreferencesDialog(MainWindow& window, std::string configPath,
   setWindowModality(Qt::WindowModal);
   BuildFixedParts();
   pages_ = BuildPreferencePages(pageArea_);
+  // Made after the pages, so that Tab goes from the page list through the page to the buttons.
+  BuildButtons();
+  PressButtonsOnEnter(*this);
   for (const RowControls& row : pages_.rows) FillRow(row);
   ConnectDependentRules(pages_);
   ConnectBrowseButtons(pages_, choosers_);
@@ -97,7 +101,9 @@ void PreferencesDialog::BuildFixedParts() {
 
   pageArea_ = new QWidget(this);
   pageArea_->setGeometry(140, 50, 450, 255);
+}
 
+void PreferencesDialog::BuildButtons() {
   defaultsButton_ = NewButton(this, "Defaults", QRect(10, 315, 80, 25));
   okButton_ = NewButton(this, "OK", QRect(420, 315, 80, 25));
   cancelButton_ = NewButton(this, "Cancel", QRect(510, 315, 80, 25));

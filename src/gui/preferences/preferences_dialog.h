@@ -29,6 +29,7 @@ public:
 
 private:
   void BuildFixedParts();
+  void BuildButtons();
   void ShowPage(int index);
   void Ok();
   void Defaults();

@@ -1,0 +1,19 @@
+#pragma once
+// While the main window waits for something it cannot show, such as the update server's answer, the
+// pointer shows that the program is busy and the status bar says what it waits for. Both are put
+// back as they were when the wait ends.
+#include <QString>
+
+class MainWindow;
+
+class BusyWait {
+public:
+  BusyWait(MainWindow& window, const QString& status);
+  ~BusyWait();
+  BusyWait(const BusyWait&) = delete;
+  BusyWait& operator=(const BusyWait&) = delete;
+
+private:
+  MainWindow& window_;
+  QString before_;
+};
