@@ -4,6 +4,7 @@
 #include "batch/conversion_worker.h"
 #include "batch/input_list.h"
 #include "gui/close_request_dialog.h"
+#include "gui/failed_files_dialog.h"
 #include "gui/main_window.h"
 #include "gui/window_lock.h"
 #include "texts/format_template.h"
@@ -72,6 +73,11 @@ void ConversionProgress(MainWindow& window) {
   ok->setGeometry(110, 75, 80, 25);
   ok->setDefault(true);
   ok->setEnabled(false);
+  // Offered when files failed: which ones, and why.
+  auto* failedButton = new QPushButton(Text("Dialog", "Show Failed Files"), &dialog);
+  failedButton->hide();
+  std::vector<FailedFile> failed;
+  QObject::connect(failedButton, &QPushButton::clicked, &dialog, [&] { ShowFailedFiles(&dialog, failed); });
   dialog.show();
   const MainWindowLock lock(window);
   dialog.setFocus();
@@ -103,8 +109,18 @@ void ConversionProgress(MainWindow& window) {
       dialog.setWindowTitle(Text("Msg", "Conversion is not complete") + " " + Progress(shown, count));
       label->setText(Text("Msg", "Conversion is not complete"));
     } else {
-      window.ShowStatus(Text("Msg", "Conversion complete"));
-      dialog.setWindowTitle(Text("Msg", "Conversion complete") + " " + Progress(shown, count));
+      failed = worker.Failed();
+      const QString outcome = Text("Msg", failed.empty() ? "Conversion complete" : "Conversion finished with errors");
+      window.ShowStatus(outcome);
+      dialog.setWindowTitle(outcome + " " + Progress(shown, count));
+      if (!failed.empty()) {
+        // OK and the list's button share the row, centred together.
+        const int width = std::max(80, failedButton->sizeHint().width());
+        const int left = (dialog.width() - 80 - 10 - width) / 2;
+        ok->setGeometry(left, 75, 80, 25);
+        failedButton->setGeometry(left + 90, 75, width, 25);
+        failedButton->show();
+      }
       label->setText(QString::fromStdString(FormatTemplate(LangText("Msg", "Files converted"),
                                                            std::to_string(converted), std::to_string(count))));
       bar->setValue(count + 1);

@@ -3,6 +3,7 @@
 #include "batch/add_file.h"
 #include "batch/input_list.h"
 #include "gui/conversion_window.h"
+#include "gui/failed_files_dialog.h"
 #include "gui/file_filters.h"
 #include "gui/input_chooser.h"
 #include "platform/paths.h"
@@ -45,6 +46,7 @@ struct Outcome {
   QString title, label;
   int bar = 0, barEnd = 0;
   bool okWasDisabledDuringRun = true;
+  bool failedFilesOffered = false;
 };
 
 Outcome ConvertAndClose(MainWindow& window) {
@@ -56,6 +58,8 @@ Outcome ConvertAndClose(MainWindow& window) {
     outcome.label = dialog->findChild<QLabel*>()->text();
     outcome.bar = dialog->findChild<QProgressBar*>()->value();
     outcome.barEnd = dialog->findChild<QProgressBar*>()->maximum();
+    for (auto* button : dialog->findChildren<QPushButton*>())
+      if (button->text() == "Not Converted...") outcome.failedFilesOffered = button->isVisible();
     ok->click();
     return true;
   });
@@ -230,11 +234,12 @@ TEST(WindowConversion, ConvertsEveryEntryToTheChosenFormatAndTwiceWhenAskedTwice
   window->OutputFormatBox()->setCurrentIndex(window->OutputFormatBox()->findText("GIF", Qt::MatchStartsWith));
 
   const Outcome outcome = ConvertAndClose(*window);
-  EXPECT_EQ(outcome.title.toStdString(), "Conversion complete (4/4)");
+  EXPECT_EQ(outcome.title.toStdString(), "Conversion finished with errors (4/4)");
   EXPECT_EQ(outcome.label.toStdString(), "Files converted: 3 of 4");
   EXPECT_EQ(outcome.bar, 5);
   EXPECT_EQ(outcome.barEnd, 5);
-  EXPECT_EQ(StatusText(*window), "Conversion complete");
+  EXPECT_TRUE(outcome.failedFilesOffered);
+  EXPECT_EQ(StatusText(*window), "Conversion finished with errors");
   EXPECT_EQ(settings.outputFormat, "gif");
   EXPECT_EQ(ListFolder(out.Path()), (std::vector<std::string>{"a.gif", "b.gif", "c.gif"}));
   EXPECT_EQ(IdentifySize(out.File("b.gif")), "16x16");
@@ -243,6 +248,21 @@ TEST(WindowConversion, ConvertsEveryEntryToTheChosenFormatAndTwiceWhenAskedTwice
   RunCommand("rm " + Quote(out.Path()) + "/*");
   ConvertAndClose(*window);
   EXPECT_EQ(ListFolder(out.Path()), (std::vector<std::string>{"a.gif", "b.gif", "c.gif"}));
+
+  // Without the broken file the outcome is complete, and no list is offered.
+  inputList.Clear();
+  window->FileList()->clear();
+  for (const char* name : {"a.bmp", "b.bmp"}) AddFile(in.File(name));
+  window->ShowAddedRows();
+  const Outcome clean = ConvertAndClose(*window);
+  EXPECT_EQ(clean.title.toStdString(), "Conversion complete (2/2)");
+  EXPECT_FALSE(clean.failedFilesOffered);
+  EXPECT_EQ(StatusText(*window), "Conversion complete");
+}
+
+TEST(WindowConversion, FailedFilesAreListedOneALineWithTheirReasons) {
+  EXPECT_EQ(FailedFilesText({{"/in/a.bmp", "not a bitmap, or damaged"}, {"/in/b c.bmp", "disk full"}}).toStdString(),
+            "/in/a.bmp: not a bitmap, or damaged\n/in/b c.bmp: disk full\n");
 }
 
 TEST(WindowConversion, AConfirmedStopFinishesTheFileInHandAndStartsNoOther) {
