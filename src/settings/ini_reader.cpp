@@ -1,6 +1,7 @@
 #include "settings/ini_reader.h"
 
 #include "platform/text_case.h"
+#include "platform/unique_fd.h"
 
 #include <algorithm>
 #include <array>
@@ -14,20 +15,6 @@ namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-class Descriptor {
-public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int Get() const { return fd_; }
-
-private:
-  int fd_;
-};
 
 }  // namespace
 
@@ -84,7 +71,7 @@ IniFile IniFile::ParseUtf8(std::string_view bytes) {
 }
 
 std::optional<std::string> IniFile::ReadBytes(const std::string& path) {
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  const UniqueFd file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat st {};
   if (file.Get() < 0 || fstat(file.Get(), &st) != 0) return std::nullopt;
   // A regular file tells its size: one too large is refused before a byte of it is read.
