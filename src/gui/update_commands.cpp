@@ -59,6 +59,6 @@ VersionFetch FetchWhileWindowWaits(QWidget* window) {
 
 }  // namespace
 
-void MainWindow::CheckForNewVersion() { CheckForUpdates(FetchWhileWindowWaits(this)); }
+void MainWindow::CheckForNewVersion() { CheckForUpdates(FetchWhileWindowWaits(this), CheckOrigin::User); }
 
 void MainWindow::ScheduledUpdateCheck() { ::ScheduledUpdateCheck(LocalSecondsNow(), FetchWhileWindowWaits(this)); }
