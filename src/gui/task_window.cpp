@@ -36,7 +36,8 @@ constexpr int kLingerMilliseconds = 700;
 
 }  // namespace
 
-int32_t RunTaskWindow(MainWindow& window, TaskUse use, int rangeEnd, int32_t earlierTotal, BackgroundTask::Body body) {
+int32_t RunTaskWindow(MainWindow& window, TaskUse use, int rangeEnd, int32_t earlierTotal, BackgroundTask::Body body,
+                      const CompleteStatus& completeStatus) {
   const UseTexts texts = TextsFor(use);
   CloseRequestDialog dialog(&window);
   dialog.setWindowTitle(QString::fromStdString(LangText("Dialog", texts.title)));
@@ -88,8 +89,9 @@ int32_t RunTaskWindow(MainWindow& window, TaskUse use, int rangeEnd, int32_t ear
       return;
     }
     total += task.Wait();
-    const std::string status = stopped ? LangText("Msg", texts.stopped)
-                                       : FormatTemplate(LangText("Msg", texts.complete), std::to_string(total));
+    const std::string status = stopped          ? LangText("Msg", texts.stopped)
+                               : completeStatus ? completeStatus(total)
+                                                : FormatTemplate(LangText("Msg", texts.complete), std::to_string(total));
     window.ShowStatus(QString::fromStdString(status));
     if (!stopped) bar->setValue(bar->maximum());
     ended = true;
