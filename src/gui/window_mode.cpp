@@ -10,6 +10,7 @@
 #include "gui/front_request_watch.h"
 #include "gui/main_window.h"
 #include "gui/termination_signal.h"
+#include "gui/window_ending.h"
 #include "pictures/picture_sets.h"
 #include "pictures/themes.h"
 #include "platform/instance_lock.h"
@@ -41,10 +42,12 @@ int RunWindowMode(int& argc, char** argv) {
   LoadTheme(true, true, true);
 
   MainWindow window;
-  const TerminationSignal terminate([&window] { window.close(); });
+  WindowModeEnd end(window);
+  const TerminationSignal terminate([&end] { end.Now(); });
   auto front = std::make_unique<FrontRequestWatch>(ProgramTitle(), window);
   window.Prepare();
-  QApplication::exec();
+  // A stop signal during the start-up question has closed the window already.
+  if (!WindowModeEnding()) QApplication::exec();
 
   StoreSettingsAtExit(window.ShowState(), window.Frame());
   SaveConfiguration(configPath);  // a failed save is silent: there is no one left to tell
