@@ -10,6 +10,16 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// Help, version and a command-line error print and end: they do no work a second copy could spoil.
+bool OnlyPrints(CommandLineAction action) {
+  return action == CommandLineAction::ShowHelp || action == CommandLineAction::ShowVersion ||
+         action == CommandLineAction::ReportError;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   IgnoreFileSizeSignal();  // both modes: a file too big for the limit fails alone
   StartProgram();
@@ -18,12 +28,7 @@ int main(int argc, char** argv) {
   if (outcome.action != CommandLineAction::OpenWindow) KeepRunningWhenOutputCloses();
   // A second copy ends at once with a line on standard error; it fails, since it did nothing it was
   // asked.
-  switch (outcome.action) {
-    case CommandLineAction::ShowHelp:
-    case CommandLineAction::ShowVersion:
-    case CommandLineAction::ReportError: break;
-    default: GuardSingleInstance(outcome.action == CommandLineAction::OpenWindow);
-  }
+  if (!OnlyPrints(outcome.action)) GuardSingleInstance(outcome.action == CommandLineAction::OpenWindow);
   switch (outcome.action) {
     case CommandLineAction::OpenWindow: EndProgram(RunWindowProgram(WindowProgram::MainWindow, argc, argv, ""));
     case CommandLineAction::UninstallPage: EndProgram(RunWindowProgram(WindowProgram::UninstallPage, argc, argv, ""));

@@ -27,4 +27,4 @@ FrontRequestWatch::FrontRequestWatch(const std::string& name, QWidget& window) :
   });
 }
 
-FrontRequestWatch::~FrontRequestWatch() { notifier_.reset(); }
+FrontRequestWatch::~FrontRequestWatch() = default;
