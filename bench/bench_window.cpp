@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (!StartProgram()) return 1;
+  StartProgram();
   QApplication application(argc, argv);
   LoadLanguageTable();
   ResetSettings(DefaultSet::Window);

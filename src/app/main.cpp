@@ -10,13 +10,25 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// Help, version and a command-line error print and end: they do no work a second copy could spoil.
+bool OnlyPrints(CommandLineAction action) {
+  return action == CommandLineAction::ShowHelp || action == CommandLineAction::ShowVersion ||
+         action == CommandLineAction::ReportError;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   IgnoreFileSizeSignal();  // both modes: a file too big for the limit fails alone
-  // A second copy ends at once, without a word; it fails, since it did nothing it was asked.
-  if (!StartProgram()) EndProgram(1);
+  StartProgram();
   LoadLanguageTable();
   const CommandLineOutcome outcome = CommandLine(std::vector<std::string>(argv + 1, argv + argc)).Apply();
   if (outcome.action != CommandLineAction::OpenWindow) KeepRunningWhenOutputCloses();
+  // A second copy ends at once with a line on standard error; it fails, since it did nothing it was
+  // asked.
+  if (!OnlyPrints(outcome.action)) GuardSingleInstance(outcome.action == CommandLineAction::OpenWindow);
   switch (outcome.action) {
     case CommandLineAction::OpenWindow: EndProgram(RunWindowProgram(WindowProgram::MainWindow, argc, argv, ""));
     case CommandLineAction::UninstallPage: EndProgram(RunWindowProgram(WindowProgram::UninstallPage, argc, argv, ""));

@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "platform/front_requests.h"
 #include "platform/instance_lock.h"
 #include "platform/memory_reuse.h"
 #include "settings/format_tables.h"
@@ -22,7 +23,7 @@ std::string VersionText(int version) {
 
 std::string ProgramTitle() { return "Tarnwick " + VersionText(VersionNumber); }
 
-bool StartProgram() {
+void StartProgram() {
   KeepFreedMemoryForReuse();
   FreeImage_Initialise(FALSE);
   // FreeImage's TIFF codec would print libtiff's warnings on the console; a conversion reports
@@ -32,7 +33,25 @@ bool StartProgram() {
   RebuildAcceptedInputExtensions();
   ilInit();
   iluInit();
-  return AcquireInstanceLock(ProgramTitle());
+}
+
+void GuardSingleInstance(bool windowMode) {
+  const InstanceLockResult lock = AcquireInstanceLock(ProgramTitle());
+  switch (lock.outcome) {
+    case LockOutcome::Held: return;
+    case LockOutcome::HeldByAnotherCopy:
+      if (windowMode && AskRunningCopyToFront(ProgramTitle()))
+        std::fprintf(stderr, "vantorel: %s is already running; its window is brought to the front.\n",
+                     ProgramTitle().c_str());
+      else
+        std::fprintf(stderr, "vantorel: %s is already running.\n", ProgramTitle().c_str());
+      break;
+    case LockOutcome::Failed:
+      std::fprintf(stderr, "vantorel: the lock file that keeps a second copy from starting cannot be made: %s\n",
+                   lock.error.c_str());
+      break;
+  }
+  EndProgram(1);
 }
 
 void EndProgram(int exitCode) {

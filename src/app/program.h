@@ -12,8 +12,14 @@ std::string VersionText(int version);
 std::string ProgramTitle();
 
 // Start-up shared by both modes, in its fixed order: the memory allocator's settings, tables, image
-// libraries, the single-instance guard. Returns false when another copy holds the guard.
-bool StartProgram();
+// libraries.
+void StartProgram();
+
+// The single-instance guard, taken once the command line has said what the run does: only a run
+// that does work needs it (help, version and a command-line error only print). Returns when this
+// copy holds it. Otherwise says why on standard error and ends the process with 1; a second start
+// in window mode first asks the window of the copy that runs to come to the front.
+void GuardSingleInstance(bool windowMode);
 
 // Releases the image libraries and ends the process with `exitCode`. The instance lock is released
 // by the system when the process ends.

@@ -1,6 +1,8 @@
 #pragma once
 // A progress window whose close box and Escape only ask: the window's own loop decides what a close
-// request means (a stop question while its task runs) and closes the window itself.
+// request means (a stop question while its task runs) and closes the window itself. At the end of
+// window mode (window_ending.h) it is told instead: it stops its task as a confirmed stop does and
+// closes without waiting for anyone once the task has ended.
 #include <QCloseEvent>
 #include <QDialog>
 
@@ -10,6 +12,7 @@ class CloseRequestDialog : public QDialog {
 public:
   using QDialog::QDialog;
   std::function<void()> onCloseRequest;
+  std::function<void()> onEnding;
 
 protected:
   void closeEvent(QCloseEvent* event) override {

@@ -6,6 +6,7 @@
 #include "gui/close_request_dialog.h"
 #include "gui/failed_files_dialog.h"
 #include "gui/main_window.h"
+#include "gui/window_ending.h"
 #include "gui/window_lock.h"
 #include "texts/format_template.h"
 #include "texts/language_table.h"
@@ -129,6 +130,7 @@ void ConversionProgress(MainWindow& window) {
     ok->setFocus();
     handled = true;
     poll.stop();
+    if (WindowModeEnding()) loop.quit();  // nobody is left to press OK
   });
   dialog.onCloseRequest = [&] {
     if (handled || !worker.Alive()) {
@@ -138,10 +140,17 @@ void ConversionProgress(MainWindow& window) {
     // The worker finishes the file in hand and waits before the next while the user decides.
     poll.stop();
     worker.Pause();
-    stopped = AskBreakConversion();
+    // A stop signal that ended the question has stopped the run (onEnding): it stays stopped.
+    stopped = AskBreakConversion() || WindowModeEnding();
     if (stopped) worker.Stop();
     worker.Resume();
     poll.start();
+  };
+  // As a confirmed stop: the file in hand is finished, and the next poll shows the end.
+  dialog.onEnding = [&] {
+    if (handled) return loop.quit();
+    worker.Stop();
+    stopped = true;
   };
   QObject::connect(ok, &QPushButton::clicked, &loop, &QEventLoop::quit);
   poll.start();

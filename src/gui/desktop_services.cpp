@@ -1,5 +1,6 @@
 #include "gui/desktop_services.h"
 
+#include "gui/window_ending.h"
 #include "platform/shell_open.h"
 #include "texts/message_boxes.h"
 
@@ -21,6 +22,8 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
 }
 
 bool PresentMessageBox(const MessageBoxRequest& request) {
+  // Once a stop signal ends the window mode, nobody is there to answer: every question gets No.
+  if (WindowModeEnding()) return false;
   // The texts keep the CR LF of their Windows origin; Qt breaks lines at LF alone.
   QString text = QString::fromStdString(request.text);
   text.replace("\r\n", "\n");

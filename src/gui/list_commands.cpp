@@ -10,6 +10,7 @@
 #include "platform/folder_entries.h"
 #include "platform/paths.h"
 #include "settings/settings.h"
+#include "texts/format_template.h"
 #include "texts/language_table.h"
 #include "texts/message_boxes.h"
 
@@ -82,6 +83,13 @@ void MainWindow::ExportInputFiles() {
   for (int row = 0; row < fileList_->topLevelItemCount(); ++row)
     rows.push_back(fileList_->topLevelItem(row)->text(0).toStdString());
   job.sourcePath = path;
-  RunTaskWindow(*this, TaskUse::ListExport, static_cast<int>(rows.size()), 0,
-                [rows = std::move(rows), path](BatchProgress& progress) { ListExportTask(progress, rows, path); });
+  int32_t leftOut = 0;  // written by the task, read once it has ended
+  const auto status = [&leftOut](int32_t total) {
+    if (leftOut == 0) return FormatTemplate(LangText("Msg", "Export complete"), std::to_string(total));
+    return FormatTemplate(LangText("Msg", "Export left out"), std::to_string(total), std::to_string(leftOut));
+  };
+  RunTaskWindow(
+      *this, TaskUse::ListExport, static_cast<int>(rows.size()), 0,
+      [rows = std::move(rows), path, &leftOut](BatchProgress& progress) { ListExportTask(progress, rows, path, leftOut); },
+      status);
 }

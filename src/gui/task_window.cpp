@@ -2,6 +2,7 @@
 
 #include "gui/close_request_dialog.h"
 #include "gui/main_window.h"
+#include "gui/window_ending.h"
 #include "gui/window_lock.h"
 #include "texts/format_template.h"
 #include "texts/language_table.h"
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -36,7 +38,8 @@ constexpr int kLingerMilliseconds = 700;
 
 }  // namespace
 
-int32_t RunTaskWindow(MainWindow& window, TaskUse use, int rangeEnd, int32_t earlierTotal, BackgroundTask::Body body) {
+int32_t RunTaskWindow(MainWindow& window, TaskUse use, int rangeEnd, int32_t earlierTotal, BackgroundTask::Body body,
+                      const CompleteStatus& completeStatus) {
   const UseTexts texts = TextsFor(use);
   CloseRequestDialog dialog(&window);
   dialog.setWindowTitle(QString::fromStdString(LangText("Dialog", texts.title)));
@@ -73,23 +76,36 @@ int32_t RunTaskWindow(MainWindow& window, TaskUse use, int rangeEnd, int32_t ear
     // The task waits before its next item while the question is open, and the bar waits with it.
     poll.stop();
     task.Pause();
-    stopped = AskYesNo(LangText("Msg", "Warning"), LangText("Msg", texts.question), MessageIcon::Warning);
+    // A stop signal that ended the question has stopped the task (onEnding): it stays stopped.
+    stopped = AskYesNo(LangText("Msg", "Warning"), LangText("Msg", texts.question), MessageIcon::Warning) ||
+              WindowModeEnding();
     if (stopped) task.Stop();
     task.Resume();
     poll.start();
   };
+  // As a confirmed stop: the next poll shows the end; nobody waits for the outcome to be seen.
+  dialog.onEnding = [&] {
+    if (ended || !started) {
+      ended = true;
+      return loop.quit();
+    }
+    task.Stop();
+    stopped = true;
+  };
   QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
     // Asked before the rows are taken: a task that has ended has pushed its last row.
     const bool alive = task.Alive();
-    const bool rowsWaiting = window.ShowAddedRows(kRowsPerPoll);
+    // At the end of window mode the rows are taken at once, as no one watches them come.
+    const bool rowsWaiting = window.ShowAddedRows(WindowModeEnding() ? SIZE_MAX : kRowsPerPoll);
     if (alive || rowsWaiting) {
       const int index = task.Follow().currentIndex;
       if (index > shown) bar->setValue(std::min(shown = index, bar->maximum()));
       return;
     }
     total += task.Wait();
-    const std::string status = stopped ? LangText("Msg", texts.stopped)
-                                       : FormatTemplate(LangText("Msg", texts.complete), std::to_string(total));
+    const std::string status = stopped          ? LangText("Msg", texts.stopped)
+                               : completeStatus ? completeStatus(total)
+                                                : FormatTemplate(LangText("Msg", texts.complete), std::to_string(total));
     window.ShowStatus(QString::fromStdString(status));
     if (!stopped) bar->setValue(bar->maximum());
     ended = true;
@@ -100,7 +116,9 @@ int32_t RunTaskWindow(MainWindow& window, TaskUse use, int rangeEnd, int32_t ear
   loop.exec();
 
   // Long enough to see the outcome, even of an empty folder.
-  QTimer::singleShot(kLingerMilliseconds, &loop, &QEventLoop::quit);
-  loop.exec();
+  if (!WindowModeEnding()) {
+    QTimer::singleShot(kLingerMilliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
   return total;
 }

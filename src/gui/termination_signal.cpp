@@ -1,16 +1,16 @@
 #include "gui/termination_signal.h"
 
+#include "platform/stop_signals.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
 int wakeUpFd = -1;
-struct sigaction previous {};
 
 // Only async-signal-safe work here: one byte into the pipe that the event loop watches.
 void OnSignal(int) {
@@ -36,11 +36,14 @@ TerminationSignal::TerminationSignal(std::function<void()> onTerminate) {
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  installed_ = sigaction(SIGTERM, &action, &previous) == 0;
+  for (const int signal : StopSignalsTaken()) {
+    struct sigaction previous {};
+    if (sigaction(signal, &action, &previous) == 0) previous_.emplace_back(signal, previous);
+  }
 }
 
 TerminationSignal::~TerminationSignal() {
-  if (installed_) sigaction(SIGTERM, &previous, nullptr);
+  for (const auto& [signal, previous] : previous_) sigaction(signal, &previous, nullptr);
   wakeUpFd = -1;
   notifier_.reset();
   for (const int fd : pipe_)

@@ -1,13 +1,13 @@
 // The update check from the window. The server is asked off the interface thread, so that the
 // window goes on painting while it waits (up to the fetch's limit); meanwhile it takes no input.
 #include "gui/busy_wait.h"
+#include "gui/held_close.h"
 #include "gui/main_window.h"
 #include "platform/local_time.h"
 #include "texts/language_table.h"
 #include "update/update_check.h"
 #include "update/version_fetch.h"
 
-#include <QEvent>
 #include <QEventLoop>
 #include <QThread>
 
@@ -15,34 +15,18 @@
 
 namespace {
 
-// Holds the main window still while a fetch runs: disabled, and a close request (the close box, a
-// termination signal) kept until the wait is over, since closing now would end the event loop the
-// wait runs in.
-class WaitingWindow : public QObject {
+// Holds the main window still while a fetch runs: disabled, and a close kept until the wait is
+// over.
+class WaitingWindow {
 public:
-  explicit WaitingWindow(QWidget* window) : window_(window) {
-    window_->setEnabled(false);
-    window_->installEventFilter(this);
-  }
-  ~WaitingWindow() override {
-    window_->removeEventFilter(this);
-    window_->setEnabled(true);
-    if (closeRequested_) QMetaObject::invokeMethod(window_, [window = window_] { window->close(); }, Qt::QueuedConnection);
-  }
+  explicit WaitingWindow(QWidget* window) : window_(window), heldClose_(window) { window_->setEnabled(false); }
+  ~WaitingWindow() { window_->setEnabled(true); }
   WaitingWindow(const WaitingWindow&) = delete;
   WaitingWindow& operator=(const WaitingWindow&) = delete;
 
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != window_ || event->type() != QEvent::Close) return false;
-    closeRequested_ = true;
-    event->ignore();
-    return true;
-  }
-
 private:
   QWidget* window_;
-  bool closeRequested_ = false;
+  HeldClose heldClose_;
 };
 
 VersionFetch FetchWhileWindowWaits(MainWindow* window) {
@@ -62,6 +46,6 @@ VersionFetch FetchWhileWindowWaits(MainWindow* window) {
 
 }  // namespace
 
-void MainWindow::CheckForNewVersion() { CheckForUpdates(FetchWhileWindowWaits(this)); }
+void MainWindow::CheckForNewVersion() { CheckForUpdates(FetchWhileWindowWaits(this), CheckOrigin::User); }
 
 void MainWindow::ScheduledUpdateCheck() { ::ScheduledUpdateCheck(LocalSecondsNow(), FetchWhileWindowWaits(this)); }

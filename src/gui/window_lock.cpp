@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 
-MainWindowLock::MainWindowLock(MainWindow& window) : window_(window) {
+MainWindowLock::MainWindowLock(MainWindow& window) : window_(window), heldClose_(&window) {
   parts_ = {window.menuWidget(), window.centralWidget()};
   for (QToolBar* bar : window.findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) parts_.emplace_back(bar);
   for (const QPointer<QWidget>& part : parts_)

@@ -1,7 +1,10 @@
 #pragma once
 // While a progress window runs its task, the main window takes no commands: its menu bar, toolbar
 // and controls are disabled, and enabled again when this ends. The progress window itself, a child
-// window, stays enabled.
+// window, stays enabled. A close of the main window meanwhile is held until the task window is
+// done (see held_close.h).
+#include "gui/held_close.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -19,4 +22,5 @@ public:
 private:
   MainWindow& window_;
   std::vector<QPointer<QWidget>> parts_;
+  HeldClose heldClose_;
 };

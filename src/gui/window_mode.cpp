@@ -1,13 +1,16 @@
 #include "gui/window_mode.h"
 
 #include "app/config_path.h"
+#include "app/program.h"
 #include "app/window_state.h"
 #include "gui/accessible_combo_box.h"
 #include "gui/desktop_services.h"
 #include "gui/desktop_size.h"
 #include "gui/display_check.h"
+#include "gui/front_request_watch.h"
 #include "gui/main_window.h"
 #include "gui/termination_signal.h"
+#include "gui/window_ending.h"
 #include "pictures/picture_sets.h"
 #include "pictures/themes.h"
 #include "platform/instance_lock.h"
@@ -18,6 +21,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 
 int RunWindowMode(int& argc, char** argv) {
   if (!DisplayAvailable()) {
@@ -38,12 +42,16 @@ int RunWindowMode(int& argc, char** argv) {
   LoadTheme(true, true, true);
 
   MainWindow window;
-  const TerminationSignal terminate([&window] { window.close(); });
+  WindowModeEnd end(window);
+  const TerminationSignal terminate([&end] { end.Now(); });
+  auto front = std::make_unique<FrontRequestWatch>(ProgramTitle(), window);
   window.Prepare();
-  QApplication::exec();
+  // A stop signal during the start-up question has closed the window already.
+  if (!WindowModeEnding()) QApplication::exec();
 
   StoreSettingsAtExit(window.ShowState(), window.Frame());
   SaveConfiguration(configPath);  // a failed save is silent: there is no one left to tell
+  front.reset();  // before the lock goes: a copy that starts next makes its own socket
   ReleaseInstanceLock();
   SetDesktopSizeProvider(nullptr);
   return 0;

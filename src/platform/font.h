@@ -18,8 +18,10 @@ class Font {
 public:
   // fontconfig answers every name with some font, so a name loads only when it resolves to an
   // installed family of that name (case ignored) or to a family fontconfig's alias rules bind to it
-  // as a substitute (Arial → Liberation Sans). A misspelt name, an empty name or a size that is not
-  // above 0 loads nothing.
+  // as a substitute (Arial → Liberation Sans). The other names a font chooser offers load too: a
+  // generic family ("Sans Serif", "Serif", "Monospace") as the system's rules resolve it, and
+  // "Family [foundry]", the family of that foundry where installed. A misspelt name, an empty name
+  // or a size that is not above 0 loads nothing.
   static std::optional<Font> Load(const std::string& name, double points, FontStyle style = {});
 
   const std::string& Family() const { return family_; }  // the installed family it resolved to

@@ -27,12 +27,10 @@ bool Ignored(int signal) {
   return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
 }
 
-// The stop signals this process takes: those its parent left ignored stay so.
 sigset_t StopSignals() {
   sigset_t set;
   sigemptyset(&set);
-  for (int signal : {SIGINT, SIGTERM, SIGHUP})
-    if (!Ignored(signal)) sigaddset(&set, signal);
+  for (const int signal : StopSignalsTaken()) sigaddset(&set, signal);
   return set;
 }
 
@@ -49,6 +47,13 @@ sigset_t StopSignals() {
 }
 
 }  // namespace
+
+std::vector<int> StopSignalsTaken() {
+  std::vector<int> taken;
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+    if (!Ignored(signal)) taken.push_back(signal);
+  return taken;
+}
 
 void IgnoreFileSizeSignal() { SetAction(SIGXFSZ, SIG_IGN); }
 

@@ -2,6 +2,11 @@
 // The signals that end a run: the user's and the system's stops (Ctrl+C, SIGTERM, a closed
 // terminal), and the one a file-size limit sends.
 #include <functional>
+#include <vector>
+
+// SIGINT, SIGTERM and SIGHUP, less those the parent left ignored (nohup, a script's background
+// job): the stop signals a run of either mode answers. Ask before taking any of them.
+std::vector<int> StopSignalsTaken();
 
 // A write past the file-size limit (`ulimit -f`) would end the whole process with SIGXFSZ; ignored,
 // that write fails with EFBIG instead, so only the file being written fails. Both modes, at start-up.

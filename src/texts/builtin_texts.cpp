@@ -66,6 +66,7 @@ constexpr TextPair kBuiltInTexts[] = {
     {"Import complete", "Import complete, new files added: %s1%"},
     {"Import is not complete", "Import stopped"},
     {"Export complete", "Export complete, entries saved: %s1%"},
+    {"Export left out", "Export complete, entries saved: %s1%, left out: %s2%"},
     {"Export is not complete", "Export stopped"},
     {"Conversion complete", "Conversion complete"},
     {"Conversion finished with errors", "Conversion finished with errors"},

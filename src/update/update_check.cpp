@@ -30,10 +30,10 @@ std::string UpdateInformationUrl() {
   return "http://" + std::string(MakerHostAndSlash()) + std::string(kUpdateInformationPath);
 }
 
-void CheckForUpdates(const VersionFetch& fetch) {
+void CheckForUpdates(const VersionFetch& fetch, CheckOrigin origin) {
   const int32_t latest = ReadLenientInteger(fetch(UpdateInformationUrl(), ProgramTitle()));
   if (latest == 0) {
-    ShowError(LangText("Msg", "Internet connection problems"));
+    if (origin == CheckOrigin::User) ShowError(LangText("Msg", "Internet connection problems"));
   } else if (latest <= VersionNumber) {
     ShowInfo(LangText("Msg", "No Update"), LangText("Msg", "No Update Text"));
   } else if (AskYesNo(LangText("Msg", "New Update"), LangText("Msg", "New Update Text"), MessageIcon::Question)) {
@@ -58,6 +58,6 @@ void ScheduledUpdateCheck(int64_t now, const VersionFetch& fetch) {
   if (!days) return;
   if (int64_t{settings.updateDate} + *days * kSecondsPerDay >= now) return;
   if (AskYesNo(LangText("Msg", "Check for Updates"), LangText("Msg", "Ask check for updates"), MessageIcon::Question))
-    CheckForUpdates(fetch);
+    CheckForUpdates(fetch, CheckOrigin::Schedule);
   settings.updateDate = static_cast<int32_t>(now);
 }

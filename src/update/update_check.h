@@ -14,9 +14,14 @@ using VersionFetch = std::function<std::string(const std::string& url, const std
 // names instead (a mirror, or a test's own server).
 std::string UpdateInformationUrl();
 
-// Fetches the latest version number and tells the user: a connection error when none could be read,
-// "no update" up to our own version, and above it the offer to open the program's web page.
-void CheckForUpdates(const VersionFetch& fetch);
+// Who started a check: the user's command, or the start-up schedule.
+enum class CheckOrigin { User, Schedule };
+
+// Fetches the latest version number and tells the user: "no update" up to our own version, and above
+// it the offer to open the program's web page. When no number could be read (no connection, no
+// answer, no number), a check the user started says so; a scheduled one stays quiet, as the
+// schedule would otherwise greet everyone who works offline with an error.
+void CheckForUpdates(const VersionFetch& fetch, CheckOrigin origin);
 
 // Days between scheduled checks for an "Update Range" value; nothing for 5, which never checks.
 std::optional<int> UpdateIntervalDays(int32_t updateRange);

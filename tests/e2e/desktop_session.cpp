@@ -51,8 +51,8 @@ DesktopSession RunDesktopSession(const DesktopRun& run) {
       "/usr/libexec/at-spi-bus-launcher --launch-immediately &\n"
       "read=" + Quote(std::string(TESTS_SOURCE_DIR) + "/e2e/read_window.py") + "\n"
       "opened=" + Quote(scratch.File("opened")) + "\n"
-      "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 " + run.environment + " " + Quote(VANTOREL_EXE) + " " + run.arguments +
-      " & pid=$!\n";
+      "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 " + run.environment + " " + run.launcher + " " + Quote(VANTOREL_EXE) + " " +
+      run.arguments + " & pid=$!\n";
   if (!run.firstWindow.empty())
     inner += "window=$(timeout 30 xdotool search --sync --onlyvisible --name " + Quote(run.firstWindow) + " | head -n 1)\n";
   inner += run.steps +

@@ -15,6 +15,7 @@ struct DesktopRun {
   std::string folder;       // the program's current folder; empty: the test's
   std::string config;       // config.ini to start with; empty: none
   std::string environment;  // further NAME=value words for the program
+  std::string launcher;     // a command that starts the program (taskset -c 0, say); empty: none
 };
 
 struct AccessibleNode {

@@ -270,7 +270,7 @@ TEST_F(PreferencesTest, TheFontChooserExtendsTheFontsAndSetsSizeAndStyle) {
   answers_.font = chosen;
   font.browse->click();
   ASSERT_EQ(answers_.fontAsked.size(), 1u);
-  EXPECT_EQ(answers_.fontAsked[0].family(), "Arial");
+  EXPECT_EQ(answers_.fontAsked[0].family(), "Liberation Sans");  // what Arial draws with
   EXPECT_EQ(answers_.fontAsked[0].pointSize(), 14);
   EXPECT_FALSE(answers_.fontAsked[0].bold() || answers_.fontAsked[0].italic());
   EXPECT_EQ(settings.fonts, "Arial,Tahoma,Verdana,Times New Roman");

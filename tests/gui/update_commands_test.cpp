@@ -89,3 +89,20 @@ TEST(UpdateCommands, TheStartUpCheckAsksOnlyWhenItsTimeHasCome) {
   }
   job.runKeyword.clear();
 }
+
+// Everyone who works offline would meet the scheduled check's error once a month: only the check
+// the user asks for tells that the server could not be reached.
+TEST(UpdateCommands, OnlyTheUsersCheckReportsAnUnreachableServer) {
+  const ScopedEnvironment url("VANTOREL_UPDATE_URL",
+                              "http://127.0.0.1:" + std::to_string(LocalServer::ClosedPort()) + "/files/vantorel.dat");
+  RecordedDesktop desktop(true);
+  ResetSettings(DefaultSet::Window);
+  settings.updateRange = 0;
+  settings.updateDate = static_cast<int32_t>(LocalSecondsNow() - 2 * kDay);
+  MainWindow window;
+  window.Prepare();  // asks, is answered Yes, and cannot connect
+  EXPECT_EQ(desktop.Boxes(), std::vector<std::string>{kAskToCheck});
+
+  window.Run(Command::CheckForNewVersion);
+  EXPECT_EQ(desktop.Boxes(), (std::vector<std::string>{kAskToCheck, "Error: Internet connection problems!"}));
+}

@@ -1,4 +1,5 @@
 #include "platform/font.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,21 @@ const FontCase kFontCases[] = {
     {"DejaVu Sans", "DejaVu Sans"},
     {"dejavu sans", "DejaVu Sans"},
     {"Liberation Serif", "Liberation Serif"},
+    {"DejaVu Sans [PfEd]", "DejaVu Sans"},  // a family with its foundry, as choosers write it
+    {"Liberation Serif [1ASC]", "Liberation Serif"},
     {"Arail", ""},
     {"NoSuchFont", ""},
+    {"NoSuchFont [PfEd]", ""},
+    {"DejaVu Sans [PfEd", ""},
     {"", ""},
 };
+
+// What fontconfig's own matcher makes of a name.
+std::string FcMatchFamily(const std::string& name) {
+  std::string family;
+  RunCommand("fc-match -f '%{family[0]}' " + Quote(name), &family);
+  return family;
+}
 
 }  // namespace
 
@@ -36,6 +48,20 @@ TEST(Font, LoadsInstalledFamiliesAndTheirSubstitutesButNotMisspeltNames) {
       }
     }
   }
+}
+
+// A generic family, in fontconfig's spelling or in Qt's, is whatever the system's rules choose for it.
+TEST(Font, GenericFamiliesLoadAsTheSystemResolvesThem) {
+  const std::pair<const char*, const char*> cases[] = {{"Sans Serif", "sans-serif"}, {"sans-serif", "sans-serif"},
+                                                       {"Serif", "serif"},           {"MONOSPACE", "monospace"}};
+  for (const auto& [name, generic] : cases) {
+    const std::string expected = FcMatchFamily(generic);
+    ASSERT_FALSE(expected.empty()) << generic;
+    const std::optional<Font> font = Font::Load(name, 12);
+    ASSERT_TRUE(font) << name;
+    EXPECT_EQ(font->Family(), expected) << name;
+  }
+  EXPECT_FALSE(Font::Load("Sans Serif [PfEd]", 12));  // no foundry makes a generic family
 }
 
 TEST(Font, PointsBecomePixelsAt96DotsPerInch) {

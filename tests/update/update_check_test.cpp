@@ -95,7 +95,7 @@ TEST_F(UpdateCheck, EachAnswerOfTheServerGetsItsMessage) {
     answer = c.answer;
     shown.clear();
     opened.clear();
-    CheckForUpdates(ShortFetch);
+    CheckForUpdates(ShortFetch, CheckOrigin::User);
     EXPECT_EQ(Boxes(), std::vector<std::string>{c.box}) << c.name;
     EXPECT_EQ(opened, c.opened) << c.name;
     EXPECT_NE(server.Request().find("\r\nUser-Agent: Tarnwick 2.5\r\n"), std::string::npos) << c.name;
@@ -104,14 +104,52 @@ TEST_F(UpdateCheck, EachAnswerOfTheServerGetsItsMessage) {
   const ScopedEnvironment refused("VANTOREL_UPDATE_URL",
                                   "http://127.0.0.1:" + std::to_string(LocalServer::ClosedPort()) + "/files/vantorel.dat");
   shown.clear();
-  CheckForUpdates(ShortFetch);
+  CheckForUpdates(ShortFetch, CheckOrigin::User);
   EXPECT_EQ(Boxes(), std::vector<std::string>{kConnectionError});
+}
+
+// The schedule runs for everyone, also offline: only what it found is worth a message.
+TEST_F(UpdateCheck, AScheduledCheckThatReadsNoVersionStaysQuiet) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> pieces;
+    LocalServer::Mode mode;
+    std::vector<std::string> boxes;
+  };
+  const Case cases[] = {
+      {"newer", {kHeaders + "251"}, LocalServer::Mode::Answer, {kNewUpdate}},
+      {"the same", {kHeaders + "250"}, LocalServer::Mode::Answer, {kNoUpdate}},
+      {"garbage", {kHeaders + "abc"}, LocalServer::Mode::Answer, {}},
+      {"silent", {}, LocalServer::Mode::Held, {}},
+  };
+  answer = false;
+  for (const Case& c : cases) {
+    LocalServer server(c.pieces, c.mode);
+    ASSERT_TRUE(server.Ok());
+    const ScopedEnvironment url("VANTOREL_UPDATE_URL", server.Url());
+    shown.clear();
+    CheckForUpdates(ShortFetch, CheckOrigin::Schedule);
+    EXPECT_EQ(Boxes(), c.boxes) << c.name;
+  }
+  const ScopedEnvironment refused("VANTOREL_UPDATE_URL",
+                                  "http://127.0.0.1:" + std::to_string(LocalServer::ClosedPort()) + "/files/vantorel.dat");
+  shown.clear();
+  CheckForUpdates(ShortFetch, CheckOrigin::Schedule);
+  EXPECT_EQ(Boxes(), std::vector<std::string>{});
+
+  // At start-up: the question, a Yes, and nothing after it.
+  ResetSettings(DefaultSet::Window);
+  settings.updateRange = 0;
+  settings.updateDate = 0;
+  answer = true;
+  ScheduledUpdateCheck(1'750'000'000, ShortFetch);
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Check for Updates: Do you want to check for updates?"});
 }
 
 TEST_F(UpdateCheck, TheQuestionIsAnIconedYesNoBox) {
   LocalServer server({kHeaders + "251"});
   const ScopedEnvironment url("VANTOREL_UPDATE_URL", server.Url());
-  CheckForUpdates(ShortFetch);
+  CheckForUpdates(ShortFetch, CheckOrigin::User);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_TRUE(shown[0].yesNo);
   EXPECT_EQ(shown[0].icon, MessageIcon::Question);

@@ -4,6 +4,7 @@
 #include "gui/preferences/colour_items.h"
 #include "gui/preferences/page_builder.h"
 #include "gui/preferences/preference_texts.h"
+#include "platform/font.h"
 #include "platform/text_trim.h"
 #include "texts/language_table.h"
 
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -47,17 +50,29 @@ int StyleOf(const QFont& font) {
          (font.strikeOut() ? kStrikeout : 0);
 }
 
+// The installed family a font name draws with, as the watermark resolves it; none when it loads none.
+std::optional<std::string> DrawnFamily(const QString& name) {
+  const std::optional<Font> font = Font::Load(name.toStdString(), 12);
+  return font ? std::optional<std::string>(font->Family()) : std::nullopt;
+}
+
 void ChooseFont(const PreferencePages& pages, const Choosers& choosers) {
   const RowControls& fontRow = *pages.RowFor(&Settings::font);
   QLineEdit* sizeField = pages.RowFor(&Settings::fontSize)->field;
   QComboBox* styleList = pages.RowFor(&Settings::fontStyle)->list;
-  QFont preselected(fontRow.list->currentText());
+  const QString current = fontRow.list->currentText();
+  // The chooser lists installed families only: a name that loads through an alias (Arial) opens
+  // on the family it draws with, not on the chooser's default.
+  const std::optional<std::string> currentFamily = DrawnFamily(current);
+  QFont preselected(currentFamily ? QString::fromStdString(*currentFamily) : current);
   if (const int points = sizeField->text().toInt(); points > 0) preselected.setPointSize(points);
   const std::optional<QFont> chosen = choosers.font(preselected);
   if (!chosen) return;
 
   QString name = chosen->family();
   name.remove(',');  // a comma would split the name in "Fonts"
+  // The same face under another name keeps the name the user gave it.
+  if (currentFamily && DrawnFamily(name) == currentFamily) name = current;
   const int points = chosen->pointSize() > 0 ? chosen->pointSize() : static_cast<int>(std::lround(chosen->pointSizeF()));
   const SettingRow& offered = *fontRow.row->companion;
   const std::vector<std::string> parts = ListParts(SettingText(offered));
