@@ -5,6 +5,7 @@
 #   share/vantorel/gfx/*.zip, share/vantorel/vantorel.html, share/vantorel/manual/*.png
 #   share/applications/vantorel.desktop, share/icons/hicolor/*/apps/vantorel.{png,svg}
 #   share/man/man1/vantorel.1.gz
+#   share/doc/vantorel/copyright and changelog.gz (what a Debian package must carry)
 include(GNUInstallDirs)
 find_program(GZIP gzip REQUIRED)
 
@@ -47,7 +48,17 @@ add_custom_command(OUTPUT ${icon_files}
   COMMENT "Rendering the application icon"
   VERBATIM)
 
-add_custom_target(program_files ALL DEPENDS ${man_page}.gz ${manual} ${icon_files})
+# Compressed without a name or time, like the man page, so that the package's bytes stay the same.
+set(changelog ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+add_custom_command(OUTPUT ${changelog}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/debian/changelog ${CMAKE_BINARY_DIR}/doc/changelog
+  COMMAND ${GZIP} -9nf ${CMAKE_BINARY_DIR}/doc/changelog
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/debian/changelog
+  COMMENT "Compressing the changelog"
+  VERBATIM)
+
+add_custom_target(program_files ALL DEPENDS ${man_page}.gz ${manual} ${icon_files} ${changelog})
 add_dependencies(vantorel program_files)
 
 install(TARGETS vantorel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -59,9 +70,11 @@ install(FILES ${PROJECT_SOURCE_DIR}/assets/app/vantorel.desktop DESTINATION ${CM
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${app_icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${changelog}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vantorel)
 
-# cpack -G DEB: the libraries' packages come from dpkg-shlibdeps; the fonts and the desktop opener
-# are read or run, not linked, so they are named here.
+# cpack -G DEB: the libraries' packages come from dpkg-shlibdeps, run by cmake/deb_depends.cmake;
+# the fonts and the desktop opener are read or run, not linked, so they are named here.
 set(CPACK_PACKAGE_NAME vantorel)
 set(CPACK_PACKAGE_VENDOR Tarnwick)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Batch converter from Windows bitmaps to 23 image formats")
@@ -74,7 +87,8 @@ set(CPACK_PACKAGE_HOMEPAGE_URL "https://tarnwick.example/")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/deb_depends.cmake)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, xdg-utils")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

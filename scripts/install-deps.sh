@@ -23,7 +23,7 @@ packages=(
   # and xprop, which reads the window's class and icon as a task bar does
   x11-utils
   # packaging: the Debian package's library dependencies, the desktop entry and the man page checks
-  dpkg-dev desktop-file-utils groff man-db
+  dpkg-dev file desktop-file-utils groff man-db lintian
   # fuzzing (scripts/fuzz.sh and its short run among the tests): clang and its libFuzzer runtime
   clang libclang-rt-14-dev
 )

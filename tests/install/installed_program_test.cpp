@@ -90,7 +90,8 @@ TEST_F(InstalledProgram, LaysOutTheProgramItsDataAndWhatTheDesktopLooksFor) {
   for (const char* name :
        {"./share/icons/hicolor/scalable/apps/vantorel.svg", "./share/man/man1/vantorel.1.gz",
         "./share/applications/vantorel.desktop", "./share/vantorel/gfx/handdrawn.zip",
-        "./share/vantorel/gfx/outline.zip", "./share/vantorel/vantorel.html"})
+        "./share/vantorel/gfx/outline.zip", "./share/vantorel/vantorel.html", "./share/doc/vantorel/copyright",
+        "./share/doc/vantorel/changelog.gz"})
     expected.push_back(name);
   std::string pictures;
   RunCommand("cd " + Quote(std::string(PROJECT_DIR) + "/doc") + " && ls manual/*.png", &pictures);
@@ -144,17 +145,23 @@ TEST_F(InstalledProgram, ConvertsFromItsBinFolder) {
   EXPECT_EQ(IdentifySize(work.File("a.png"), "PNG"), "12x8");
 }
 
+// Packs the build folder with cpack into `folder` and returns the .deb's path ("" if cpack failed,
+// with its output in `log`).
+std::string PackDeb(const ScratchFolder& folder, std::string* log) {
+  if (RunCommand("cd " + Quote(folder.Path()) + " && cpack -G DEB --config " +
+                     Quote(std::string(BUILD_DIR) + "/CPackConfig.cmake") + " -B " + Quote(folder.Path()),
+                 log) != 0)
+    return "";
+  return folder.File("vantorel_2.5_amd64.deb");
+}
+
 // The package holds the installed tree under /usr and names the packages of the libraries the
-// program links, which dpkg-shlibdeps reads from the executable.
+// program and its modules link, which dpkg-shlibdeps reads from the ELF files.
 TEST_F(InstalledProgram, TheDebianPackageHoldsTheSameTreeAndNamesTheLibrariesPackages) {
   ScratchFolder packing;
   std::string output;
-  ASSERT_EQ(RunCommand("cd " + Quote(packing.Path()) + " && cpack -G DEB --config " +
-                           Quote(std::string(BUILD_DIR) + "/CPackConfig.cmake") + " -B " + Quote(packing.Path()),
-                       &output),
-            0)
-      << output;
-  const std::string deb = packing.File("vantorel_2.5_amd64.deb");
+  const std::string deb = PackDeb(packing, &output);
+  ASSERT_NE(deb, "") << output;
   std::string depends;
   ASSERT_EQ(RunCommand("dpkg-deb -f " + Quote(deb) + " Depends", &depends), 0) << depends;
   for (const char* package : {"libfreeimage3", "libdevil1c2", "libjxr0", "libopenjp2-7", "libarchive13", "libcairo2",
@@ -174,6 +181,37 @@ TEST_F(InstalledProgram, TheDebianPackageHoldsTheSameTreeAndNamesTheLibrariesPac
             0)
       << output;
   EXPECT_EQ(IdentifySize(packing.File("b.jpg"), "JPEG"), "10x6");
+}
+
+// Debian's own checker finds nothing to object to: a machine-readable copyright file, a changelog
+// compressed the same way every time, and no maintainer scripts, as the modules in /usr/lib/vantorel
+// are private and nothing needs ldconfig.
+TEST_F(InstalledProgram, LintianPassesTheDebianPackage) {
+  if (RunCommand("command -v lintian") != 0) GTEST_SKIP() << "lintian is not installed";
+  ScratchFolder packing;
+  std::string output;
+  const std::string deb = PackDeb(packing, &output);
+  ASSERT_NE(deb, "") << output;
+  // Exit status 2 means a tag of those levels; the lines starting "E:" and "W:" say which.
+  EXPECT_EQ(RunCommand("HOME=" + Quote(packing.Path()) + " lintian --fail-on error,warning " + Quote(deb) + " 2>&1",
+                       &output),
+            0)
+      << output;
+  for (const std::string& line : Lines(output)) EXPECT_NE(line.substr(0, 3), "W: ") << line;
+
+  std::string control;
+  ASSERT_EQ(RunCommand("dpkg-deb -e " + Quote(deb) + " " + Quote(packing.File("control")) + " && ls " +
+                           Quote(packing.File("control")),
+                       &control),
+            0)
+      << control;
+  EXPECT_EQ(control, "control\nmd5sums\n");
+
+  // gzip's header: no file name flag (bit 3 of byte 3) and a zero time (bytes 4 to 7).
+  const std::vector<uint8_t> changelog = ReadBytes(Installed("share/doc/vantorel/changelog.gz"));
+  ASSERT_GE(changelog.size(), 10u);
+  EXPECT_EQ(changelog[3] & 0x08, 0);
+  EXPECT_EQ(std::vector<uint8_t>(changelog.begin() + 4, changelog.begin() + 8), std::vector<uint8_t>(4, 0));
 }
 
 // A theme whose archive is missing gives way to the last listed one, so the saved configuration
