@@ -99,6 +99,13 @@ TEST_F(InstalledProgram, LaysOutTheProgramItsDataAndWhatTheDesktopLooksFor) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(Lines(listing), expected);
 
+  // The changelog is packed the same way every time: gzip's header has no file name flag (bit 3
+  // of byte 3) and a zero time (bytes 4 to 7).
+  const std::vector<uint8_t> changelog = ReadBytes(Installed("share/doc/vantorel/changelog.gz"));
+  ASSERT_GE(changelog.size(), 10u);
+  EXPECT_EQ(changelog[3] & 0x08, 0);
+  EXPECT_EQ(std::vector<uint8_t>(changelog.begin() + 4, changelog.begin() + 8), std::vector<uint8_t>(4, 0));
+
   for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
     const std::string side = std::to_string(size);
     EXPECT_EQ(IdentifySize(Installed("share/icons/hicolor/" + side + "x" + side + "/apps/vantorel.png"), "PNG"),
@@ -183,9 +190,8 @@ TEST_F(InstalledProgram, TheDebianPackageHoldsTheSameTreeAndNamesTheLibrariesPac
   EXPECT_EQ(IdentifySize(packing.File("b.jpg"), "JPEG"), "10x6");
 }
 
-// Debian's own checker finds nothing to object to: a machine-readable copyright file, a changelog
-// compressed the same way every time, and no maintainer scripts, as the modules in /usr/lib/vantorel
-// are private and nothing needs ldconfig.
+// Debian's own checker finds nothing to object to: a machine-readable copyright file, a changelog,
+// and no maintainer scripts, as the modules in /usr/lib/vantorel are private and need no ldconfig.
 TEST_F(InstalledProgram, LintianPassesTheDebianPackage) {
   if (RunCommand("command -v lintian") != 0) GTEST_SKIP() << "lintian is not installed";
   ScratchFolder packing;
@@ -206,12 +212,6 @@ TEST_F(InstalledProgram, LintianPassesTheDebianPackage) {
             0)
       << control;
   EXPECT_EQ(control, "control\nmd5sums\n");
-
-  // gzip's header: no file name flag (bit 3 of byte 3) and a zero time (bytes 4 to 7).
-  const std::vector<uint8_t> changelog = ReadBytes(Installed("share/doc/vantorel/changelog.gz"));
-  ASSERT_GE(changelog.size(), 10u);
-  EXPECT_EQ(changelog[3] & 0x08, 0);
-  EXPECT_EQ(std::vector<uint8_t>(changelog.begin() + 4, changelog.begin() + 8), std::vector<uint8_t>(4, 0));
 }
 
 // A theme whose archive is missing gives way to the last listed one, so the saved configuration
