@@ -22,6 +22,13 @@ const SettingRow& RowOf(const SettingField& field) {
 }
 
 std::string ValueText(const OptionRow& row) {
+  switch (row.effect) {
+    case OptionEffect::Input: return "path";
+    case OptionEffect::Output: return "folder";
+    case OptionEffect::Conversion: return "extension";
+    case OptionEffect::Profile: return "file";
+    default: break;
+  }
   switch (row.form) {
     case ValueForm::Num: return "number";
     case ValueForm::Real: return "real";
