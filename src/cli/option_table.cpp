@@ -12,32 +12,39 @@ namespace {
 
 using Switch = int8_t Settings::*;
 
-OptionRow Setting(std::string_view name, ValueForm form, SettingField target, Switch turnsOn = nullptr,
-                  int8_t turnsOnValue = 1) {
+OptionRow Setting(std::string_view name, std::string_view description, ValueForm form, SettingField target,
+                  Switch turnsOn = nullptr, int8_t turnsOnValue = 1) {
   OptionRow row;
   row.longName = name;
+  row.description = description;
   row.form = form;
   row.target = target;
   row.turnsOn = turnsOn;
   row.turnsOnValue = turnsOnValue;
   return row;
 }
-OptionRow Num(std::string_view name, SettingField target, Switch turnsOn = nullptr) {
-  return Setting(name, ValueForm::Num, target, turnsOn);
+OptionRow Num(std::string_view name, std::string_view description, SettingField target, Switch turnsOn = nullptr) {
+  return Setting(name, description, ValueForm::Num, target, turnsOn);
 }
-OptionRow Word(std::string_view name, SettingField target) { return Setting(name, ValueForm::Word, target); }
-OptionRow Text(std::string_view name, SettingField target, Switch turnsOn = nullptr, int8_t turnsOnValue = 1) {
-  return Setting(name, ValueForm::Text, target, turnsOn, turnsOnValue);
+OptionRow Word(std::string_view name, std::string_view description, SettingField target) {
+  return Setting(name, description, ValueForm::Word, target);
 }
-OptionRow Flag(std::string_view name, SettingField target, int32_t fixedValue = 1, Switch turnsOn = nullptr) {
-  OptionRow row = Setting(name, ValueForm::None, target, turnsOn);
+OptionRow Text(std::string_view name, std::string_view description, SettingField target, Switch turnsOn = nullptr,
+               int8_t turnsOnValue = 1) {
+  return Setting(name, description, ValueForm::Text, target, turnsOn, turnsOnValue);
+}
+OptionRow Flag(std::string_view name, std::string_view description, SettingField target, int32_t fixedValue = 1,
+               Switch turnsOn = nullptr) {
+  OptionRow row = Setting(name, description, ValueForm::None, target, turnsOn);
   row.fixedValue = fixedValue;
   return row;
 }
-OptionRow Job(std::string_view name, std::string_view shortName, ValueForm form, OptionEffect effect) {
+OptionRow Job(std::string_view name, std::string_view shortName, std::string_view description, ValueForm form,
+              OptionEffect effect) {
   OptionRow row;
   row.longName = name;
   row.shortName = shortName;
+  row.description = description;
   row.form = form;
   row.effect = effect;
   row.scope = OptionScope::CommandLineOnly;
@@ -50,123 +57,128 @@ OptionRow Only(OptionRow row, OptionScope scope) {
 
 using S = Settings;
 
+// The Input settings only ever apply to sources other than bitmaps, which this program does not read.
+#define STORED_ONLY "; it is kept in profiles and does not change the conversion of bitmaps."
+#define DEPTH(format) "Bit depth of " format " outputs in bits per pixel; 0 picks one from the source image."
+
 // clang-format off
 const OptionRow kRows[] = {
-    Job("--INPUT", "-I", ValueForm::Text, OptionEffect::Input),
-    Job("--OUTPUT", "-O", ValueForm::Text, OptionEffect::Output),
-    Job("--CONVERSION", "-C", ValueForm::Text, OptionEffect::Conversion),
-    Word("--DDS-LOAD-AS", &S::ddsLoadAs),
-    Word("--GIF-FRAME-LOADING", &S::gifFrameLoading),
-    Word("--ICO-FRAME-LOADING", &S::icoFrameLoading),
-    Word("--RAW-LOAD-AS", &S::rawLoadAs),
-    Num("--RAW-HEADER-SIZE", &S::rawHeaderSize),
-    Num("--RAW-WIDTH", &S::rawImageWidth),
-    Num("--RAW-HEIGHT", &S::rawImageHeight),
-    Word("--RAW-TONE-MAPPING", &S::rawToneMapping),
-    Word("--TIFF-FRAME-LOADING", &S::tiffFrameLoading),
-    Num("--BMP-BPP", &S::bmpBpp),
-    Word("--BMP-COMPRESSION", &S::bmpCompression),
-    Word("--BMP-COLOR-TABLE", &S::bmpColorTable),
-    Num("--DDS-BPP", &S::ddsBpp),
-    Num("--EXR-BPP", &S::exrBpp),
-    Word("--EXR-COMPRESSION", &S::exrCompression),
-    Num("--GIF-BPP", &S::gifBpp),
-    Num("--HDR-BPP", &S::hdrBpp),
-    Num("--ICO-BPP", &S::icoBpp),
-    Num("--J2K-BPP", &S::j2kBpp),
-    Num("--JNG-BPP", &S::jngBpp),
-    Num("--JP2-BPP", &S::jp2Bpp),
-    Num("--JPG-BPP", &S::jpgBpp),
-    Num("--JPG-QUALITY", &S::jpgQuality),
-    Word("--JPG-CHROMA", &S::jpgChroma),
-    Word("--JPG-SAVE-AS", &S::jpgSaveAs),
-    Num("--JXR-BPP", &S::jxrBpp),
-    Num("--PBM-BPP", &S::pbmBpp),
-    Num("--PCX-BPP", &S::pcxBpp),
-    Num("--PFM-BPP", &S::pfmBpp),
-    Num("--PGM-BPP", &S::pgmBpp),
-    Num("--PNG-BPP", &S::pngBpp),
-    Word("--PNG-COMPRESSION", &S::pngCompression),
-    Flag("--PNG-INTERLACED", &S::pngInterlaced),
-    Num("--PPM-BPP", &S::ppmBpp),
-    Num("--PSD-BPP", &S::psdBpp),
-    Num("--TGA-BPP", &S::tgaBpp),
-    Word("--TGA-COMPRESSION", &S::tgaCompression),
-    Num("--TIFF-BPP", &S::tiffBpp),
-    Word("--TIFF-COMPRESSION", &S::tiffCompression),
-    Word("--TIFF-COLOR-MODEL", &S::tiffColorModel),
-    Num("--WBMP-BPP", &S::wbmpBpp),
-    Num("--WEBP-BPP", &S::webpBpp),
-    Num("--XPM-BPP", &S::xpmBpp),
-    Word("--ROTATION-TYPE", &S::imageRotationType),
-    Num("--ROTATION", &S::imageRotation, &S::doImageRotation),
-    Text("--ROTATION-BACK-COLOR", &S::imageRotationBackColor),
-    Num("--WIDTH", &S::imageWidth, &S::doImageResize),
-    Word("--WIDTH-UNIT", &S::imageWidthUnit),
-    Num("--HEIGHT", &S::imageHeight, &S::doImageResize),
-    Word("--HEIGHT-UNIT", &S::imageHeightUnit),
-    Flag("--KEEP-ASPECT-RATIO", &S::keepAspectRatio),
-    Word("--RESIZE-TYPE", &S::imageResizeType),
-    Word("--RESIZE-ALGORITHM", &S::imageResizeAlgorithm),
-    Flag("--FLIP-HORIZONTAL", &S::doImageFlipHorizontal),
-    Flag("--FLIP-VERTICAL", &S::doImageFlipVertical),
-    Num("--BRIGHTNESS", &S::imageBrightness, &S::doImageColorCorrection),
-    Num("--CONTRAST", &S::imageContrast, &S::doImageColorCorrection),
-    Setting("--GAMMA", ValueForm::Real, &S::imageGamma, &S::doImageColorCorrection),
-    Flag("--INVERT", &S::imageInvert, 1, &S::doImageColorCorrection),
-    Flag("--GREYSCALE", &S::doImageGreyscale),
-    Num("--THRESHOLD", &S::imageThreshold, &S::doImageThreshold),
-    Num("--FR-SOLID-LEFT", &S::solidLeft, &S::doFrame),
-    Num("--FR-SOLID-RIGHT", &S::solidRight, &S::doFrame),
-    Num("--FR-SOLID-TOP", &S::solidTop, &S::doFrame),
-    Num("--FR-SOLID-BOTTOM", &S::solidBottom, &S::doFrame),
-    Text("--FR-SOLID-LEFT-COLOR", &S::solidLeftColor),
-    Text("--FR-SOLID-RIGHT-COLOR", &S::solidRightColor),
-    Text("--FR-SOLID-TOP-COLOR", &S::solidTopColor),
-    Text("--FR-SOLID-BOTTOM-COLOR", &S::solidBottomColor),
-    Only(Num("--FR-SOLID-OPACITY", &S::solidOpacity), OptionScope::CommandLineOnly),
+    Job("--INPUT", "-I", "The bitmap, list file (.txt or .lst, one path a line) or folder to convert; it starts a console run.", ValueForm::Text, OptionEffect::Input),
+    Job("--OUTPUT", "-O", "The existing folder that receives the outputs; without it they go to the input folder, or to the folder of the input file or list.", ValueForm::Text, OptionEffect::Output),
+    Job("--CONVERSION", "-C", "The output format, named by its extension, such as jpg or png.", ValueForm::Text, OptionEffect::Conversion),
+    Word("--DDS-LOAD-AS", "How DDS sources are read" STORED_ONLY, &S::ddsLoadAs),
+    Word("--GIF-FRAME-LOADING", "Which frames of a GIF source are read" STORED_ONLY, &S::gifFrameLoading),
+    Word("--ICO-FRAME-LOADING", "Which frames of an icon source are read" STORED_ONLY, &S::icoFrameLoading),
+    Word("--RAW-LOAD-AS", "How camera raw sources are read" STORED_ONLY, &S::rawLoadAs),
+    Num("--RAW-HEADER-SIZE", "Header bytes of a headerless raw source" STORED_ONLY, &S::rawHeaderSize),
+    Num("--RAW-WIDTH", "Width in pixels of a headerless raw source" STORED_ONLY, &S::rawImageWidth),
+    Num("--RAW-HEIGHT", "Height in pixels of a headerless raw source" STORED_ONLY, &S::rawImageHeight),
+    Word("--RAW-TONE-MAPPING", "Tone mapping of raw sources" STORED_ONLY, &S::rawToneMapping),
+    Word("--TIFF-FRAME-LOADING", "Which pages of a TIFF source are read" STORED_ONLY, &S::tiffFrameLoading),
+    Num("--BMP-BPP", DEPTH("BMP"), &S::bmpBpp),
+    Word("--BMP-COMPRESSION", "Compression of BMP outputs: none, or rle for run-length encoding.", &S::bmpCompression),
+    Word("--BMP-COLOR-TABLE", "Colour table of 8-bit BMP outputs: auto writes all 256 entries, exact only the colours the image uses.", &S::bmpColorTable),
+    Num("--DDS-BPP", DEPTH("DDS"), &S::ddsBpp),
+    Num("--EXR-BPP", DEPTH("EXR"), &S::exrBpp),
+    Word("--EXR-COMPRESSION", "Compression of EXR outputs: none, zip, piz, pxr24 or b44.", &S::exrCompression),
+    Num("--GIF-BPP", DEPTH("GIF"), &S::gifBpp),
+    Num("--HDR-BPP", DEPTH("HDR"), &S::hdrBpp),
+    Num("--ICO-BPP", DEPTH("icon"), &S::icoBpp),
+    Num("--J2K-BPP", DEPTH("J2K"), &S::j2kBpp),
+    Num("--JNG-BPP", DEPTH("JNG"), &S::jngBpp),
+    Num("--JP2-BPP", DEPTH("JP2"), &S::jp2Bpp),
+    Num("--JPG-BPP", DEPTH("JPEG"), &S::jpgBpp),
+    Num("--JPG-QUALITY", "JPEG quality, 1 to 100: a higher one gives a better picture and a larger file.", &S::jpgQuality),
+    Word("--JPG-CHROMA", "Chroma subsampling of JPEG outputs: none (4:4:4), low (4:2:2), medium (4:2:0) or high (4:1:1).", &S::jpgChroma),
+    Word("--JPG-SAVE-AS", "Kind of JPEG written: standard, simple (baseline), optimized or progressive.", &S::jpgSaveAs),
+    Num("--JXR-BPP", DEPTH("JPEG XR"), &S::jxrBpp),
+    Num("--PBM-BPP", DEPTH("PBM"), &S::pbmBpp),
+    Num("--PCX-BPP", DEPTH("PCX"), &S::pcxBpp),
+    Num("--PFM-BPP", DEPTH("PFM"), &S::pfmBpp),
+    Num("--PGM-BPP", DEPTH("PGM"), &S::pgmBpp),
+    Num("--PNG-BPP", DEPTH("PNG"), &S::pngBpp),
+    Word("--PNG-COMPRESSION", "Compression of PNG outputs: none, or zlib1, zlib6 or zlib9 for zlib level 1, 6 or 9.", &S::pngCompression),
+    Flag("--PNG-INTERLACED", "Writes PNG outputs with Adam7 interlacing.", &S::pngInterlaced),
+    Num("--PPM-BPP", DEPTH("PPM"), &S::ppmBpp),
+    Num("--PSD-BPP", DEPTH("PSD"), &S::psdBpp),
+    Num("--TGA-BPP", DEPTH("TGA"), &S::tgaBpp),
+    Word("--TGA-COMPRESSION", "Compression of TGA outputs: none, or rle for run-length encoding.", &S::tgaCompression),
+    Num("--TIFF-BPP", DEPTH("TIFF"), &S::tiffBpp),
+    Word("--TIFF-COMPRESSION", "Compression of TIFF outputs: none, ccittfax3, ccittfax4, packbits, deflate, adobedeflate, lzw, jpeg or logluv.", &S::tiffCompression),
+    Word("--TIFF-COLOR-MODEL", "Colour model of TIFF outputs.", &S::tiffColorModel),
+    Num("--WBMP-BPP", DEPTH("WBMP"), &S::wbmpBpp),
+    Num("--WEBP-BPP", DEPTH("WebP"), &S::webpBpp),
+    Num("--XPM-BPP", DEPTH("XPM"), &S::xpmBpp),
+    Word("--ROTATION-TYPE", "Kind of rotation: simple grows the canvas to hold the turned image and fills the corners with the back colour, advanced turns about the centre and keeps the size.", &S::imageRotationType),
+    Num("--ROTATION", "Turns the image by this many degrees (1 to 359) and switches rotation on.", &S::imageRotation, &S::doImageRotation),
+    Text("--ROTATION-BACK-COLOR", "Colour of the corners a simple rotation uncovers.", &S::imageRotationBackColor),
+    Num("--WIDTH", "Target width in the width unit; switches resizing on, which needs --height as well.", &S::imageWidth, &S::doImageResize),
+    Word("--WIDTH-UNIT", "Whether --width counts pixels or percent of the image's width.", &S::imageWidthUnit),
+    Num("--HEIGHT", "Target height in the height unit; switches resizing on, which needs --width as well.", &S::imageHeight, &S::doImageResize),
+    Word("--HEIGHT-UNIT", "Whether --height counts pixels or percent of the image's height.", &S::imageHeightUnit),
+    Flag("--KEEP-ASPECT-RATIO", "The longer side takes its target size and the other follows the image's proportions.", &S::keepAspectRatio),
+    Word("--RESIZE-TYPE", "Which images are resized: allimages every one, largeimages all but those smaller than the target in both directions.", &S::imageResizeType),
+    Word("--RESIZE-ALGORITHM", "Filter used to resize.", &S::imageResizeAlgorithm),
+    Flag("--FLIP-HORIZONTAL", "Mirrors the image left to right.", &S::doImageFlipHorizontal),
+    Flag("--FLIP-VERTICAL", "Mirrors the image top to bottom.", &S::doImageFlipVertical),
+    Num("--BRIGHTNESS", "Brightness change in percent, -100 to 100; switches colour correction on.", &S::imageBrightness, &S::doImageColorCorrection),
+    Num("--CONTRAST", "Contrast change in percent, -100 to 100; switches colour correction on.", &S::imageContrast, &S::doImageColorCorrection),
+    Setting("--GAMMA", "Gamma, 0.01 to 9.99, where 1.0 leaves the image as it is; switches colour correction on.", ValueForm::Real, &S::imageGamma, &S::doImageColorCorrection),
+    Flag("--INVERT", "Inverts the colours; switches colour correction on.", &S::imageInvert, 1, &S::doImageColorCorrection),
+    Flag("--GREYSCALE", "Converts the image to shades of grey.", &S::doImageGreyscale),
+    Num("--THRESHOLD", "Turns the image into black and white at this level, 0 to 255; switches the threshold on.", &S::imageThreshold, &S::doImageThreshold),
+    Num("--FR-SOLID-LEFT", "Width in pixels of the frame's left band; switches the frame on.", &S::solidLeft, &S::doFrame),
+    Num("--FR-SOLID-RIGHT", "Width in pixels of the frame's right band; switches the frame on.", &S::solidRight, &S::doFrame),
+    Num("--FR-SOLID-TOP", "Height in pixels of the frame's top band; switches the frame on.", &S::solidTop, &S::doFrame),
+    Num("--FR-SOLID-BOTTOM", "Height in pixels of the frame's bottom band; switches the frame on.", &S::solidBottom, &S::doFrame),
+    Text("--FR-SOLID-LEFT-COLOR", "Colour of the frame's left band.", &S::solidLeftColor),
+    Text("--FR-SOLID-RIGHT-COLOR", "Colour of the frame's right band.", &S::solidRightColor),
+    Text("--FR-SOLID-TOP-COLOR", "Colour of the frame's top band.", &S::solidTopColor),
+    Text("--FR-SOLID-BOTTOM-COLOR", "Colour of the frame's bottom band.", &S::solidBottomColor),
+    Only(Num("--FR-SOLID-OPACITY", "Opacity of the whole frame, from 0 (invisible) to 255 (opaque).", &S::solidOpacity), OptionScope::CommandLineOnly),
     // Profiles have always spelt the frame's opacity this way; the command line never has.
-    Only(Num("--WM-SOLID-OPACITY", &S::solidOpacity), OptionScope::ProfileOnly),
-    Text("--WM-TEXT", &S::text, &S::doWatermark, 1),
-    Text("--WM-FONT", &S::font),
-    Num("--WM-FONT-SIZE", &S::fontSize),
-    Num("--WM-FONT-LEADING", &S::fontLeading),
-    Text("--WM-FONT-COLOR", &S::fontColor),
-    Word("--WM-FONT-STYLE", &S::fontStyle),
-    Word("--WM-FONT-EFFECT", &S::fontEffect),
-    Flag("--WM-TEXT-ANTIALIASING", &S::textAntialiasing),
-    Word("--WM-TEXT-ALIGNMENT", &S::textAlignment),
-    Num("--WM-TEXT-PADDING", &S::textPadding),
-    Num("--WM-TEXT-OPACITY", &S::textOpacity),
-    Text("--WM-BACK-COLOR", &S::backColor),
-    Num("--WM-BACK-OPACITY", &S::backOpacity),
-    Word("--WM-TEXT-BOUNDARY", &S::textBoundary),
-    Word("--WM-TEXT-POSITION", &S::textPosition),
-    Num("--WM-TEXT-X-OFFSET", &S::textXOffset),
-    Num("--WM-TEXT-Y-OFFSET", &S::textYOffset),
-    Num("--WM-TEXT-ROTATION", &S::textRotation),
-    Word("--WM-TEXT-SIZE", &S::textSize),
-    Text("--WM-IMAGE", &S::image, &S::doWatermark, 2),
-    Flag("--WM-IMAGE-GREYSCALE", &S::imageGreyscale),
-    Num("--WM-IMAGE-OPACITY", &S::imageOpacity),
-    Word("--WM-IMAGE-BOUNDARY", &S::imageBoundary),
-    Word("--WM-IMAGE-POSITION", &S::imagePosition),
-    Num("--WM-IMAGE-X-OFFSET", &S::imageXOffset),
-    Num("--WM-IMAGE-Y-OFFSET", &S::imageYOffset),
-    Num("--WM-IMAGE-ROTATION", &S::imageWatermarkRotation),
-    Word("--WM-IMAGE-SIZE", &S::imageSize),
-    Text("--FILENAME-MASK", &S::filenameMask),
-    Word("--FILE-TIMESTAMP", &S::fileTimestamp),
-    Num("--FILE-TIMESTAMP-CUSTOM", &S::customTimestamp),
-    Flag("--NO-SUBFOLDERS", &S::keepSubfolders, 0),
-    Job("--PROFILE", "", ValueForm::Text, OptionEffect::Profile),
-    Job("--DEBUG", "-D", ValueForm::None, OptionEffect::Debug),
-    Job("--QUIET", "-Q", ValueForm::None, OptionEffect::Quiet),
-    Job("--PAUSE", "-P", ValueForm::None, OptionEffect::Pause),
-    // How many files are converted at once; 0 for one per available core.
-    Job("--THREADS", "", ValueForm::Num, OptionEffect::Threads),
+    Only(Num("--WM-SOLID-OPACITY", "Opacity of the whole frame, from 0 (invisible) to 255 (opaque).", &S::solidOpacity), OptionScope::ProfileOnly),
+    Text("--WM-TEXT", "Text of the watermark, where %eol% breaks the line and the file-name tokens of --filename-mask may stand; switches the text watermark on in place of a picture.", &S::text, &S::doWatermark, 1),
+    Text("--WM-FONT", "Font family of the text watermark.", &S::font),
+    Num("--WM-FONT-SIZE", "Size of the watermark's font in points.", &S::fontSize),
+    Num("--WM-FONT-LEADING", "Extra pixels between the lines of the watermark.", &S::fontLeading),
+    Text("--WM-FONT-COLOR", "Colour of the watermark's text.", &S::fontColor),
+    Word("--WM-FONT-STYLE", "Style of the watermark's font.", &S::fontStyle),
+    Word("--WM-FONT-EFFECT", "Line drawn under or through the watermark's text.", &S::fontEffect),
+    Flag("--WM-TEXT-ANTIALIASING", "Draws the watermark's text with smoothed edges.", &S::textAntialiasing),
+    Word("--WM-TEXT-ALIGNMENT", "Alignment of the lines of a watermark of several lines.", &S::textAlignment),
+    Num("--WM-TEXT-PADDING", "Pixels between the watermark's text and the edge of its box.", &S::textPadding),
+    Num("--WM-TEXT-OPACITY", "Opacity of the watermark's text, 0 to 255.", &S::textOpacity),
+    Text("--WM-BACK-COLOR", "Colour of the box behind the watermark's text.", &S::backColor),
+    Num("--WM-BACK-OPACITY", "Opacity of the box behind the watermark's text, 0 to 255.", &S::backOpacity),
+    Word("--WM-TEXT-BOUNDARY", "Whether the text watermark is placed within the whole image or within the frame.", &S::textBoundary),
+    Word("--WM-TEXT-POSITION", "Corner, edge or centre the text watermark is placed at.", &S::textPosition),
+    Num("--WM-TEXT-X-OFFSET", "Horizontal distance in pixels of the text watermark from its edge.", &S::textXOffset),
+    Num("--WM-TEXT-Y-OFFSET", "Vertical distance in pixels of the text watermark from its edge.", &S::textYOffset),
+    Num("--WM-TEXT-ROTATION", "Turns the text watermark by this many degrees (1 to 359).", &S::textRotation),
+    Word("--WM-TEXT-SIZE", "Size mode of the text watermark, which is always drawn at its natural size.", &S::textSize),
+    Text("--WM-IMAGE", "Picture file drawn as the watermark; switches the picture watermark on in place of a text.", &S::image, &S::doWatermark, 2),
+    Flag("--WM-IMAGE-GREYSCALE", "Draws the watermark picture in shades of grey.", &S::imageGreyscale),
+    Num("--WM-IMAGE-OPACITY", "Opacity of the watermark picture, 0 to 255.", &S::imageOpacity),
+    Word("--WM-IMAGE-BOUNDARY", "Whether the watermark picture is placed within the whole image or within the frame.", &S::imageBoundary),
+    Word("--WM-IMAGE-POSITION", "Corner, edge or centre the watermark picture is placed at.", &S::imagePosition),
+    Num("--WM-IMAGE-X-OFFSET", "Horizontal distance in pixels of the watermark picture from its edge.", &S::imageXOffset),
+    Num("--WM-IMAGE-Y-OFFSET", "Vertical distance in pixels of the watermark picture from its edge.", &S::imageYOffset),
+    Num("--WM-IMAGE-ROTATION", "Turns the watermark picture by this many degrees (1 to 359).", &S::imageWatermarkRotation),
+    Word("--WM-IMAGE-SIZE", "Size mode of the watermark picture, which is always drawn at its natural size.", &S::imageSize),
+    Text("--FILENAME-MASK", "Name of each output file, built from tokens such as %filename% and %ext%.", &S::filenameMask),
+    Word("--FILE-TIMESTAMP", "Modification time of each output: current (when written), original (the source's) or custom (--file-timestamp-custom).", &S::fileTimestamp),
+    Num("--FILE-TIMESTAMP-CUSTOM", "Modification time for --file-timestamp=custom, in seconds since 1970-01-01 00:00 local time.", &S::customTimestamp),
+    Flag("--NO-SUBFOLDERS", "Writes every output straight into the output folder instead of into the subfolder its source came from.", &S::keepSubfolders, 0),
+    Job("--PROFILE", "", "Applies the [CLI] group of this INI file at the place where the option stands.", ValueForm::Text, OptionEffect::Profile),
+    Job("--DEBUG", "-D", "Prints every setting used and each file's source, target and result.", ValueForm::None, OptionEffect::Debug),
+    Job("--QUIET", "-Q", "Prints nothing but errors.", ValueForm::None, OptionEffect::Quiet),
+    Job("--PAUSE", "-P", "Waits for a key before ending.", ValueForm::None, OptionEffect::Pause),
+    Job("--THREADS", "", "How many files are converted at once, at most 256: 0 (the default) one per available core, 1 one at a time.", ValueForm::Num, OptionEffect::Threads),
 };
 // clang-format on
+#undef DEPTH
+#undef STORED_ONLY
 
 const SettingRow& RowOf(const SettingField& field) {
   const auto rows = SettingRows();

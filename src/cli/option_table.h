@@ -26,6 +26,7 @@ enum class OptionScope { Everywhere, CommandLineOnly, ProfileOnly };
 struct OptionRow {
   std::string_view longName;   // upper case, with its "--"
   std::string_view shortName;  // "-I"; empty when the option has none
+  std::string_view description;  // one or two clauses of meaning for the man page and the manual
   ValueForm form = ValueForm::None;
   OptionEffect effect = OptionEffect::Setting;
   OptionScope scope = OptionScope::Everywhere;

@@ -1,6 +1,8 @@
 #include "docgen/option_reference.h"
 
 #include "cli/option_table.h"
+#include "platform/text_case.h"
+#include "settings/format_tables.h"
 #include "settings/value_keywords.h"
 
 #include <algorithm>
@@ -9,26 +11,10 @@
 namespace {
 
 struct Entry {
-  std::string names;  // "-I, --INPUT"
+  std::string names;  // "-i, --input"
   std::string value;  // what follows "=", empty for switches
-  std::string sets;   // what the option changes
+  std::string text;   // the option's meaning, then its depths and its default
 };
-
-// What an option that is not a setting does; the settings say it with their section and key.
-std::string JobText(OptionEffect effect) {
-  switch (effect) {
-    case OptionEffect::Input: return "input file, list file (.txt, .lst) or folder";
-    case OptionEffect::Output: return "output folder";
-    case OptionEffect::Conversion: return "output format, by its extension";
-    case OptionEffect::Profile: return "applies the [CLI] group of a profile file here";
-    case OptionEffect::Debug: return "prints every setting used and each file's source, target and result";
-    case OptionEffect::Quiet: return "prints nothing but errors";
-    case OptionEffect::Pause: return "waits for a key before ending";
-    case OptionEffect::Threads: return "files converted at once: 0 (the default) one per available core, 1 one at a time, at most 256";
-    case OptionEffect::Setting: break;
-  }
-  return {};
-}
 
 const SettingRow& RowOf(const SettingField& field) {
   const auto rows = SettingRows();
@@ -36,18 +22,47 @@ const SettingRow& RowOf(const SettingField& field) {
 }
 
 std::string ValueText(const OptionRow& row) {
+  switch (row.effect) {
+    case OptionEffect::Input: return "path";
+    case OptionEffect::Output: return "folder";
+    case OptionEffect::Conversion: return "extension";
+    case OptionEffect::Profile: return "file";
+    default: break;
+  }
   switch (row.form) {
     case ValueForm::Num: return "number";
     case ValueForm::Real: return "real";
-    case ValueForm::Text: return "text";
+    case ValueForm::Text: return row.target && RowOf(*row.target).kind == SettingKind::Colour ? "RRGGBB" : "text";
     case ValueForm::None: return {};
     case ValueForm::Word: break;
   }
   const std::optional<ValueList> list = ValueListOf(*row.target);
   if (list == ValueList::Compression) return "compression word";
   std::string words;
-  for (const ValueKeyword& keyword : ValueKeywords(*list)) words += (words.empty() ? "" : "|") + std::string(keyword.word);
+  for (const ValueKeyword& keyword : ValueKeywords(*list))
+    words += (words.empty() ? "" : "|") + AsciiLower(keyword.word);
   return words;
+}
+
+// The depths an output format's bit-depth setting takes, from the format table; empty for other settings.
+std::string DepthsText(const SettingRow& setting) {
+  for (const OutputFormat& format : OutputFormats()) {
+    if (std::string(setting.section) != "Output" || DepthSettingKey(format) != setting.key) continue;
+    std::string depths = format.depthList;
+    for (size_t at = depths.find(','); at != std::string::npos; at = depths.find(',', at + 2)) depths.replace(at, 1, ", ");
+    return " Depths: 0, " + depths + ".";
+  }
+  return {};
+}
+
+// The console default of a value-taking setting, as the option would be written; empty where it is
+// not one fixed value (the custom timestamp defaults to the time of the run) or is an empty text.
+std::string DefaultText(const OptionRow& row, const SettingRow& setting) {
+  if (row.form == ValueForm::None || setting.rule != DefaultRule::Fixed || *setting.defaultValue == '\0') return {};
+  std::string value = setting.defaultValue;
+  if (row.form == ValueForm::Word) value = WordOfValue(*ValueListOf(setting.field), std::stoi(value));
+  if (setting.kind == SettingKind::Text) value = "\"" + value + "\"";
+  return " Default: " + value + ".";
 }
 
 std::vector<Entry> Entries() {
@@ -55,15 +70,13 @@ std::vector<Entry> Entries() {
   for (const OptionRow& row : OptionRows()) {
     if (row.scope == OptionScope::ProfileOnly) continue;
     Entry entry;
-    entry.names = row.shortName.empty() ? std::string(row.longName)
-                                        : std::string(row.shortName) + ", " + std::string(row.longName);
+    entry.names = AsciiLower(row.shortName.empty() ? std::string(row.longName)
+                                                   : std::string(row.shortName) + ", " + std::string(row.longName));
     entry.value = ValueText(row);
+    entry.text = row.description;
     if (row.effect == OptionEffect::Setting) {
       const SettingRow& setting = RowOf(*row.target);
-      entry.sets = std::string(setting.section) + " / " + setting.key;
-      if (row.form == ValueForm::None) entry.sets += " = " + std::to_string(row.fixedValue);
-    } else {
-      entry.sets = JobText(row.effect);
+      entry.text += DepthsText(setting) + DefaultText(row, setting);
     }
     entries.push_back(std::move(entry));
   }
@@ -103,22 +116,22 @@ std::string OptionsAsRoff() {
   for (const Entry& entry : Entries()) {
     out += ".TP\n\\fB" + Roff(entry.names) + "\\fR";
     if (!entry.value.empty()) out += "=\\fI" + Roff(entry.value) + "\\fR";
-    out += "\n" + Roff(entry.sets) + "\n";
+    out += "\n" + Roff(entry.text) + "\n";
   }
   return out;
 }
 
 std::string OptionsAsHtml() {
-  std::string out = "<table class=\"options\">\n<tr><th>option</th><th>value</th><th>sets</th></tr>\n";
+  std::string out = "<table class=\"options\">\n<tr><th>option</th><th>value</th><th>meaning</th></tr>\n";
   for (const Entry& entry : Entries())
     out += "<tr><td><code>" + Html(entry.names) + "</code></td><td>" + Html(entry.value) + "</td><td>" +
-           Html(entry.sets) + "</td></tr>\n";
+           Html(entry.text) + "</td></tr>\n";
   return out + "</table>\n";
 }
 
 std::string CompressionWords() {
   std::string words;
   for (const ValueKeyword& keyword : ValueKeywords(ValueList::Compression))
-    words += (words.empty() ? "" : ", ") + std::string(keyword.word);
+    words += (words.empty() ? "" : ", ") + AsciiLower(keyword.word);
   return words;
 }

@@ -4,9 +4,10 @@
 // it does.
 #include <string>
 
-// The OPTIONS section body in roff (man macros): one .TP entry per command-line option.
+// The OPTIONS section body in roff (man macros): one .TP entry per command-line option, with its
+// names in lower case, its meaning, the depths of a bit-depth option and its default.
 std::string OptionsAsRoff();
 // The same options as an HTML table (<table>…</table>).
 std::string OptionsAsHtml();
-// The words the shared compression setting accepts, comma-separated, in the table's order.
+// The words the shared compression setting accepts, in lower case, comma-separated, in the table's order.
 std::string CompressionWords();

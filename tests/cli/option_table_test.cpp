@@ -103,3 +103,30 @@ INSTANTIATE_TEST_SUITE_P(Texts, LenientIntegerTest, ::testing::Values(
     IntegerCase{"$FFFFFFFFFFFFFFFFFFFF", std::numeric_limits<int32_t>::max()}));
 
 }  // namespace
+
+// The man page and the manual print each row's description as its meaning: a sentence that says so
+// whenever the option also switches its feature on, which the reader could not guess otherwise.
+TEST(OptionTable, EveryOptionHasASentenceThatNamesTheSwitchItTurnsOn) {
+  for (const OptionRow& row : OptionRows()) {
+    SCOPED_TRACE(row.longName);
+    const std::string_view text = row.description;
+    ASSERT_GE(text.size(), 10u);
+    EXPECT_TRUE(text.front() >= 'A' && text.front() <= 'Z');
+    EXPECT_EQ(text.back(), '.');
+    EXPECT_EQ(text.find('\n'), std::string_view::npos);
+    EXPECT_EQ(row.turnsOn != nullptr, text.find("switches") != std::string_view::npos);
+  }
+}
+
+TEST(OptionTable, TheRangesTheConsoleRunChecksStandInTheDescriptions) {
+  const struct {
+    const char* name;
+    const char* range;
+  } cases[] = {{"--BRIGHTNESS", "-100 to 100"}, {"--CONTRAST", "-100 to 100"}, {"--GAMMA", "0.01 to 9.99"},
+               {"--JPG-QUALITY", "1 to 100"},   {"--WIDTH", "--height"},       {"--HEIGHT", "--width"}};
+  for (const auto& c : cases) {
+    const OptionRow* row = FindCommandLineOption(c.name);
+    ASSERT_NE(row, nullptr) << c.name;
+    EXPECT_NE(row->description.find(c.range), std::string_view::npos) << c.name << ": " << row->description;
+  }
+}

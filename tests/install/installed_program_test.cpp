@@ -2,12 +2,14 @@
 // for, and the installed executable finding its data in ../share/vantorel: it converts, its window
 // picks up the theme archives, and F1 opens the installed manual.
 #include "cli/option_table.h"
+#include "platform/text_case.h"
 #include "support/images.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,13 +132,31 @@ TEST_F(InstalledProgram, TheManPageRendersCleanlyAndTheManualAndManPageNameEvery
                               "EXAMPLES"})
     EXPECT_NE(page.find("\n" + std::string(section) + "\n"), std::string::npos) << section;
   const std::string manual = Text(Installed("share/vantorel/vantorel.html"));
+  // The page as one line of single spaces, so that a description is found wherever man broke it.
+  std::string flat;
+  for (const char c : page)
+    if (!std::isspace(static_cast<unsigned char>(c))) flat += c;
+    else if (!flat.empty() && flat.back() != ' ') flat += ' ';
   for (const OptionRow& row : OptionRows()) {
     if (row.scope == OptionScope::ProfileOnly) continue;
-    const std::string name(row.longName);
-    // A name followed by "=" or the end of its entry, so that --WIDTH is not found inside --WIDTH-UNIT.
+    // Written in lower case, as --help and users write them.
+    const std::string name = AsciiLower(row.longName);
+    // A name followed by "=" or the end of its entry, so that --width is not found inside --width-unit.
     EXPECT_TRUE(page.find(name + "=") != std::string::npos || page.find(name + "\n") != std::string::npos) << name;
     EXPECT_TRUE(manual.find(name + "</code>") != std::string::npos) << name;
+    EXPECT_EQ(page.find(std::string(row.longName)), std::string::npos) << row.longName;
+    const std::string description(row.description);
+    EXPECT_NE(flat.find(description), std::string::npos) << description;
+    // The manual escapes only markup characters, which no description holds.
+    EXPECT_NE(manual.find(description), std::string::npos) << description;
   }
+  for (const char* text : {"--brightness=number Brightness change in percent, -100 to 100; switches colour correction on. Default: 0.",
+                           "--jpg-quality=number JPEG quality, 1 to 100: a higher one gives a better picture and a larger file. Default: 95.",
+                           "--png-bpp=number Bit depth of PNG outputs in bits per pixel; 0 picks one from the source image. Depths: 0, 1, 4, 8, 24, 32, 48. Default: 0.",
+                           "--resize-algorithm=box|bilinear|bspline|bicubic|catmullrom|lanczos Filter used to resize. Default: bicubic.",
+                           "These four stand only as the first parameter", "VANTOREL_RANDOM_SEED", "VANTOREL_UPDATE_URL",
+                           "TMPDIR", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "HOME"})
+    EXPECT_NE(flat.find(text), std::string::npos) << text;
   EXPECT_EQ(manual.find('@'), std::string::npos) << "a template marker was left";
 }
 
