@@ -3,13 +3,13 @@
 # load-and-save loop over the same generated 1600 × 1200 bitmaps, and each run's peak memory:
 # once writing into an empty folder, once replacing the files of an earlier run (where the
 # pipeline's write-then-rename costs more, as the file system flushes a file renamed over another).
-# Usage: bench/run.sh [COUNT] [ROUNDS]   (build first: cmake --build build)
+# Usage: bench/run.sh [COUNT] [ROUNDS]   (build first: cmake --build build -j"$(nproc)" --target bench_pipeline bench_window)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 count=${1:-20}
 rounds=${2:-3}
 bench=build/bench_pipeline
-[ -x "$bench" ] || { echo "build first: cmake -S . -B build && cmake --build build" >&2; exit 1; }
+[ -x "$bench" ] || { echo "build first: cmake -S . -B build && cmake --build build -j\"\$(nproc)\" --target bench_pipeline bench_window" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The program's instance lock goes into a runtime folder of the benchmark's own, set once so that no

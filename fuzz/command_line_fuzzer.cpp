@@ -11,8 +11,10 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char pattern[] = "/tmp/vantorel-cli-fuzz-XXXXXX";
-  if (!mkdtemp(pattern) || chdir(pattern) != 0) abort();
+  // In TMPDIR, which scripts/fuzz.sh points into the build folder and empties after the run.
+  const char* tmp = getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/vantorel-cli-fuzz-XXXXXX";
+  if (!mkdtemp(pattern.data()) || chdir(pattern.c_str()) != 0) abort();
   return 0;
 }
 

@@ -19,9 +19,11 @@ namespace {
 
 std::string& Folder() {
   static std::string folder = [] {
-    char pattern[] = "/tmp/vantorel-theme-fuzz-XXXXXX";
-    if (!mkdtemp(pattern)) abort();
-    return std::string(pattern) + "/";
+    // In TMPDIR, which scripts/fuzz.sh points into the build folder and empties after the run.
+    const char* tmp = getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/vantorel-theme-fuzz-XXXXXX";
+    if (!mkdtemp(pattern.data())) abort();
+    return pattern + "/";
   }();
   return folder;
 }

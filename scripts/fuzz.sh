@@ -28,11 +28,15 @@ for target in "${targets[@]}"; do
   findings="$build/findings/$target"
   work="$build/corpus/$target"
   mkdir -p "$findings" "$work"
+  # The targets' own scratch folders go into the build folder and are removed after each target.
+  export TMPDIR="$build/tmp/$target"
+  rm -rf "$TMPDIR" && mkdir -p "$TMPDIR"
   # Inputs that once found a fault run first, once each.
   regressions=("$source/fuzz/regressions/$target"/*)
   if [ -e "${regressions[0]}" ] && ! "$fuzzer" "${regressions[@]}" >"$findings/regressions.log" 2>&1; then
     echo "$target: a kept regression input fails again, see $findings/regressions.log"
     status=1
+    rm -rf "$TMPDIR"
     continue
   fi
   # New inputs go to the work corpus; the seeds in the repository stay as they are.
@@ -45,6 +49,7 @@ for target in "${targets[@]}"; do
   fi
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$findings/fuzz.log" | grep -o '[0-9]*$' || true)
   coverage=$(grep -E '^#[0-9]+' "$findings/fuzz.log" | tail -n 1 | grep -oE 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+/[^ ]+' || true)
+  rm -rf "$TMPDIR"
   echo "$target: ${seconds}s, ${runs:-?} runs, ${coverage:-no coverage line}: $result"
 done
 exit $status

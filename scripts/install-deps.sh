@@ -11,6 +11,8 @@ packages=(
   libdeflate-dev
   libcairo2-dev libpango1.0-dev libglib2.0-dev fontconfig fonts-liberation fonts-dejavu-core
   qt6-base-dev
+  # Qt's keyboard support, which its CMake package looks for at configure time
+  libxkbcommon-dev
   # the window's pictures are drawn as SVG and rendered at build time
   librsvg2-bin
   # tests: GoogleTest and independent decoders for the outputs
@@ -23,7 +25,11 @@ packages=(
   # and xprop, which reads the window's class and icon as a task bar does
   x11-utils
   # packaging: the Debian package's library dependencies, the desktop entry and the man page checks
+  # packaging: the Debian package's library dependencies (dpkg-shlibdeps reads the linked libraries
+  # with file), the desktop entry, the man page checks and lintian's check of the package
   dpkg-dev file desktop-file-utils groff man-db lintian
+  # the locale definitions from which a test builds a locale with a decimal comma
+  locales
   # fuzzing (scripts/fuzz.sh and its short run among the tests): clang and its libFuzzer runtime
   clang libclang-rt-14-dev
 )
@@ -34,8 +40,7 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
+here=$(dirname "$0")
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+bash "$here/as-root.sh" apt-get update -q
+bash "$here/as-root.sh" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -54,6 +54,7 @@ TEST(ConfigLocation, LiesUnderTheUsersConfigHomeWithItsFoldersMade) {
     EXPECT_EQ(ConfigPath(), c.expected);
     EXPECT_TRUE(FileExists(c.expected.substr(0, c.expected.size() - 10))) << c.expected;
   }
+  const ScopedVariable noConfigHome("XDG_CONFIG_HOME", std::nullopt);
   EXPECT_EQ(AppDataFolder("Maker", "Program"), home.File(".config/Maker/Program/"));
 }
 

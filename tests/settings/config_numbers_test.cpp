@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cmath>
 #include <limits>
+#include <string>
 
 TEST(ConfigNumbers, IntegersAreTheDigitsAtTheStart) {
   const struct {
@@ -64,10 +65,16 @@ TEST(ConfigNumbers, TheFloatIsWrittenWithSixDecimals) {
 // leak into the file in either direction.
 TEST(ConfigNumbers, ADecimalCommaLocaleChangesNothing) {
   ScratchFolder locales;
-  if (RunCommand("localedef -i de_DE -f UTF-8 " + Quote(locales.File("de_DE.UTF-8"))) > 1)
-    GTEST_SKIP() << "cannot build a German locale here";
+  // localedef exits with 1 both for mere warnings and when its definitions (package locales) are
+  // missing, so whether the locale can be built shows only in whether it then loads.
+  std::string log;
+  RunCommand("localedef -i de_DE -f UTF-8 " + Quote(locales.File("de_DE.UTF-8")), &log);
   setenv("LOCPATH", locales.Path().c_str(), 1);
-  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) {
+    unsetenv("LOCPATH");
+    GTEST_SKIP() << "the de_DE.UTF-8 locale cannot be built here (localedef needs the package locales): "
+                 << log;
+  }
   ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   EXPECT_EQ(WriteConfigFloat(1.5f), "1.500000");
   EXPECT_EQ(ReadConfigFloat("2.75"), 2.75f);
