@@ -1,7 +1,7 @@
 // Fills a document template at build time: "@OPTIONS@" becomes the console options from the option
-// table (roff for the man page, HTML for the manual), "@FORMATS@" the output formats and their depths
+// table (roff for the man page, HTML for the manual, Markdown for the README), "@FORMATS@" the output formats and their depths
 // (HTML), "@COMPRESSION_WORDS@" the shared compression words and "@VERSION@" the program's version.
-//   vantorel_docgen roff|html TEMPLATE OUTPUT
+//   vantorel_docgen roff|html|markdown TEMPLATE OUTPUT
 #include "app/program.h"
 #include "docgen/format_reference.h"
 #include "docgen/option_reference.h"
@@ -23,8 +23,8 @@ void ReplaceAll(std::string& text, const std::string& marker, const std::string&
 
 int main(int argc, char** argv) {
   const std::string kind = argc == 4 ? argv[1] : "";
-  if (kind != "roff" && kind != "html") {
-    std::fprintf(stderr, "usage: vantorel_docgen roff|html TEMPLATE OUTPUT\n");
+  if (kind != "roff" && kind != "html" && kind != "markdown") {
+    std::fprintf(stderr, "usage: vantorel_docgen roff|html|markdown TEMPLATE OUTPUT\n");
     return 2;
   }
   std::ifstream in(argv[2], std::ios::binary);
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  ReplaceAll(text, "@OPTIONS@\n", kind == "roff" ? OptionsAsRoff() : OptionsAsHtml());
+  ReplaceAll(text, "@OPTIONS@\n", kind == "roff" ? OptionsAsRoff() : kind == "html" ? OptionsAsHtml() : OptionsAsMarkdown());
   ReplaceAll(text, "@FORMATS@\n", FormatsAsHtml());
   ReplaceAll(text, "@COMPRESSION_WORDS@", CompressionWords());
   ReplaceAll(text, "@VERSION@", VersionText(VersionNumber));

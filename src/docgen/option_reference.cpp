@@ -109,6 +109,13 @@ std::string Html(const std::string& text) {
   return out;
 }
 
+// Markdown table cells: "|" would end the cell, and the names and values are code.
+std::string MarkdownCell(const std::string& text) {
+  std::string out;
+  for (const char c : text) out += c == '|' ? std::string("\\|") : std::string(1, c);
+  return out;
+}
+
 }  // namespace
 
 std::string OptionsAsRoff() {
@@ -127,6 +134,15 @@ std::string OptionsAsHtml() {
     out += "<tr><td><code>" + Html(entry.names) + "</code></td><td>" + Html(entry.value) + "</td><td>" +
            Html(entry.text) + "</td></tr>\n";
   return out + "</table>\n";
+}
+
+std::string OptionsAsMarkdown() {
+  std::string out = "| option | value | meaning |\n|---|---|---|\n";
+  for (const Entry& entry : Entries()) {
+    const std::string value = entry.value.empty() ? "" : "`" + MarkdownCell(entry.value) + "`";
+    out += "| `" + entry.names + "` | " + value + " | " + MarkdownCell(entry.text) + " |\n";
+  }
+  return out;
 }
 
 std::string CompressionWords() {

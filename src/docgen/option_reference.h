@@ -1,5 +1,5 @@
 #pragma once
-// The console options as reference text for the man page and the HTML manual, written from the
+// The console options as reference text for the man page, the HTML manual and the README, written from the
 // option table, so that neither document can name an option the program does not take or miss one
 // it does.
 #include <string>
@@ -9,5 +9,7 @@
 std::string OptionsAsRoff();
 // The same options as an HTML table (<table>…</table>).
 std::string OptionsAsHtml();
+// The same options as a Markdown table, for the README.
+std::string OptionsAsMarkdown();
 // The words the shared compression setting accepts, in lower case, comma-separated, in the table's order.
 std::string CompressionWords();
