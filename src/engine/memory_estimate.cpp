@@ -203,7 +203,7 @@ struct WriterCost {
   uint64_t bytesPerPixel;
 };
 constexpr WriterCost kWriterCosts[] = {
-    {"bmp", 2, 0},    // the file in memory; a run-length file may outgrow its raw rows
+    {"bmp", 3, 0},    // the encoded file and our copy of it; a run-length file may outgrow its raw rows
     {"png", 2, 0},    // the filtered rows, then the compressed file
     {"jxr", 2, 4},    // the rows in the codec's layout, its stripes, then the file
     {"j2k", 1, 32},   // OpenJPEG: 32-bit samples per channel, in the image and again in the tile

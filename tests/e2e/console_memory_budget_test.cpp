@@ -49,7 +49,7 @@ struct Measured {
 };
 
 // Runs the program through the shell, which becomes it (exec), and takes its peak resident size.
-Measured Run(const ScratchFolder& dir, const std::string& arguments) {
+Measured MeasuredRun(const ScratchFolder& dir, const std::string& arguments) {
   const std::string log = dir.File("run.log");
   const std::string command = "cd " + Quote(dir.Path()) + " && XDG_RUNTIME_DIR=" + Quote(dir.Path()) + " exec " +
                               Quote(VANTOREL_EXE) + " " + arguments + " >" + Quote(log) + " 2>&1";
@@ -73,6 +73,7 @@ struct Reproduction {
   const char* what;
   std::vector<uint8_t> source;
   const char* options;
+  bool laterConverts;  // the file after it is small enough under the same options
 };
 
 TEST(ConsoleMemoryBudget, TooLargeFilesFailAloneAndSmall) {
@@ -83,10 +84,10 @@ TEST(ConsoleMemoryBudget, TooLargeFilesFailAloneAndSmall) {
     small = ReadBytes(made.File("s.bmp"));
   }
   const Reproduction reproductions[] = {
-      {"1 × 2^28 RLE8 to bmp", TinyRle8(1, 1u << 28), "-c bmp"},
-      {"16384² to jpg", TinyRle8(16384, 16384), "-c jpg"},
-      {"16384² to jpg with a frame", TinyRle8(16384, 16384), "-c jpg --fr-solid-left=20"},
-      {"40 × 30 to 100000²", small, "-c bmp --width=100000 --height=100000"},
+      {"1 × 2^28 RLE8 to bmp", TinyRle8(1, 1u << 28), "-c bmp", true},
+      {"16384² to jpg", TinyRle8(16384, 16384), "-c jpg", true},
+      {"16384² to jpg with a frame", TinyRle8(16384, 16384), "-c jpg --fr-solid-left=20", true},
+      {"40 × 30 to 100000²", small, "-c bmp --width=100000 --height=100000", false},
   };
   for (const Reproduction& r : reproductions) {
     ScratchFolder dir;
@@ -94,16 +95,20 @@ TEST(ConsoleMemoryBudget, TooLargeFilesFailAloneAndSmall) {
     WriteBytes(dir.File("in/a.bmp"), r.source);
     SaveBmp(MakeColourful(64, 48), dir.File("in/b.bmp"));  // after it in the run
     // A budget a small machine would give, so that the outcome does not depend on this one's memory.
-    const Measured run = Run(dir, std::string("-d -i in -o out --memory-budget=1000 ") + r.options);
-    EXPECT_EQ(run.status, 2) << r.what << "\n" << run.output;
+    const Measured run = MeasuredRun(dir, std::string("-d -i in -o out --memory-budget=1000 ") + r.options);
+    EXPECT_EQ(run.status, r.laterConverts ? 2 : 1) << r.what << "\n" << run.output;
     EXPECT_TRUE(std::regex_search(run.output, std::regex("Processing: .*a\\.bmp\nSaving As: \n"
                                                          "Not OK: needs about [0-9]+ MB, more than the memory "
                                                          "budget of 1000 MB\n")))
         << r.what << "\n" << run.output;
     EXPECT_LT(run.maxRssKilobytes, kMostKilobytes) << r.what;
-    EXPECT_EQ(ListFolder(dir.File("out")), std::vector<std::string>{"b." + std::string(r.options).substr(3, 3)})
-        << r.what;
-    EXPECT_FALSE(IdentifySize(dir.File("out/" + ListFolder(dir.File("out")).at(0))).empty()) << r.what;
+    if (!r.laterConverts) {
+      EXPECT_EQ(ListFolder(dir.File("out")), std::vector<std::string>{}) << r.what;
+      continue;
+    }
+    const std::string later = "b." + std::string(r.options).substr(3, 3);
+    EXPECT_EQ(ListFolder(dir.File("out")), std::vector<std::string>{later}) << r.what;
+    EXPECT_EQ(IdentifySize(dir.File("out/" + later)), "64x48") << r.what;
   }
 }
 
@@ -124,12 +129,12 @@ TEST(ConsoleMemoryBudget, TheEstimateCoversWhatAConversionTakes) {
   SaveBmp(MakeColourful(1600, 1200), dir.File("big.bmp"));
   SaveBmp(MakeColourful(4, 3), dir.File("tiny.bmp"));
   for (const char* options : cases) {
-    const Measured refused = Run(dir, std::string("-d -i big.bmp -o out --memory-budget=1 ") + options);
+    const Measured refused = MeasuredRun(dir, std::string("-d -i big.bmp -o out --memory-budget=1 ") + options);
     std::smatch needed;
     ASSERT_TRUE(std::regex_search(refused.output, needed, std::regex("needs about ([0-9]+) MB"))) << options
                                                                                                 << refused.output;
-    const Measured tiny = Run(dir, std::string("-i tiny.bmp -o out ") + options);
-    const Measured converted = Run(dir, std::string("-i big.bmp -o out ") + options);
+    const Measured tiny = MeasuredRun(dir, std::string("-i tiny.bmp -o out ") + options);
+    const Measured converted = MeasuredRun(dir, std::string("-i big.bmp -o out ") + options);
     ASSERT_EQ(converted.status, 0) << options << converted.output;
     const long used = converted.maxRssKilobytes - tiny.maxRssKilobytes;
     std::printf("%s: needs about %s MB, took %ld kB above a tiny file\n", options, needed[1].str().c_str(), used);

@@ -58,7 +58,7 @@ TEST_F(MemoryEstimateTest, FollowsTheSizeAndTheStages) {
       {"1 × 2^28 RLE8 to bmp", {1, 1u << 28, 8, (uint64_t{4} << 28) + 2048 + kRle}, "bmp", [] {}, 3160 * kMB, 8192 * kMB},
       {"16384² RLE8 to jpg", {16384, 16384, 8, (uint64_t{1} << 28) + 2048 + kRle}, "jpg", [] {}, 534 * kMB, 2048 * kMB},
       {"16384² RLE8 to jpg, framed", {16384, 16384, 8, (uint64_t{1} << 28) + 2048 + kRle}, "jpg", Frame, 3600 * kMB, 8192 * kMB},
-      {"40 × 30 to 100000²", {40, 30, 24, 0}, "bmp", [] { Resize(100000, 100000); }, 21000 * kMB, 100000 * kMB},
+      {"40 × 30 to 100000²", {40, 30, 24, 0}, "bmp", [] { Resize(100000, 100000); }, 21000 * kMB, 200000 * kMB},
       // Shrinking a very tall image reads every source row for each target row.
       {"1 × 2^28 shrunk to 100 rows", {1, 1u << 28, 8, 0}, "png", [] { Resize(1, 100); }, 8000 * kMB, UINT64_MAX},
       {"1 × 2^28 as an icon", {1, 1u << 28, 8, 0}, "ico", [] {}, 8000 * kMB, UINT64_MAX},
@@ -105,13 +105,12 @@ TEST_F(MemoryEstimateTest, OrdinaryFilesFitAFewGigabytes) {
   }
 }
 
-// Each stage only adds: with a stage switched on the estimate is never below the one without it.
-TEST_F(MemoryEstimateTest, EachStageCosts) {
+// A stage that works beside the image raises the estimate above the plain conversion's.
+TEST_F(MemoryEstimateTest, StagesWorkingBesideTheImageCost) {
   const std::pair<const char*, std::function<void()>> stages[] = {
       {"rotation", [] { settings.doImageRotation = 1; settings.imageRotation = 45; }},
       {"enlargement", [] { Resize(3000, 2000); }},
-      {"greyscale of 32 bits", [] { settings.doImageGreyscale = 1; }},
-      {"threshold", [] { settings.doImageThreshold = 1; }},
+      {"advanced rotation", [] { settings.doImageRotation = 1; settings.imageRotationType = 1; settings.imageRotation = 5; }},
       {"frame", Frame},
       {"watermark", [] { settings.doWatermark = 2; }},
       {"8-bit quantising", [] { job.automaticDepth = 0; job.outputBitDepth = 8; }},
