@@ -1,7 +1,8 @@
-// A bitmap file through the decoder the pipeline reads every source with: header checks, the
-// rewrite of V4/V5 and odd headers, the RLE decoder, then FreeImage.
+// A bitmap file through the decoder the pipeline reads every source with: the memory estimate from
+// its headers, header checks, the rewrite of V4/V5 and odd headers, the RLE decoder, then FreeImage.
 #include "app/program.h"
 #include "engine/bmp_source.h"
+#include "engine/memory_estimate.h"
 #include "settings/format_tables.h"
 
 #include <FreeImage.h>
@@ -16,6 +17,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // Any declared size gives an estimate, without overflow, at least the bitmap it declares.
+  if (const std::optional<DeclaredBitmap> declared = DeclaredBmp(data, size)) {
+    const uint64_t pixelBytes = (uint64_t{declared->width} * declared->depth + 7) / 8 * declared->height;
+    if (EstimatePeakMemory(*declared) < pixelBytes) __builtin_trap();
+  }
   const Bitmap bitmap = DecodeBmp(data, size);
   // A decoded bitmap must be whole: touching its last line finds a short buffer.
   if (bitmap) {

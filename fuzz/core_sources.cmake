@@ -7,6 +7,7 @@ foreach(name
     batch/list_text
     cli/command_line cli/option_table cli/profile
     engine/bmp_header engine/bmp_normalise engine/bmp_rle engine/bmp_source engine/freeimage_io
+    engine/memory_estimate engine/output_depth engine/resize_stage
     platform/file_protection platform/file_status platform/folder_entries platform/local_time platform/mapped_file
     platform/mapping_guard platform/memory_file platform/stale_temporaries platform/temporary_names
     platform/paths platform/picture platform/picture_jpeg platform/picture_png platform/program_data

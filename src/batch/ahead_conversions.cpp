@@ -20,15 +20,15 @@ constexpr size_t kDescriptorsKept = 16;
 
 }  // namespace
 
-ProducedFile ProduceEntry(const InputEntry& entry, const FileNumbering& numbering, size_t writtenBefore,
-                          size_t committedAtRead) {
+ProducedFile ProduceEntry(const InputEntry& entry, size_t index, const FileNumbering& numbering,
+                          size_t writtenBefore, size_t committedAtRead, MemoryBudget& budget) {
   ProducedFile produced;
   produced.writtenBefore = writtenBefore;
   produced.committedAtRead = committedAtRead;
   produced.file.sourcePath = entry.path;
   produced.file.relativeSubfolder = entry.relativeSubfolder;
   numbering(produced.file, writtenBefore);
-  produced.output = ProduceOutput(produced.file);
+  produced.output = ProduceOutput(produced.file, budget, index);
   return produced;
 }
 
@@ -42,8 +42,8 @@ HelperCapacity CapacityFor(int wantedHelpers, size_t descriptorsLeft) {
 }
 
 AheadConversions::AheadConversions(const std::vector<InputEntry>& entries, FileNumbering numbering,
-                                   HelperCapacity capacity)
-    : entries_(entries), numbering_(std::move(numbering)), window_(capacity.window),
+                                   HelperCapacity capacity, MemoryBudget& budget)
+    : entries_(entries), numbering_(std::move(numbering)), budget_(budget), window_(capacity.window),
       folderMaker_(entries.size(), kNoFolderToWaitFor) {
   if (settings.keepSubfolders == 1) {
     std::unordered_map<std::string, size_t> firstOfFolder;
@@ -94,7 +94,7 @@ void AheadConversions::Help() {
     const size_t committedAtRead = committed_;
     ++atWork_;
     guard.unlock();
-    ProducedFile produced = ProduceEntry(entries_[index], numbering_, writtenBefore, committedAtRead);
+    ProducedFile produced = ProduceEntry(entries_[index], index, numbering_, writtenBefore, committedAtRead, budget_);
     guard.lock();
     done_.emplace(index, std::move(produced));
     --atWork_;

@@ -16,6 +16,7 @@
 // stopped in any way leaves no folder for a file it never reached.
 #include "batch/input_list.h"
 #include "engine/file_state.h"
+#include "engine/memory_budget.h"
 #include "platform/replacing_file.h"
 
 #include <condition_variable>
@@ -39,10 +40,11 @@ struct ProducedFile {
 // The numbers of a file with `writtenBefore` written files ahead of it in this run.
 using FileNumbering = std::function<void(FileState&, size_t writtenBefore)>;
 
-// Converts `entry` with the numbers for `writtenBefore` into an uncommitted output. Its output
-// subfolder, when subfolders are kept, must exist already.
-ProducedFile ProduceEntry(const InputEntry& entry, const FileNumbering& numbering, size_t writtenBefore,
-                          size_t committedAtRead);
+// Converts `entry`, the run's entry `index`, with the numbers for `writtenBefore` into an
+// uncommitted output, holding its memory in `budget` meanwhile. Its output subfolder, when
+// subfolders are kept, must exist already.
+ProducedFile ProduceEntry(const InputEntry& entry, size_t index, const FileNumbering& numbering,
+                          size_t writtenBefore, size_t committedAtRead, MemoryBudget& budget);
 
 // How many helpers a run may start and how many files they may hold converted ahead of the loop.
 // Each held file keeps a descriptor open until the loop commits it, and each helper at work a few
@@ -56,9 +58,10 @@ HelperCapacity CapacityFor(int wantedHelpers, size_t descriptorsLeft);
 
 class AheadConversions {
 public:
-  // Starts up to `capacity.helpers` threads over `entries`, which must outlive this object. Fewer
-  // start where the system refuses more threads; see Running().
-  AheadConversions(const std::vector<InputEntry>& entries, FileNumbering numbering, HelperCapacity capacity);
+  // Starts up to `capacity.helpers` threads over `entries`; they share `budget` with the loop. Both
+  // must outlive this object. Fewer start where the system refuses more threads; see Running().
+  AheadConversions(const std::vector<InputEntry>& entries, FileNumbering numbering, HelperCapacity capacity,
+                   MemoryBudget& budget);
   // Stops the helpers; outputs never taken are dropped and leave nothing behind.
   ~AheadConversions();
   AheadConversions(const AheadConversions&) = delete;
@@ -85,6 +88,7 @@ private:
 
   const std::vector<InputEntry>& entries_;
   const FileNumbering numbering_;
+  MemoryBudget& budget_;
   const size_t window_;  // how far helpers may run ahead of the loop
   // For each entry, the first entry with the same output subfolder: the one whose start makes it.
   std::vector<size_t> folderMaker_;

@@ -70,9 +70,11 @@ void ConversionWorker(BatchProgress& progress) {
     file.sequenceNumber = firstSequence + static_cast<int32_t>(writtenBefore);
     file.randomNumber = writtenBefore == 0 ? firstRandom : RandomNumberAt(drawnBefore + writtenBefore - 1);
   };
+  // Files converted at once share one budget; a file alone never needs more than it allows.
+  MemoryBudget budget(ConfiguredMemoryBudget());
   std::optional<AheadConversions> ahead;
   if (const int threads = ConversionThreads(entries.size()); threads > 1) {
-    ahead.emplace(entries, numbering, CapacityFor(threads, DescriptorsLeft()));
+    ahead.emplace(entries, numbering, CapacityFor(threads, DescriptorsLeft()), budget);
     if (!ahead->Running()) ahead.reset();
   }
 
@@ -95,18 +97,19 @@ void ConversionWorker(BatchProgress& progress) {
     if (ahead) {
       ahead->Started(index);
       produced = ahead->Take(index);
-      if (!StillValid(produced, written, committedOutputs)) produced = ProduceEntry(entry, numbering, written, index);
+      if (!StillValid(produced, written, committedOutputs))
+        produced = ProduceEntry(entry, index, numbering, written, index, budget);
       if (!produced.output && IsNonEmptyFile(entry.path)) {
         // It may have failed only for want of memory, descriptors or threads that the other
         // conversions held: tried again alone, it fails only where a one-at-a-time run fails. Only
         // regular files are read twice; anything else (a pipe) would not give its bytes again.
         ahead->Pause();
         ReturnFreedMemory();
-        produced = ProduceEntry(entry, numbering, written, index);
+        produced = ProduceEntry(entry, index, numbering, written, index, budget);
         ahead->Resume();
       }
     } else {
-      produced = ProduceEntry(entry, numbering, written, index);
+      produced = ProduceEntry(entry, index, numbering, written, index, budget);
     }
     if (produced.output && Replaces(produced.file.targetPath, spared)) {
       produced.output.reset();
@@ -117,7 +120,7 @@ void ConversionWorker(BatchProgress& progress) {
     if (produced.output && !converted)
       produced.file.failure = errno == EACCES ? Failure::TargetProtected : WriteFailure(errno);
     produced.output.reset();
-    const std::string reason(converted ? std::string_view() : FailureText(produced.file.failure));
+    const std::string reason(converted ? std::string() : FailureText(produced.file.failure, produced.file.memory));
     if (debug) {
       WriteConsoleLine("Saving As: " + produced.file.targetPath);
       WriteConsoleLine(converted ? "OK" : reason.empty() ? "Not OK" : "Not OK: " + reason);

@@ -169,6 +169,7 @@ const OptionRow kRows[] = {
     Text("--FILENAME-MASK", "Name of each output file, built from tokens such as %filename% and %ext%.", &S::filenameMask),
     Word("--FILE-TIMESTAMP", "Modification time of each output: current (when written), original (the source's) or custom (--file-timestamp-custom).", &S::fileTimestamp),
     Num("--FILE-TIMESTAMP-CUSTOM", "Modification time for --file-timestamp=custom, in seconds since 1970-01-01 00:00 local time.", &S::customTimestamp),
+    Num("--MEMORY-BUDGET", "Megabytes of memory the files converted at once may need together: 0 (the default) half of the memory the system and the process's limits allow. A file that alone needs more is not converted.", &S::memoryBudget),
     Flag("--NO-SUBFOLDERS", "Writes every output straight into the output folder instead of into the subfolder its source came from.", &S::keepSubfolders, 0),
     Job("--PROFILE", "", "Applies the [CLI] group of this INI file at the place where the option stands.", ValueForm::Text, OptionEffect::Profile),
     Job("--DEBUG", "-D", "Prints every setting used and each file's source, target and result.", ValueForm::None, OptionEffect::Debug),

@@ -51,6 +51,20 @@ Bitmap DecodeBmp(const uint8_t* data, size_t size) {
   return Decode(*info, data, size, [&] { return DecodeFromMemory(FIF_BMP, data, size); });
 }
 
+std::optional<DeclaredBitmap> DeclaredBmp(const uint8_t* data, size_t size) {
+  if (!data || size > UINT32_MAX) return std::nullopt;
+  const std::optional<bmp::BmpInfo> info = bmp::ParseBmp(data, size);
+  if (!info) return std::nullopt;
+  DeclaredBitmap declared{info->width, info->height, info->bpp, 0};
+  if (bmp::FreeImageReadsAsIs(*info)) return declared;  // read from the file straight into the bitmap
+  if (info->compression == bmp::kBitfields && !bmp::StandardMasks(info->masks, info->bpp))
+    declared.depth = info->masks[3] ? 32 : 24;
+  // The rewritten file: headers, a full palette and uncompressed rows, beside every page of the source.
+  const uint64_t stride = (uint64_t{info->width} * declared.depth + 31) / 32 * 4;
+  declared.decoderBytes = 2048 + stride * info->height + size;
+  return declared;
+}
+
 Bitmap LoadBmpSource(const MappedFile& file) {
   if (!file.Ok() || file.Size() > UINT32_MAX) return nullptr;
   // Parsing touches only the headers and the palette of the mapping.

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class MappedFile;
@@ -17,3 +18,14 @@ Bitmap LoadBmpSource(const std::string& path);
 // The same for a file already open.
 Bitmap LoadBmpSource(const MappedFile& file);
 Bitmap DecodeBmp(const uint8_t* data, size_t size);
+
+// What a bitmap file declares, read from its headers before a pixel is decoded: the size and depth
+// of the bitmap the decoder makes of it, and the bytes the decoder works in beside that bitmap (a
+// rewritten copy of the file, and the file's own pages it reads to make it).
+struct DeclaredBitmap {
+  uint32_t width = 0, height = 0;
+  unsigned depth = 0;
+  uint64_t decoderBytes = 0;
+};
+// Nothing for a file the decoder would refuse outright.
+std::optional<DeclaredBitmap> DeclaredBmp(const uint8_t* data, size_t size);

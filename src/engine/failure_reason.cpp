@@ -2,7 +2,20 @@
 
 #include <cerrno>
 
-std::string_view FailureText(Failure failure) {
+namespace {
+
+constexpr uint64_t kMegabyte = uint64_t{1} << 20;
+
+// The need rounded up and the budget down, so that the one always shows above the other.
+std::string NeedText(MemoryNeed memory) {
+  const uint64_t needed = memory.needed / kMegabyte + (memory.needed % kMegabyte != 0);
+  return "needs about " + std::to_string(needed) + " MB, more than the memory budget of " +
+         std::to_string(memory.budget / kMegabyte) + " MB";
+}
+
+}  // namespace
+
+std::string FailureText(Failure failure, MemoryNeed memory) {
   switch (failure) {
     case Failure::None: return "";
     case Failure::Unreadable: return "the file cannot be read";
@@ -16,6 +29,7 @@ std::string_view FailureText(Failure failure) {
     case Failure::TargetProtected: return "the existing file may not be replaced";
     case Failure::WouldReplaceSource: return "would replace one of the sources";
     case Failure::WriteFailed: return "the file could not be written";
+    case Failure::OverMemoryBudget: return NeedText(memory);
   }
   return "";
 }

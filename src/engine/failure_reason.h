@@ -1,7 +1,8 @@
 #pragma once
 // Why a file was not converted, in words the user can act on: the console's debug lines and the
 // window's list of failed files show the same text.
-#include <string_view>
+#include <cstdint>
+#include <string>
 
 enum class Failure {
   None,
@@ -16,9 +17,16 @@ enum class Failure {
   TargetProtected,     // the existing target may not be written by this user
   WouldReplaceSource,  // the target is one of the run's sources, and replacing them was not allowed
   WriteFailed,         // any other failure of the write
+  OverMemoryBudget,    // the file alone would need more memory than the budget allows
 };
 
-std::string_view FailureText(Failure failure);
+// The figures a file refused for memory is refused with, in bytes.
+struct MemoryNeed {
+  uint64_t needed = 0;
+  uint64_t budget = 0;
+};
+
+std::string FailureText(Failure failure, MemoryNeed memory = {});
 
 // The failure of a write that ended with `error` (an errno value).
 Failure WriteFailure(int error);

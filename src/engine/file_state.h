@@ -18,4 +18,5 @@ struct FileState {
   int32_t height = 0;
   std::string targetPath;  // empty until the output is named
   Failure failure = Failure::None;  // why no output was made
+  MemoryNeed memory;                // what it needed and was allowed, when refused for memory
 };

@@ -4,6 +4,7 @@
 #include "engine/flip_stage.h"
 #include "engine/frame_stage.h"
 #include "engine/icon_limit.h"
+#include "engine/memory_estimate.h"
 #include "engine/output_depth.h"
 #include "engine/output_naming.h"
 #include "engine/output_writer.h"
@@ -11,16 +12,37 @@
 #include "engine/rotation_stage.h"
 #include "engine/tone_stages.h"
 #include "engine/watermark_stage.h"
+#include "platform/mapped_file.h"
 #include "settings/settings.h"
 
 #include <new>
+#include <optional>
 #include <unistd.h>
 
 namespace {
 
-std::unique_ptr<ReplacingFile> Produce(FileState& file) {
-  // Every source is a Windows bitmap, whatever its extension.
-  Bitmap bitmap = LoadBmpSource(file.sourcePath);
+// The file's estimated peak memory, from its headers, before anything is allocated for its image;
+// 0 for a file they do not describe, which the decoder refuses without needing more than them.
+uint64_t NeededMemory(const MappedFile& source) {
+  const std::optional<DeclaredBitmap> declared = source.Ok() ? DeclaredBmp(source.Data(), source.Size()) : std::nullopt;
+  return declared ? EstimatePeakMemory(*declared) : 0;
+}
+
+std::unique_ptr<ReplacingFile> Produce(FileState& file, MemoryBudget& budget, size_t turn) {
+  std::optional<BudgetShare> share;
+  Bitmap bitmap;
+  {
+    const MappedFile source(file.sourcePath);  // unmapped once decoded
+    const uint64_t needed = NeededMemory(source);
+    if (needed > budget.Limit()) {
+      file.failure = Failure::OverMemoryBudget;
+      file.memory = {needed, budget.Limit()};
+      return nullptr;
+    }
+    share.emplace(budget, needed, turn);
+    // Every source is a Windows bitmap, whatever its extension.
+    bitmap = LoadBmpSource(source);
+  }
   file.outputBitDepth = job.outputBitDepth;
   file.sourceBitDepth = static_cast<int32_t>(BitmapDepth(bitmap));
   unsigned width = BitmapWidth(bitmap);
@@ -57,9 +79,9 @@ std::unique_ptr<ReplacingFile> Produce(FileState& file) {
 
 }  // namespace
 
-std::unique_ptr<ReplacingFile> ProduceOutput(FileState& file) {
+std::unique_ptr<ReplacingFile> ProduceOutput(FileState& file, MemoryBudget& budget, size_t turn) {
   try {
-    return Produce(file);
+    return Produce(file, budget, turn);
   } catch (const std::bad_alloc&) {
     file.failure = Failure::OutOfMemory;  // a file too large for the memory left fails alone
     return nullptr;
@@ -67,6 +89,7 @@ std::unique_ptr<ReplacingFile> ProduceOutput(FileState& file) {
 }
 
 bool ConvertFile(FileState& file) {
-  const auto output = ProduceOutput(file);
+  MemoryBudget budget(ConfiguredMemoryBudget());
+  const auto output = ProduceOutput(file, budget, 0);
   return output && output->Commit();
 }

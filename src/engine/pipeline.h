@@ -3,14 +3,18 @@
 // Reads settings and the job without locking, since neither changes while a run is active; all that
 // belongs to the file is in its own state, so several files may be converted at once.
 #include "engine/file_state.h"
+#include "engine/memory_budget.h"
 #include "platform/replacing_file.h"
 
 #include <memory>
 
 // Decodes the file's source, runs every stage, names the output from the file's numbers and writes
 // it into a temporary file beside the target, not yet committed. Null when the file fails, with the
-// reason in `file.failure`; the target path stays empty when it fails before it is named.
-std::unique_ptr<ReplacingFile> ProduceOutput(FileState& file);
+// reason in `file.failure`; the target path stays empty when it fails before it is named. The file
+// holds its estimated peak memory in `budget`, at its `turn` in the run, while it is converted; a
+// file whose estimate exceeds the whole budget fails without being decoded.
+std::unique_ptr<ReplacingFile> ProduceOutput(FileState& file, MemoryBudget& budget, size_t turn);
 
-// ProduceOutput, then the output onto its target. True when the output file was written.
+// ProduceOutput with a budget of its own, then the output onto its target. True when the output
+// file was written.
 bool ConvertFile(FileState& file);

@@ -34,14 +34,14 @@ int TargetSize(int value, int unit, unsigned current) {
   return pixels > INT32_MAX ? INT32_MAX : pixels < INT32_MIN ? INT32_MIN : static_cast<int>(pixels);
 }
 
-Bitmap ResizeStage(Bitmap bitmap, unsigned width, unsigned height) {
-  if (!bitmap || settings.doImageResize == 0) return bitmap;
+std::optional<ImageSize> ResizedSize(unsigned width, unsigned height) {
+  if (settings.doImageResize == 0) return std::nullopt;
   const int w = TargetSize(settings.imageWidth, settings.imageWidthUnit, width);
   const int h = TargetSize(settings.imageHeight, settings.imageHeightUnit, height);
-  if (w <= 0 || h <= 0) return bitmap;
-  if (static_cast<unsigned>(w) == width && static_cast<unsigned>(h) == height) return bitmap;
+  if (w <= 0 || h <= 0) return std::nullopt;
+  if (static_cast<unsigned>(w) == width && static_cast<unsigned>(h) == height) return std::nullopt;
   if (settings.imageResizeType == 1 && width < static_cast<unsigned>(w) && height < static_cast<unsigned>(h))
-    return bitmap;
+    return std::nullopt;
 
   long newWidth = w, newHeight = h;
   if (settings.keepAspectRatio == 1) {
@@ -49,8 +49,14 @@ Bitmap ResizeStage(Bitmap bitmap, unsigned width, unsigned height) {
     else newWidth = FollowAspect(h, height, width);
   }
   // A very flat image keeps at least one pixel on its short side rather than vanishing.
-  newWidth = std::clamp<long>(newWidth, 1, INT32_MAX);
-  newHeight = std::clamp<long>(newHeight, 1, INT32_MAX);
-  return Bitmap(FreeImage_Rescale(bitmap.get(), static_cast<int>(newWidth), static_cast<int>(newHeight),
+  return ImageSize{static_cast<unsigned>(std::clamp<long>(newWidth, 1, INT32_MAX)),
+                   static_cast<unsigned>(std::clamp<long>(newHeight, 1, INT32_MAX))};
+}
+
+Bitmap ResizeStage(Bitmap bitmap, unsigned width, unsigned height) {
+  if (!bitmap) return bitmap;
+  const std::optional<ImageSize> size = ResizedSize(width, height);
+  if (!size) return bitmap;
+  return Bitmap(FreeImage_Rescale(bitmap.get(), static_cast<int>(size->width), static_cast<int>(size->height),
                                   ResizeFilter(settings.imageResizeAlgorithm)));
 }

@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr int kMaxSide = 32767;                     // Cairo refuses wider or taller image surfaces
-constexpr int64_t kMaxPixels = int64_t{1} << 28;   // 1 GB of pixels: damage or a typo, not a picture
-
-
 CairoContext Begin(cairo_surface_t* surface) {
   if (!surface) return nullptr;
   CairoContext cr(cairo_create(surface));
@@ -44,8 +40,8 @@ Rgba GreyPixel(Rgba pixel) {
 void Canvas::SurfaceRelease::operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 
 Canvas::Canvas(int width, int height) {
-  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide ||
-      int64_t{width} * height > kMaxPixels)
+  if (width < 1 || height < 1 || width > kCanvasMaxSide || height > kCanvasMaxSide ||
+      int64_t{width} * height > kCanvasMaxPixels)
     return;
   // A new image surface is zero-filled: fully transparent.
   surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));

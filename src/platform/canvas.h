@@ -25,6 +25,11 @@ using PixelFilter = std::function<Rgba(Rgba)>;
 // The watermark's grey: g = (77 r + 150 g + 29 b) >> 8 in all three channels, alpha kept.
 Rgba GreyPixel(Rgba pixel);
 
+// The largest canvas: Cairo refuses wider or taller image surfaces, and more pixels (1 GB of them)
+// are damage or a typo, not a picture.
+constexpr int kCanvasMaxSide = 32767;
+constexpr int64_t kCanvasMaxPixels = int64_t{1} << 28;
+
 class Canvas {
 public:
   // A fully transparent canvas. Not Ok() for a side below 1 or above 32767 (Cairo's limit), more

@@ -145,6 +145,7 @@ struct Settings {
   int8_t outFoldersHistory;
   int8_t outFoldersNumber;
   int8_t keepSubfolders;
+  int32_t memoryBudget;  // megabytes the files being converted may need together; 0 for the automatic share
   // File
   std::string recentOutFolders;
   std::string recentFiles;

@@ -139,6 +139,7 @@ const SettingRow kRows[] = {
     {"Advanced", "Out Folders History", SettingKind::Byte, &Settings::outFoldersHistory, "1"},
     {"Advanced", "Out Folders Number", SettingKind::Byte, &Settings::outFoldersNumber, "5"},
     {"Advanced", "Keep Subfolders", SettingKind::Byte, &Settings::keepSubfolders, "1"},
+    {"Advanced", "Memory Budget", SettingKind::Int, &Settings::memoryBudget, "0"},
     {"File", "Recent Out Folders", SettingKind::Text, &Settings::recentOutFolders, ""},
     {"File", "Recent Files", SettingKind::Text, &Settings::recentFiles, ""},
     {"Privacy", "Clean Recent Files", SettingKind::Byte, &Settings::cleanRecentFiles, "0"},

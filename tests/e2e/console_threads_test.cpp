@@ -30,6 +30,8 @@ TEST(ConsoleThreads, ManyAtOnceGiveTheFilesOfAOneAtATimeRun) {
        "-c png --filename-mask=%n%_%rnd%_%filename%.%ext% --wm-text='%n% %rnd%' --wm-font=DejaVu\\ Sans",
        {"0", "2", "5"}, 2, 10},  // 9 files and the subfolder
       {"xpm", 6, 500, 375, false, "-c xpm", {"4"}, 0, 6},
+      // Each file needs about a third of the budget: helpers wait for one another's memory.
+      {"memory budget", 10, 1400, 1000, true, "-c png --memory-budget=60", {"4"}, 2, 8},
   };
   for (const Batch& batch : batches) {
     ScratchFolder dir;

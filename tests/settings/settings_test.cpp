@@ -14,7 +14,7 @@ TEST(Settings, TableNamesEverySettingOnceWithItsDefault) {
   std::set<std::pair<std::string, std::string>> keys;
   for (const SettingRow& row : SettingRows())
     EXPECT_TRUE(keys.insert({row.section, row.key}).second) << row.section << "/" << row.key;
-  EXPECT_EQ(keys.size(), 132u);
+  EXPECT_EQ(keys.size(), 133u);
 
   ResetSettings(DefaultSet::Window);
   EXPECT_EQ(settings.cfg, 17);
@@ -22,6 +22,7 @@ TEST(Settings, TableNamesEverySettingOnceWithItsDefault) {
   EXPECT_EQ(settings.outputFormat, "bmp");
   EXPECT_EQ(settings.inputFormat, "bmp");
   EXPECT_EQ(settings.jpgQuality, 95);
+  EXPECT_EQ(settings.memoryBudget, 0);
   EXPECT_EQ(settings.imageResizeAlgorithm, 3);
   EXPECT_FLOAT_EQ(settings.imageGamma, 1.0f);
   EXPECT_EQ(settings.fontColors, "000000,FFFFFF,FF0000,FF8000,FFFF00,008000,00FFFF,0000FF,8000FF");
