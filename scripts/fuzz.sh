@@ -12,7 +12,7 @@ mkdir -p "$build"
 # Absolute paths: the command-line target works in a folder of its own.
 build=$(realpath "$build")
 source=$(pwd)
-targets=(bmp config profile list theme command_line update)
+targets=(bmp config profile list theme command_line update geometry)
 
 bash scripts/install-deps.sh
 # Line tables are enough for the sanitizers' reports and compile much faster than full debug information.

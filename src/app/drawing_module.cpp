@@ -4,11 +4,11 @@
 #include "engine/frame_stage.h"
 #include "engine/watermark_font.h"
 #include "engine/watermark_stage.h"
+#include "platform/console.h"
 #include "platform/program_module.h"
 #include "settings/settings.h"
 
 #include <atomic>
-#include <cstdio>
 #include <mutex>
 #include <string>
 
@@ -24,7 +24,7 @@ const DrawingEntries* Drawing() {
     std::string error;
     auto* entry = reinterpret_cast<DrawingEntry*>(ProgramModuleEntry("vantorel-drawing.so", DrawingEntryName, error));
     if (entry) loaded = entry();
-    else std::fprintf(stderr, "vantorel: drawing is not available: %s\n", error.c_str());
+    else WriteWarningLine("vantorel: drawing is not available: " + error);  // names the module's path
   });
   return loaded;
 }

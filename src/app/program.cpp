@@ -3,6 +3,7 @@
 #include "platform/front_requests.h"
 #include "platform/instance_lock.h"
 #include "platform/memory_reuse.h"
+#include "platform/terminal_text.h"
 #include "settings/format_tables.h"
 
 #include <FreeImage.h>
@@ -47,8 +48,9 @@ void GuardSingleInstance(bool windowMode) {
         std::fprintf(stderr, "vantorel: %s is already running.\n", ProgramTitle().c_str());
       break;
     case LockOutcome::Failed:
+      // The error names the lock file, in a folder the environment chose.
       std::fprintf(stderr, "vantorel: the lock file that keeps a second copy from starting cannot be made: %s\n",
-                   lock.error.c_str());
+                   TerminalSafe(lock.error).c_str());
       break;
   }
   EndProgram(1);

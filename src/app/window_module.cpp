@@ -1,14 +1,13 @@
 #include "app/window_module.h"
 
+#include "platform/console.h"
 #include "platform/program_module.h"
-
-#include <cstdio>
 
 int RunWindowProgram(WindowProgram program, int& argc, char** argv, const std::string& folder) {
   std::string error;
   auto* entry = reinterpret_cast<WindowEntry*>(ProgramModuleEntry("vantorel-window.so", WindowEntryName, error));
   if (!entry) {
-    std::fprintf(stderr, "vantorel: the windows cannot be opened: %s\n", error.c_str());
+    WriteWarningLine("vantorel: the windows cannot be opened: " + error);  // names the module's path
     return 1;
   }
   return entry(program, &argc, argv, folder.c_str());

@@ -5,6 +5,7 @@
 #include "batch/input_list.h"
 #include "batch/output_subfolder.h"
 #include "batch/replaced_sources.h"
+#include "engine/tokens.h"
 #include "platform/console.h"
 #include "platform/cores.h"
 #include "platform/file_status.h"
@@ -67,7 +68,7 @@ void ConversionWorker(BatchProgress& progress) {
   const int32_t firstRandom = job.randomNumber;
   const uint64_t drawnBefore = RandomNumbersDrawn();
   const FileNumbering numbering = [=](FileState& file, size_t writtenBefore) {
-    file.sequenceNumber = firstSequence + static_cast<int32_t>(writtenBefore);
+    file.sequenceNumber = SequenceNumberAfter(firstSequence, writtenBefore);
     file.randomNumber = writtenBefore == 0 ? firstRandom : RandomNumberAt(drawnBefore + writtenBefore - 1);
   };
   // Files converted at once share one budget; a file alone never needs more than it allows.
@@ -134,7 +135,7 @@ void ConversionWorker(BatchProgress& progress) {
     if (!converted) continue;
     // Only a written file moves the numbers on, so a failed file leaves "%rnd%" and "%n%" to the next.
     job.randomNumber = NewRandomNumber();
-    ++job.sequenceNumber;
+    job.sequenceNumber = SequenceNumberAfter(job.sequenceNumber, 1);
     ++written;
     StampOutput(produced.file);
   }

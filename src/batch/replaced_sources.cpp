@@ -2,6 +2,7 @@
 
 #include "engine/bmp_header.h"
 #include "engine/output_naming.h"
+#include "engine/tokens.h"
 #include "platform/mapped_file.h"
 #include "platform/text_case.h"
 #include "settings/settings.h"
@@ -44,7 +45,7 @@ size_t CountReplacedInputs(const std::vector<InputEntry>& entries) {
     FileState file;
     file.sourcePath = entries[i].path;
     file.relativeSubfolder = entries[i].relativeSubfolder;
-    file.sequenceNumber = job.sequenceNumber + static_cast<int32_t>(i);
+    file.sequenceNumber = SequenceNumberAfter(job.sequenceNumber, i);
     file.randomNumber = i == 0 ? job.randomNumber : RandomNumberAt(drawnBefore + i - 1);
     file.outputBitDepth = job.outputBitDepth;
     if (readHeaders) TakeHeaderValues(file);

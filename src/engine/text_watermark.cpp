@@ -1,6 +1,7 @@
 #include "engine/text_watermark.h"
 
 #include "engine/drawing_handover.h"
+#include "engine/text_box.h"
 #include "engine/tokens.h"
 #include "engine/watermark_font.h"
 #include "platform/canvas.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -39,18 +41,17 @@ struct Layout {
   int width = 0, height = 0;
 };
 
-Layout LayOut(const Font& font, const std::string& text) {
+std::optional<Layout> LayOut(const Font& font, const std::string& text) {
   Layout layout;
   // "%eol%" in any case breaks the line: bring every spelling to one before splitting.
   const std::string normalised = ExpandToken(text, kLineBreak, kLineBreak);
   layout.lines = SplitLines(normalised);
   const size_t breaks = layout.lines.size() - 1;
-  const int padding = settings.textPadding;
 
   // The box is measured as ordinary text whatever the rendering, so that the anti-aliased text sits
   // in the same box.
   std::vector<double> widths;
-  double w = 0, h = 0, advance = 0;
+  double w = 0, h = 0;
   if (breaks == 0) {
     const TextExtent extent = MeasureText(font, normalised, TextRendering::Plain);
     widths.push_back(extent.width);
@@ -65,23 +66,24 @@ Layout LayOut(const Font& font, const std::string& text) {
     }
     w = std::max(w, kMinimumLineSize);
     h = std::max(h, kMinimumLineSize);
-    advance = h + settings.fontLeading;
   }
-  layout.width = static_cast<int>(std::lround(w)) + 2 * padding;
-  layout.height = static_cast<int>(std::lround(h + breaks * advance)) + 2 * padding;
+  const std::optional<TextBox> box = TextBoxOf(w, h, breaks);
+  if (!box) return std::nullopt;
+  layout.width = box->width;
+  layout.height = box->height;
 
   const bool antialiased = settings.textAntialiasing != 0;
   for (size_t k = 0; k < layout.lines.size(); ++k) {
-    layout.y.push_back(padding + k * advance);
+    layout.y.push_back(LineTop(*box, k));
     if (breaks == 0) {
-      layout.x.push_back(padding);
+      layout.x.push_back(settings.textPadding);
       continue;
     }
     // Anti-aliased lines are placed by their own vector width, rounded with halves to even.
-    const double width = antialiased
-                             ? std::nearbyint(MeasureText(font, layout.lines[k], TextRendering::AntiAliased).width)
-                             : widths[k];
-    layout.x.push_back(LineStart(static_cast<int>(std::lround(width)), layout.width));
+    const double lineWidth = antialiased
+                                 ? std::nearbyint(MeasureText(font, layout.lines[k], TextRendering::AntiAliased).width)
+                                 : std::round(widths[k]);
+    layout.x.push_back(static_cast<double>(LineStart(static_cast<int64_t>(lineWidth), layout.width)));
   }
   return layout;
 }
@@ -93,19 +95,12 @@ std::string WatermarkText(const FileState& file) {
   return std::count(text.begin(), text.end(), '%') < 2 ? text : ExpandTokens(text, file);
 }
 
-int LineStart(int lineWidth, int canvasWidth) {
-  switch (settings.textAlignment) {
-    case 0: return settings.textPadding;
-    case 1: return static_cast<int>(std::lround((canvasWidth - lineWidth) / 2.0));
-    case 2: return canvasWidth - lineWidth - settings.textPadding;
-    default: return 0;
-  }
-}
-
 Bitmap RenderTextWatermark(const FileState& file) {
   const Font* font = WatermarkFont();
   if (!font) return nullptr;
-  const Layout layout = LayOut(*font, WatermarkText(file));
+  const std::optional<Layout> laidOut = LayOut(*font, WatermarkText(file));
+  if (!laidOut) return nullptr;
+  const Layout& layout = *laidOut;
   Canvas result(layout.width, layout.height);
   if (!result.Ok()) return nullptr;
 

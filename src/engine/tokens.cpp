@@ -72,3 +72,7 @@ std::string SourceBaseName(std::string_view sourcePath) {
   const size_t dot = name.find_last_of('.');
   return std::string(dot == std::string_view::npos ? name : name.substr(0, dot));
 }
+
+int32_t SequenceNumberAfter(int32_t first, uint64_t filesBefore) {
+  return static_cast<int32_t>(static_cast<uint32_t>(first) + static_cast<uint32_t>(filesBefore));
+}

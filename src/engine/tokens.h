@@ -4,6 +4,7 @@
 // and sequence numbers.
 #include "engine/file_state.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,3 +17,8 @@ std::string ExpandTokens(std::string_view text, const FileState& file);
 
 // The source's file name without its last extension: "a.b" for ".../a.b.bmp".
 std::string SourceBaseName(std::string_view sourcePath);
+
+// The "%n%" number of a file with `filesBefore` written files before it in a run that began at
+// `first`. A window session never resets it, so it runs on from the largest 32-bit number to the
+// smallest as the counter it is, instead of overflowing.
+int32_t SequenceNumberAfter(int32_t first, uint64_t filesBefore);

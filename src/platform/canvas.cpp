@@ -3,6 +3,7 @@
 #include "platform/cairo_handles.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -28,6 +29,36 @@ Rgba Unpremultiply(uint32_t word) {
 uint32_t Premultiply(Rgba p) {
   const auto channel = [a = uint32_t{p.a}](uint32_t c) { return (c * a + 127) / 255; };
   return uint32_t{p.a} << 24 | channel(p.r) << 16 | channel(p.g) << 8 | channel(p.b);
+}
+
+// Cairo keeps path coordinates in 24.8 fixed point: beyond about 8 million pixels either way they
+// wrap around, and a shape reaching far past the canvas (a frame band as wide as a 32-bit setting
+// allows) would land somewhere else on it. So shapes are cut to the canvas, with a pixel to spare,
+// in double precision before Cairo sees them; what falls on the canvas stays exactly as it was.
+std::vector<Point> ClippedToCanvas(std::span<const Point> points, double width, double height) {
+  struct Edge {
+    bool vertical;  // the edge limits x, else y
+    double limit;
+    bool keepsBelow;
+  };
+  const Edge edges[] = {{true, -1, false}, {true, width + 1, true}, {false, -1, false}, {false, height + 1, true}};
+  std::vector<Point> shape(points.begin(), points.end());
+  for (const Edge& edge : edges) {
+    const auto along = [&](const Point& p) { return edge.vertical ? p.x : p.y; };
+    const auto inside = [&](const Point& p) { return edge.keepsBelow ? along(p) <= edge.limit : along(p) >= edge.limit; };
+    std::vector<Point> kept;
+    for (size_t i = 0; i < shape.size(); ++i) {
+      const Point& a = shape[i];
+      const Point& b = shape[(i + 1) % shape.size()];
+      if (inside(a)) kept.push_back(a);
+      if (inside(a) != inside(b)) {
+        const double t = (edge.limit - along(a)) / (along(b) - along(a));
+        kept.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
+      }
+    }
+    shape = std::move(kept);
+  }
+  return shape;
 }
 
 }  // namespace
@@ -73,22 +104,20 @@ Canvas Canvas::FromRgba(int width, int height, std::span<const uint8_t> rgba) {
 void Canvas::Fill(Rgba colour) { FillRectangle(0, 0, width_, height_, colour, false); }
 
 void Canvas::FillRectangle(double x, double y, double width, double height, Rgba colour, bool antialias) {
-  const CairoContext cr = Begin(surface_.get());
-  if (!cr) return;
-  cairo_set_antialias(cr.get(), antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
-  SetColour(cr.get(), colour);
-  cairo_rectangle(cr.get(), x, y, width, height);
-  cairo_fill(cr.get());
+  const Point corners[] = {{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}};
+  FillPolygon(corners, colour, antialias);
 }
 
 void Canvas::FillPolygon(std::span<const Point> points, Rgba colour, bool antialias) {
   if (points.size() < 3) return;
+  const std::vector<Point> shape = ClippedToCanvas(points, width_, height_);
+  if (shape.size() < 3) return;
   const CairoContext cr = Begin(surface_.get());
   if (!cr) return;
   cairo_set_antialias(cr.get(), antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
   SetColour(cr.get(), colour);
-  cairo_move_to(cr.get(), points[0].x, points[0].y);
-  for (const Point& p : points.subspan(1)) cairo_line_to(cr.get(), p.x, p.y);
+  cairo_move_to(cr.get(), shape[0].x, shape[0].y);
+  for (const Point& p : std::span(shape).subspan(1)) cairo_line_to(cr.get(), p.x, p.y);
   cairo_close_path(cr.get());
   cairo_fill(cr.get());
 }

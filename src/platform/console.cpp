@@ -1,6 +1,7 @@
 #include "platform/console.h"
 
 #include "platform/stop_signals.h"
+#include "platform/terminal_text.h"
 
 #include <cerrno>
 #include <csignal>
@@ -20,8 +21,11 @@ void WriteAll(int fd, std::string_view bytes) {
   }
 }
 
+// Every line is made terminal-safe here, whatever it holds, so that no caller that puts a file name,
+// a list line or a setting into it can forget to. Standard output may be a pipe read by a script:
+// the escaping is the same there, so that a script sees what a terminal would show.
 void WriteLine(int fd, std::string_view text) {
-  std::string line(text);
+  std::string line = TerminalSafe(text);
   line += '\n';
   WriteAll(fd, line);
 }
@@ -115,7 +119,7 @@ void WriteWarningLine(std::string_view text) { WriteLine(STDERR_FILENO, text); }
 void SetConsoleTitle(std::string_view title) {
   if (!isatty(STDOUT_FILENO)) return;
   std::string sequence = "\x1b]0;";
-  sequence += title;
+  sequence += TerminalSafe(title);  // a BEL or ESC inside would end the sequence early
   sequence += '\a';
   WriteAll(STDOUT_FILENO, sequence);
 }

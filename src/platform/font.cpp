@@ -93,8 +93,11 @@ std::optional<Font> Font::Load(const std::string& name, double points, FontStyle
   if (name.empty() || !std::isfinite(points) || points <= 0) return std::nullopt;
   std::optional<std::string> family = ResolveFamily(name, style);
   if (!family) return std::nullopt;
-  // The program's fonts were always measured at 96 dots per inch: 14 points are 18.67 pixels.
-  const double pixels = points * 96.0 / 72.0;
+  // The program's fonts were always measured at 96 dots per inch: 14 points are 18.67 pixels. Text
+  // taller than the largest canvas side cannot be drawn anyway, and Pango keeps a size as an int of
+  // 1/1024 pixels, so larger sizes are drawn at that side.
+  constexpr double kLargestPixels = 32767;
+  const double pixels = std::min(points * 96.0 / 72.0, kLargestPixels);
   PangoFontDescription* description = pango_font_description_new();
   // The resolved family, so that Pango, which asks fontconfig again, lands on the same family (of
   // whichever foundry fontconfig prefers: Pango has no word for a foundry).

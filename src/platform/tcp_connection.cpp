@@ -1,10 +1,14 @@
 #include "platform/tcp_connection.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -12,6 +16,43 @@ namespace {
 struct AddressListRelease {
   void operator()(addrinfo* list) const { freeaddrinfo(list); }
 };
+using AddressList = std::unique_ptr<addrinfo, AddressListRelease>;
+
+// One name lookup, shared by the caller and the thread that runs it: whichever lets go last frees
+// it, so a caller that gave up at its deadline leaves the thread nothing dangling to write to.
+struct PendingLookup {
+  std::mutex lock;
+  std::condition_variable finished;
+  bool done = false;
+  AddressList addresses;
+};
+
+// getaddrinfo has no timeout of its own: with name servers that never answer it waits for the
+// resolver's timeouts and attempts, half a minute and more. So it runs on a thread of its own that
+// the caller abandons at the deadline; the thread ends by itself when the resolver gives up. Empty
+// when the lookup failed or did not finish in time.
+AddressList LookUp(const std::string& host, uint16_t port, TcpConnection::Clock::time_point deadline) {
+  const auto pending = std::make_shared<PendingLookup>();
+  try {
+    std::thread([pending, host, service = std::to_string(port)] {
+      addrinfo hints{};
+      hints.ai_family = AF_UNSPEC;
+      hints.ai_socktype = SOCK_STREAM;
+      hints.ai_flags = AI_NUMERICSERV;
+      addrinfo* found = nullptr;
+      if (getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0) found = nullptr;
+      const std::lock_guard guard(pending->lock);
+      pending->addresses.reset(found);
+      pending->done = true;
+      pending->finished.notify_one();
+    }).detach();
+  } catch (const std::system_error&) {
+    return nullptr;  // no thread to be had: a lookup here could not be bounded
+  }
+  std::unique_lock guard(pending->lock);
+  if (!pending->finished.wait_until(guard, deadline, [&] { return pending->done; })) return nullptr;
+  return std::move(pending->addresses);
+}
 
 int MillisecondsUntil(TcpConnection::Clock::time_point deadline) {
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - TcpConnection::Clock::now()).count();
@@ -48,14 +89,9 @@ int ConnectTo(const addrinfo& address, TcpConnection::Clock::time_point deadline
 }  // namespace
 
 TcpConnection::TcpConnection(const std::string& host, uint16_t port, Clock::time_point deadline) {
-  addrinfo hints{};
-  hints.ai_family = AF_UNSPEC;
-  hints.ai_socktype = SOCK_STREAM;
-  hints.ai_flags = AI_NUMERICSERV;
-  addrinfo* found = nullptr;
-  if (host.empty() || getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return;
-  const std::unique_ptr<addrinfo, AddressListRelease> addresses(found);
-  for (const addrinfo* address = found; address && socket_ < 0; address = address->ai_next)
+  if (host.empty()) return;
+  const AddressList addresses = LookUp(host, port, deadline);
+  for (const addrinfo* address = addresses.get(); address && socket_ < 0; address = address->ai_next)
     socket_ = ConnectTo(*address, deadline);
 }
 

@@ -13,7 +13,8 @@ public:
   using Clock = std::chrono::steady_clock;
 
   // Looks `host` up (a name, or an IPv4 or IPv6 address without brackets) and connects to the first
-  // of its addresses that accepts before `deadline`. Ok() tells whether one did.
+  // of its addresses that accepts before `deadline`; the lookup, too, ends at the deadline. Ok()
+  // tells whether one did.
   TcpConnection(const std::string& host, uint16_t port, Clock::time_point deadline);
   ~TcpConnection();
   TcpConnection(const TcpConnection&) = delete;

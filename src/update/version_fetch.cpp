@@ -78,14 +78,13 @@ std::string FetchVersionText(const std::string& url, const std::string& userAgen
   if (url.empty()) return {};
   const std::optional<UpdateAddress> address = SplitUpdateUrl(url);
   if (!address) return {};
-  TcpConnection connection(address->host, address->port, TcpConnection::Clock::now() + limit);
-  if (!connection.Ok() ||
-      !connection.SendAll(VersionRequest(*address, userAgent), TcpConnection::Clock::now() + limit))
-    return {};
-
-  // The limit also covers an answer that trickles in, so that a server sending a byte now and then
-  // cannot hold the check for longer than a silent one.
+  // One deadline for the whole exchange, lookup and connection included, so that the window waits
+  // no longer than the limit whichever step hangs. It also covers an answer that trickles in, so
+  // that a server sending a byte now and then cannot hold the check for longer than a silent one.
   const auto deadline = TcpConnection::Clock::now() + limit;
+  TcpConnection connection(address->host, address->port, deadline);
+  if (!connection.Ok() || !connection.SendAll(VersionRequest(*address, userAgent), deadline)) return {};
+
   std::string response(kResponseBufferSize, '\0');
   size_t filled = 0;
   while (filled < kResponseBufferSize && TcpConnection::Clock::now() <= deadline) {

@@ -10,7 +10,8 @@
 
 // Only the start of the answer matters; the rest is cut off.
 inline constexpr size_t kResponseBufferSize = 2048;
-// How long the server may stay silent after the request, and the step in which we look for data.
+// How long the whole fetch may take (name lookup, connection, request and answer), and the step in
+// which we look for data.
 inline constexpr std::chrono::milliseconds kFetchLimit{10000};
 inline constexpr std::chrono::milliseconds kFetchWaitStep{20};
 
@@ -35,6 +36,7 @@ std::string VersionRequest(const UpdateAddress& address, std::string_view userAg
 std::string VersionTextOfResponse(std::string_view response);
 
 // At most three characters, or empty when nothing could be fetched: no address, no connection,
-// nothing sent, or silence for `limit` after the request (data that arrives by then still counts).
+// nothing sent, or no answer within `limit` of the start (data that arrives by then still counts).
+// Returns within `limit` and a wait step, however slow the name servers or the server are.
 std::string FetchVersionText(const std::string& url, const std::string& userAgent,
                              std::chrono::milliseconds limit = kFetchLimit);

@@ -78,3 +78,26 @@ TEST_F(Tokens, BaseNames) {
   EXPECT_EQ(SourceBaseName("/in/a\\b/c\\d.e.bmp"), "c\\d.e");
   EXPECT_EQ(ExpandToken("A%X%b%x%", "%x%", "1"), "A1b1");
 }
+
+// The counter is never reset in a window session: past the largest 32-bit number it goes on from
+// the smallest, and "%n%" shows what it holds.
+TEST_F(Tokens, SequenceNumbersRunOnPastTheLargest) {
+  struct Case {
+    int32_t first;
+    uint64_t before;
+    int32_t number;
+  };
+  const Case cases[] = {
+      {1, 0, 1},
+      {1, 41, 42},
+      {INT32_MAX, 0, INT32_MAX},
+      {INT32_MAX, 1, INT32_MIN},
+      {INT32_MAX - 1, 3, INT32_MIN + 1},
+      {INT32_MIN, 1, INT32_MIN + 1},
+      {-1, 1, 0},
+      {1, uint64_t{1} << 32, 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SequenceNumberAfter(c.first, c.before), c.number) << c.first << "+" << c.before;
+  file.sequenceNumber = SequenceNumberAfter(INT32_MAX, 1);
+  EXPECT_EQ(ExpandTokens("%n%", file), "-2147");
+}

@@ -1,3 +1,4 @@
+#include "engine/text_box.h"
 #include "engine/text_watermark.h"
 #include "engine/watermark_font.h"
 #include "platform/text.h"

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -77,6 +79,39 @@ TEST(Canvas, PolygonsAreAntialiasedOnlyWhenAsked) {
       EXPECT_TRUE(a == 0 || a == 255) << a;
     }
   }
+}
+
+// Shapes reaching billions of pixels past the canvas (frame bands of 32-bit widths) cover exactly
+// what the same shapes drawn near the canvas cover: their far corners must not wrap around.
+TEST(Canvas, FarReachingShapesCoverWhatNearOnesCover) {
+  constexpr double kFar = 2147483648.0;
+  struct Case {
+    const char* name;
+    std::vector<Point> far, near;
+  };
+  const Case cases[] = {
+      {"whole canvas", {{0, 0}, {kFar, 0}, {0, kFar}}, {{0, 0}, {40, 0}, {0, 40}}},
+      {"diagonal half", {{-kFar, -kFar}, {kFar, kFar}, {kFar, -kFar}}, {{-20, -20}, {20, 20}, {20, -20}}},
+      {"steep wedge", {{0, 0}, {kFar, 3 * kFar}, {3, 3 * kFar}}, {{0, 0}, {10, 30}, {0, 30}}},
+      {"band beyond the right", {{0, 0}, {kFar, 0}, {kFar, 8}, {0, 8}}, {{0, 0}, {10, 0}, {10, 8}, {0, 8}}},
+      {"wholly outside", {{kFar, kFar}, {kFar + 5, kFar}, {kFar, kFar + 5}}, {}},
+  };
+  for (const Case& c : cases) {
+    for (const bool antialias : {false, true}) {
+      Canvas far(10, 10), near(10, 10);
+      far.FillPolygon(c.far, kBlue, antialias);
+      near.FillPolygon(c.near, kBlue, antialias);
+      for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+          SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(x) + "," + std::to_string(y));
+          ExpectNear(far.PixelAt(x, y), near.PixelAt(x, y), 1);
+        }
+    }
+  }
+  Canvas rows(10, 10);
+  rows.FillRectangle(-kFar, 2, 2 * kFar, 3, kRed, false);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) EXPECT_EQ(rows.PixelAt(x, y), y >= 2 && y < 5 ? kRed : Rgba{}) << x << "," << y;
 }
 
 TEST(Canvas, DrawingWithHalfAlphaBlendsHalfway) {
