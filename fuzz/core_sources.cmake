@@ -4,7 +4,7 @@
 set(CORE_SOURCES "")
 foreach(name
     app/program
-    batch/list_text
+    batch/list_text batch/wide_decoder
     cli/command_line cli/option_table cli/profile
     engine/bmp_header engine/bmp_normalise engine/bmp_rle engine/bmp_source engine/freeimage_io
     platform/file_protection platform/file_status platform/folder_entries platform/local_time platform/mapped_file
