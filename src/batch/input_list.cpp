@@ -21,7 +21,8 @@ bool InputList::Add(std::string path, std::string relativeSubfolder) {
 }
 
 void InputList::Remove(const std::string& path) {
-  const auto found = std::find_if(entries_.begin(), entries_.end(), [&path](const InputEntry& entry) { return entry.path == path; });
+  const auto found =
+      std::find_if(entries_.begin(), entries_.end(), [&path](const InputEntry& entry) { return entry.path == path; });
   if (found == entries_.end()) return;
   // The entries after it move up one place, so their positions are indexed afresh.
   const size_t removed = static_cast<size_t>(found - entries_.begin());

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Without a mark, or after a UTF-8 one, the bytes are taken as they are (file names on this system
 // are bytes). After a UTF-16 or UTF-32 mark, either byte order, the text is decoded and re-encoded as

@@ -38,7 +38,8 @@ std::vector<std::string> Texts(const std::vector<uint8_t>& bytes) {
     ListLineReader reader([&texts](std::optional<std::string_view> line) {
       texts.push_back(line ? std::string(*line) : "<skipped>");
     });
-    for (size_t at = 0; at < bytes.size(); at += piece) reader.Feed(bytes.data() + at, std::min(piece, bytes.size() - at));
+    for (size_t at = 0; at < bytes.size(); at += piece)
+      reader.Feed(bytes.data() + at, std::min(piece, bytes.size() - at));
     reader.Finish();
     return texts;
   };
@@ -94,7 +95,8 @@ TEST(ListText, SpacesAreTrimmedAndLinesLongerThanAPathSkipped) {
       {"one byte longer", std::string(longest + 1, 'x'), "<skipped>"},
       {"far longer", std::string(8 * longest, 'x'), "<skipped>"},
       {"spaces inside make it longer", std::string(longest - 1, 'x') + "  y", "<skipped>"},
-      {"spaces inside, as long as a path", std::string(longest - 2, 'x') + " y" + spaces, std::string(longest - 2, 'x') + " y"},
+      {"spaces inside, as long as a path", std::string(longest - 2, 'x') + " y" + spaces,
+       std::string(longest - 2, 'x') + " y"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Texts(Bytes(c.line + "\r\nnext")), (std::vector<std::string>{c.expected, "next"})) << c.name;

@@ -32,7 +32,8 @@ protected:
     std::ifstream peak(dir.File("peak.txt"));
     std::string last;
     for (std::string line; std::getline(peak, line);) last = line;
-    if (!last.empty() && last.find_first_not_of("0123456789") == std::string::npos) outcome.peakMb = std::stol(last) / 1024;
+    if (!last.empty() && last.find_first_not_of("0123456789") == std::string::npos)
+      outcome.peakMb = std::stol(last) / 1024;
     return outcome;
   }
 
