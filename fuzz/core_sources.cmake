@@ -4,7 +4,7 @@
 set(CORE_SOURCES "")
 foreach(name
     app/program
-    batch/list_text
+    batch/list_text batch/wide_decoder
     cli/command_line cli/option_table cli/profile
     engine/bmp_header engine/bmp_normalise engine/bmp_rle engine/bmp_source engine/freeimage_io
     engine/memory_estimate engine/output_depth engine/resize_stage engine/text_box engine/watermark_placement

@@ -1,55 +1,50 @@
 #include "batch/folder_collection.h"
 
 #include "batch/add_file.h"
-#include "platform/console.h"
+#include "batch/skipped_paths.h"
 #include "platform/folder_entries.h"
 #include "settings/settings.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <functional>
 #include <sys/stat.h>
-#include <utility>
-#include <vector>
 
 namespace {
 
-std::atomic<int> skippedPaths = 0;
-
-// The folders from the start of a collection down to the one being read, by device and inode. Only
-// a link back into one of them is refused, since it would send the scan round for ever; any other
-// folder is entered under every path that reaches it, so each path gets its own entries.
-class Ancestry {
-public:
-  bool Enter(const std::string& folder) {
-    struct stat st {};
-    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-    const std::pair id{st.st_dev, st.st_ino};
-    if (std::find(chain_.begin(), chain_.end(), id) != chain_.end()) return false;
-    chain_.push_back(id);
-    return true;
-  }
-  void Leave() { chain_.pop_back(); }
-
-private:
-  std::vector<std::pair<dev_t, ino_t>> chain_;
-};
-
-// A run that converts every file it found must not look complete when part of the tree was never
-// seen, so what is left out is said, on standard error to keep it apart from the run's own lines.
 void Skip(const std::string& path, int error) {
-  const char* reason = error == ENAMETOOLONG ? "path too long" : "cannot be read";
-  WriteWarningLine(std::string("Skipped (") + reason + "): " + path);
-  ++skippedPaths;
+  SaySkipped(error == ENAMETOOLONG ? "path too long" : "cannot be read", path);
 }
 
-int CollectFolder(const std::string& folder, Ancestry& ancestry, const std::function<bool()>& beforeEntry);
+}  // namespace
 
-// One entry of a folder: a subfolder is scanned whole, anything else offered as a file. A path the
+int FolderWalk::Collect(const std::string& folder, const std::function<void()>& beforeOwnEntry) {
+  struct stat st {};
+  const bool isFolder = stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  const FolderId id{st.st_dev, st.st_ino};
+  if (isFolder && (std::find(ancestry_.begin(), ancestry_.end(), id) != ancestry_.end() || !MayWalk(id, folder)))
+    return 0;
+  // A folder read only in part gives the entries that could be read.
+  const FolderEntries entries = ReadFolderEntries(folder);
+  if (entries.error != 0) Skip(folder, entries.error);
+  if (!isFolder) return 0;
+  ancestry_.push_back(id);
+  int added = 0;
+  for (const std::string& name : entries.names) {
+    if (stopped_ || !keepGoing_()) {
+      stopped_ = true;
+      break;
+    }
+    beforeOwnEntry();
+    added += CollectEntry(folder, name);
+  }
+  ancestry_.pop_back();
+  return added;
+}
+
+// One entry of a folder: a subfolder is walked whole, anything else offered as a file. A path the
 // system refuses to look at (too long, or in a folder that may be listed but not searched) is
 // skipped; one that names nothing (a dangling link) is offered, and fails when it is converted.
-int Collect(const std::string& folder, const std::string& name, Ancestry& ancestry) {
+int FolderWalk::CollectEntry(const std::string& folder, const std::string& name) {
   const std::string path = folder + name;
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) {
@@ -59,44 +54,29 @@ int Collect(const std::string& folder, const std::string& name, Ancestry& ancest
       return 0;
     }
   } else if (S_ISDIR(st.st_mode)) {
-    return CollectFolder(path + "/", ancestry, [] { return true; });
+    return Collect(path + "/");
   }
   return AddFile(path) ? 1 : 0;
 }
 
-// The entries of `folder` in name order, each subfolder whole; `beforeEntry` ends the folder early
-// by returning false. A folder read only in part gives the entries that could be read.
-int CollectFolder(const std::string& folder, Ancestry& ancestry, const std::function<bool()>& beforeEntry) {
-  const FolderEntries entries = ReadFolderEntries(folder);
-  if (entries.error != 0) Skip(folder, entries.error);
-  if (!ancestry.Enter(folder)) return 0;
-  int added = 0;
-  for (const std::string& name : entries.names) {
-    if (!beforeEntry()) break;
-    added += Collect(folder, name, ancestry);
+bool FolderWalk::MayWalk(const FolderId& id, const std::string& folder) {
+  std::vector<std::string>& paths = walkedPaths_[id];
+  if (std::find(paths.begin(), paths.end(), folder) != paths.end()) return false;
+  if (paths.size() == kWalksPerFolder) {
+    SaySkipped("folder already collected through " + std::to_string(kWalksPerFolder) + " other paths", folder);
+    return false;
   }
-  ancestry.Leave();
-  return added;
-}
-
-}  // namespace
-
-int ScanFolder(const std::string& folder) {
-  Ancestry ancestry;
-  return CollectFolder(folder, ancestry, [] { return true; });
+  paths.push_back(folder);
+  return true;
 }
 
 void FolderCollectionTask(BatchProgress& progress) {
-  Ancestry ancestry;
+  FolderWalk walk([&progress] { return progress.KeepGoing(); });
   int seen = 0;
-  const int added = CollectFolder(job.inputRoot, ancestry, [&] {
-    if (!progress.KeepGoing()) return false;
+  const int added = walk.Collect(job.inputRoot, [&] {
     std::lock_guard guard(progress.lock);
     progress.currentIndex = ++seen;
-    return true;
   });
   std::lock_guard guard(progress.lock);
   progress.total += added;
 }
-
-int SkippedPaths() { return skippedPaths; }

@@ -13,6 +13,11 @@ struct InputEntry {
 
 class InputList {
 public:
+  InputList();
+  // The index below refers to this list's own entries.
+  InputList(const InputList&) = delete;
+  InputList& operator=(const InputList&) = delete;
+
   // False when the path is already listed; the first entry stays as it was.
   bool Add(std::string path, std::string relativeSubfolder);
   // Removes the entry of `path`, if listed; the others keep their order.
@@ -25,8 +30,18 @@ public:
   auto end() const { return entries_.end(); }
 
 private:
-  std::vector<InputEntry> entries_;      // in the order of adding
-  std::unordered_set<std::string> paths_;  // the paths of entries_, for the check on adding
+  // Positions in entries_, hashed and compared by their entries' paths: each path is held once.
+  struct PathHash {
+    const std::vector<InputEntry>* entries;
+    size_t operator()(size_t at) const;
+  };
+  struct PathEqual {
+    const std::vector<InputEntry>* entries;
+    bool operator()(size_t a, size_t b) const;
+  };
+
+  std::vector<InputEntry> entries_;  // in the order of adding
+  std::unordered_set<size_t, PathHash, PathEqual> index_;  // every position of entries_, for the check on adding
 };
 
 // The list the collection tasks fill and the conversion worker reads.

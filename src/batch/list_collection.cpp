@@ -3,51 +3,97 @@
 #include "batch/add_file.h"
 #include "batch/folder_collection.h"
 #include "batch/list_text.h"
-#include "platform/mapped_file.h"
+#include "batch/skipped_paths.h"
 #include "platform/paths.h"
-#include "platform/text_trim.h"
+#include "platform/unique_fd.h"
 #include "settings/settings.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
+constexpr size_t kBlockSize = 64 * 1024;
+
 // Entries are kept under full paths, so that the same file named twice, once relatively, is listed
 // once.
-std::string FullPath(const std::string& path, const std::string& currentFolder) {
-  if (path.starts_with('/') || currentFolder.empty()) return path;
-  return currentFolder + (path.starts_with("./") ? path.substr(2) : path);
+std::string FullPath(std::string_view path, const std::string& currentFolder) {
+  if (path.starts_with('/') || currentFolder.empty()) return std::string(path);
+  if (path.starts_with("./")) path.remove_prefix(2);
+  return currentFolder + std::string(path);
 }
+
+// The file still has the size and modification time it had when it was opened.
+bool Unchanged(int fd, const struct stat& opened) {
+  struct stat now {};
+  return fstat(fd, &now) == 0 && now.st_size == opened.st_size && now.st_mtim.tv_sec == opened.st_mtim.tv_sec &&
+         now.st_mtim.tv_nsec == opened.st_mtim.tv_nsec;
+}
+
+// The lines of the list, each used as it is read.
+class ListEntries {
+public:
+  explicit ListEntries(BatchProgress& progress)
+      : progress_(progress), currentFolder_(CurrentFolder()), walk_([&progress] { return progress.KeepGoing(); }) {}
+
+  void Take(std::optional<std::string_view> line) {
+    if (stopped_ || !line || line->empty()) return;
+    if (!progress_.KeepGoing()) {
+      stopped_ = true;
+      return;
+    }
+    const std::string path = FullPath(*line, currentFolder_);
+    // A missing path is skipped before it is counted as an item.
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return;
+    {
+      std::lock_guard guard(progress_.lock);
+      progress_.currentIndex = ++counted_;
+    }
+    if (S_ISDIR(st.st_mode)) added_ += walk_.Collect(path.ends_with('/') ? path : path + "/");
+    else added_ += AddFile(path) ? 1 : 0;
+  }
+  bool Stopped() const { return stopped_ || walk_.Stopped(); }
+  int Added() const { return added_; }
+
+private:
+  BatchProgress& progress_;
+  const std::string currentFolder_;
+  FolderWalk walk_;  // one for the whole list, so that no folder is walked more often than it allows
+  int counted_ = 0;
+  int added_ = 0;
+  bool stopped_ = false;
+};
 
 }  // namespace
 
 void ListCollectionTask(BatchProgress& progress) {
-  int added = 0;
-  const MappedFile file(job.sourcePath);
-  // The lines are taken whole before any is used: a list that another program changed while it was
-  // read is not used at all.
-  const auto lines = ListTextLines(file.Data(), file.Size());
-  if (file.Intact()) {
-    const std::string currentFolder = CurrentFolder();
-    int counted = 0;
-    for (const auto& line : lines) {
-      if (!progress.KeepGoing()) break;
-      if (!line) continue;
-      const std::string text(TrimSpaces(*line));
-      if (text.empty()) continue;
-      const std::string path = FullPath(text, currentFolder);
-      // A missing path is skipped before it is counted as an item.
-      struct stat st {};
-      if (stat(path.c_str(), &st) != 0) continue;
-      {
-        std::lock_guard guard(progress.lock);
-        progress.currentIndex = ++counted;
+  ListEntries entries(progress);
+  const UniqueFd file(open(job.sourcePath.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat opened {};
+  if (file.Valid() && fstat(file.Get(), &opened) == 0 && S_ISREG(opened.st_mode)) {
+    ListLineReader reader([&entries](std::optional<std::string_view> line) { entries.Take(line); });
+    std::vector<uint8_t> block(kBlockSize);
+    while (!entries.Stopped() && progress.KeepGoing()) {
+      const ssize_t got = read(file.Get(), block.data(), block.size());
+      if (got < 0 && errno == EINTR) continue;
+      if (got == 0) {
+        reader.Finish();
+        break;
       }
-      if (S_ISDIR(st.st_mode)) added += ScanFolder(path.ends_with('/') ? path : path + "/");
-      else added += AddFile(path) ? 1 : 0;
+      // The lines already used stay; a block read after a change might mix the old list and the new.
+      if (got < 0 || !Unchanged(file.Get(), opened)) {
+        SaySkipped(got < 0 ? "cannot be read" : "list changed while it was read", job.sourcePath);
+        break;
+      }
+      reader.Feed(block.data(), static_cast<size_t>(got));
     }
   }
   std::lock_guard guard(progress.lock);
-  progress.total += added;
+  progress.total += entries.Added();
 }

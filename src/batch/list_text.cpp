@@ -1,141 +1,97 @@
 #include "batch/list_text.h"
 
+#include <climits>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace {
 
-using Line = std::optional<std::string>;
-
-enum class Encoding { Utf16Le, Utf16Be, Utf32Le, Utf32Be };
-
-struct Mark {
-  const char* bytes;
-  size_t length;
-  Encoding encoding;
-};
-
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-
-// UTF-32 LE before UTF-16 LE: its mark begins with the same two bytes.
-constexpr Mark kWideMarks[] = {
-    {"\xFF\xFE\x00\x00", 4, Encoding::Utf32Le},
-    {"\x00\x00\xFE\xFF", 4, Encoding::Utf32Be},
-    {"\xFF\xFE", 2, Encoding::Utf16Le},
-    {"\xFE\xFF", 2, Encoding::Utf16Be},
-};
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// Code points from the wide encodings; a broken sequence becomes 0, which spoils only its line.
-class WideReader {
-public:
-  WideReader(const uint8_t* data, size_t size, Encoding encoding)
-      : data_(data), size_(size), unit_(encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be ? 2 : 4),
-        little_(encoding == Encoding::Utf16Le || encoding == Encoding::Utf32Le) {}
-
-  bool AtEnd() const { return at_ + unit_ > size_; }  // a trailing odd byte is dropped
-
-  char32_t Next() {
-    const uint32_t first = Unit();
-    if (unit_ == 4) return first <= 0x10FFFF && (first < 0xD800 || first > 0xDFFF) ? first : 0;
-    if (first < 0xD800 || first > 0xDFFF) return first;
-    if (first > 0xDBFF || AtEnd()) return 0;
-    // A high surrogate without its low half spoils only itself: the next unit, perhaps a line end,
-    // is read on its own.
-    const uint32_t second = Unit();
-    if (second >= 0xDC00 && second <= 0xDFFF) return 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00);
-    at_ -= unit_;
-    return 0;
-  }
-
-private:
-  uint32_t Unit() {
-    uint32_t value = 0;
-    for (size_t i = 0; i < unit_; ++i) {
-      const uint32_t byte = data_[at_ + i];
-      value |= little_ ? byte << (8 * i) : byte << (8 * (unit_ - 1 - i));
-    }
-    at_ += unit_;
-    return value;
-  }
-
-  const uint8_t* data_;
-  size_t size_;
-  size_t unit_;
-  bool little_;
-  size_t at_ = 0;
-};
-
-// Splits UTF-8 text into lines; a NUL anywhere in a line spoils it.
-class LineSplitter {
-public:
-  void Put(char c) {
-    if (c == '\n' && lastWasCr_) {
-      lastWasCr_ = false;
-      return;
-    }
-    lastWasCr_ = c == '\r';
-    if (c == '\r' || c == '\n') return End();
-    if (c == 0) spoiled_ = true;
-    else line_ += c;
-  }
-  std::vector<Line> Finish() {
-    if (!line_.empty() || spoiled_) End();
-    return std::move(lines_);
-  }
-
-private:
-  void End() {
-    lines_.push_back(spoiled_ ? Line() : Line(std::move(line_)));
-    line_.clear();
-    spoiled_ = false;
-  }
-
-  std::vector<Line> lines_;
-  std::string line_;
-  bool spoiled_ = false;
-  bool lastWasCr_ = false;
-};
-
-std::vector<Line> SplitLines(std::string_view text) {
-  LineSplitter lines;
-  for (const char c : text) lines.Put(c);
-  return lines.Finish();
-}
 
 }  // namespace
 
-std::optional<std::string> WideTextAsUtf8(const uint8_t* data, size_t size) {
-  for (const Mark& mark : kWideMarks) {
-    if (size < mark.length || std::memcmp(data, mark.bytes, mark.length) != 0) continue;
-    std::string text;
-    for (WideReader reader(data + mark.length, size - mark.length, mark.encoding); !reader.AtEnd();)
-      AppendUtf8(text, reader.Next());
-    return text;
+const size_t kLongestListLine = PATH_MAX - 1;
+
+void ListLineReader::Feed(const uint8_t* data, size_t size) {
+  // A mark is at most four bytes long; until four have come it may still be one.
+  while (!headTaken_ && size > 0) {
+    head_[headSize_++] = *data++;
+    --size;
+    if (headSize_ == sizeof head_) TakeHead();
   }
-  return std::nullopt;
+  if (wide_) {
+    const auto put = [this](char32_t c) { PutCodePoint(c); };
+    for (size_t i = 0; i < size; ++i) wide_->Put(data[i], put);
+  } else {
+    for (size_t i = 0; i < size; ++i) PutChar(static_cast<char>(data[i]));
+  }
 }
 
-std::vector<Line> ListTextLines(const uint8_t* data, size_t size) {
-  if (const std::optional<std::string> text = WideTextAsUtf8(data, size)) return SplitLines(*text);
-  std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
-  return SplitLines(bytes);
+void ListLineReader::Finish() {
+  if (!headTaken_) TakeHead();
+  if (wide_) wide_->Finish([this](char32_t c) { PutCodePoint(c); });
+  if (started_) EndLine();
+}
+
+void ListLineReader::TakeHead() {
+  headTaken_ = true;
+  size_t skipped = 0;
+  if (const std::optional<WideMark> mark = FindWideMark(head_, headSize_)) {
+    wide_.emplace(mark->encoding);
+    skipped = mark->length;
+  } else if (std::string_view(reinterpret_cast<const char*>(head_), headSize_).starts_with(kUtf8Mark)) {
+    skipped = kUtf8Mark.size();
+  }
+  Feed(head_ + skipped, headSize_ - skipped);
+}
+
+void ListLineReader::PutCodePoint(char32_t c) {
+  if (c < 0x80) return PutChar(static_cast<char>(c));
+  std::string utf8;  // at most four bytes: kept in the string itself, never allocated
+  AppendUtf8(utf8, c);
+  for (const char byte : utf8) PutChar(byte);
+}
+
+void ListLineReader::PutChar(char c) {
+  if (c == '\n' && lastWasCr_) {
+    lastWasCr_ = false;
+    return;
+  }
+  lastWasCr_ = c == '\r';
+  if (c == '\r' || c == '\n') return EndLine();
+  started_ = true;
+  if (c == 0) spoiled_ = true;
+  if (spoiled_ || overlong_) return;  // the line is skipped: nothing more of it is kept
+  if (c == ' ') {
+    if (!line_.empty()) ++spaces_;
+    return;
+  }
+  // The spaces counted since the last other character are inside the line after all.
+  if (spaces_ > 0) Keep(std::exchange(spaces_, 0), ' ');
+  Keep(1, c);
+}
+
+void ListLineReader::Keep(size_t count, char c) {
+  if (overlong_ || count > kLongestListLine - line_.size()) overlong_ = true;
+  else line_.append(count, c);
+}
+
+void ListLineReader::EndLine() {
+  if (spoiled_ || overlong_) onLine_(std::nullopt);
+  else onLine_(std::string_view(line_));
+  line_.clear();  // keeps its room, at most one path long, for the next line
+  spaces_ = 0;
+  started_ = spoiled_ = overlong_ = false;
+}
+
+std::optional<std::string> WideTextAsUtf8(const uint8_t* data, size_t size) {
+  const std::optional<WideMark> mark = FindWideMark(data, size);
+  if (!mark) return std::nullopt;
+  std::string text;
+  WideDecoder decoder(mark->encoding);
+  const auto append = [&text](char32_t c) { AppendUtf8(text, c); };
+  for (size_t i = mark->length; i < size; ++i) decoder.Put(data[i], append);
+  decoder.Finish(append);
+  return text;
 }

@@ -6,6 +6,7 @@
 #include "batch/folder_collection.h"
 #include "batch/input_list.h"
 #include "batch/list_collection.h"
+#include "batch/skipped_paths.h"
 #include "cli/console_output.h"
 #include "cli/debug_report.h"
 #include "engine/output_job.h"

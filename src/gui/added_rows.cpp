@@ -1,5 +1,6 @@
 #include "gui/added_rows.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <utility>
@@ -11,9 +12,9 @@ void AddedRows::Push(const std::string& path) {
 
 std::vector<std::string> AddedRows::Take(size_t most) {
   std::lock_guard guard(lock_);
-  if (paths_.size() <= most) return std::exchange(paths_, {});
-  std::vector<std::string> taken(std::make_move_iterator(paths_.begin()), std::make_move_iterator(paths_.begin() + static_cast<std::ptrdiff_t>(most)));
-  paths_.erase(paths_.begin(), paths_.begin() + static_cast<std::ptrdiff_t>(most));
+  const auto end = paths_.begin() + static_cast<std::ptrdiff_t>(std::min(most, paths_.size()));
+  std::vector<std::string> taken(std::make_move_iterator(paths_.begin()), std::make_move_iterator(end));
+  paths_.erase(paths_.begin(), end);
   return taken;
 }
 

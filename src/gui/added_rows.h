@@ -1,6 +1,7 @@
 #pragma once
 // The paths of new input-list entries on their way to the file list: the collection tasks add
 // entries on their own thread, and only the interface thread may touch the list's rows.
+#include <deque>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -14,5 +15,7 @@ public:
 
 private:
   std::mutex lock_;
-  std::vector<std::string> paths_;
+  // Taken from the front a few at a time while a collection may push many more: a deque gives
+  // them up without moving the rest.
+  std::deque<std::string> paths_;
 };

@@ -19,6 +19,8 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace {
 
@@ -27,17 +29,17 @@ QString DialogText(std::string_view key) { return QString::fromStdString(LangTex
 // The list dialogs open where the last list or converted file was, at "list.txt".
 QString ListDialogStart() { return QString::fromStdString(FolderPart(job.sourcePath) + "list.txt"); }
 
-// The bar of a list import runs to the number of line feeds plus one.
+// The bar of a list import runs to the number of line feeds plus one, as far as a bar can count.
 int LineFeedsPlusOne(const std::string& path) {
   QFile file(QString::fromStdString(path));
-  int count = 1;
-  if (!file.open(QIODevice::ReadOnly)) return count;
-  while (!file.atEnd()) {
+  int64_t count = 1;
+  if (!file.open(QIODevice::ReadOnly)) return 1;
+  while (!file.atEnd() && count < INT_MAX) {
     const QByteArray block = file.read(1 << 16);
     if (block.isEmpty()) break;
-    count += static_cast<int>(std::count(block.begin(), block.end(), '\n'));
+    count += std::count(block.begin(), block.end(), '\n');
   }
-  return count;
+  return static_cast<int>(std::min<int64_t>(count, INT_MAX));
 }
 
 bool HasExtension(const QString& path) { return path.section('/', -1).contains('.'); }

@@ -1,6 +1,9 @@
 #include "batch/folder_collection.h"
+#include "batch/add_file.h"
+#include "batch/skipped_paths.h"
 #include "batch_fixture.h"
 #include "support/deep_folders.h"
+#include "support/link_ladder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,6 +19,13 @@ void MakeFolders(const ScratchFolder& dir, std::initializer_list<const char*> fo
 void MakeFiles(const ScratchFolder& dir, std::initializer_list<const char*> files) {
   for (const char* file : files) WriteBytes(dir.File(file), {'B', 'M'});
 }
+
+// Hears of every entry made while it lives.
+class AddedFiles {
+public:
+  explicit AddedFiles(AddedFileListener listener) { SetAddedFileListener(std::move(listener)); }
+  ~AddedFiles() { SetAddedFileListener(nullptr); }
+};
 
 }  // namespace
 
@@ -58,7 +68,7 @@ TEST_F(FolderCollection, EntriesComeInByteOrderOfTheirNames) {
   EXPECT_EQ(Run(FolderCollectionTask), 11);
   EXPECT_EQ(InOrder(), expected);
   inputList.Clear();
-  EXPECT_EQ(ScanFolder(dir.File("in/")), 11);  // a folder named in a list file: the same order
+  EXPECT_EQ(FolderWalk().Collect(dir.File("in/")), 11);  // a folder named in a list file: the same order
   EXPECT_EQ(InOrder(), expected);
 }
 
@@ -84,7 +94,7 @@ TEST_F(FolderCollection, ALinkBackUpTheTreeIsNotFollowedRound) {
   EXPECT_EQ(Run(FolderCollectionTask), 2);
   EXPECT_EQ(Listed(), (std::vector<std::string>{"in/a.bmp@", "in/sub/b.bmp@sub/"}));
   inputList.Clear();
-  EXPECT_EQ(ScanFolder(dir.File("in/sub/")), 2);  // a scan of its own meets the loop too
+  EXPECT_EQ(FolderWalk().Collect(dir.File("in/sub/")), 2);  // a scan of its own meets the loop too
 }
 
 // Only a link back into its own ancestry is refused: a folder that two links reach, or a link to a
@@ -103,7 +113,7 @@ TEST_F(FolderCollection, AFolderReachedByTwoPathsIsCollectedUnderEach) {
   EXPECT_EQ(Listed(), (std::vector<std::string>{"in/a_link/q.bmp@a_link/", "in/l1/x.bmp@l1/", "in/l2/x.bmp@l2/",
                                                 "in/z_real/q.bmp@z_real/"}));
   inputList.Clear();
-  EXPECT_EQ(ScanFolder(dir.File("in/")), 4);
+  EXPECT_EQ(FolderWalk().Collect(dir.File("in/")), 4);
   EXPECT_EQ(InOrder(), expected);
 }
 
@@ -127,7 +137,7 @@ TEST_F(FolderCollection, WhatCannotBeReadIsSkippedAndNamed) {
     if (file < 0 || dup2(file, STDERR_FILENO) < 0) _exit(101);
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
     const int skippedBefore = SkippedPaths();
-    const int added = ScanFolder(dir.File("in/"));
+    const int added = FolderWalk().Collect(dir.File("in/"));
     _exit(added + 10 * (SkippedPaths() - skippedBefore));  // both numbers in one status
   }
   int status = 0;
@@ -140,4 +150,32 @@ TEST_F(FolderCollection, WhatCannotBeReadIsSkippedAndNamed) {
             "Skipped (path too long): " + FirstTooLongPath(levels) + "\n" +
                 "Skipped (cannot be read): " + dir.File("in/listed/z.bmp") + "\n" +
                 "Skipped (cannot be read): " + dir.File("in/locked/") + "\n");
+}
+
+// Each level links twice to the next, so the paths double with every level while the folders grow by
+// one. Each folder is walked through kWalksPerFolder paths; every further path to it is named.
+TEST_F(FolderCollection, AFolderIsWalkedThroughABoundedNumberOfPaths) {
+  constexpr int kLevels = 20;  // a million paths to the last level
+  ASSERT_TRUE(MakeLinkLadder(dir.Path(), kLevels, "x.bmp", {'B', 'M'}));
+  const int skippedBefore = SkippedPaths();
+  job.inputRoot = dir.File("in/");
+  EXPECT_EQ(Run(FolderCollectionTask), static_cast<int>(kWalksPerFolder));
+  EXPECT_EQ(SkippedPaths() - skippedBefore, static_cast<int>(kWalksPerFolder) * (kLevels - 1));
+  std::string first = "in/";
+  for (int level = 0; level < kLevels; ++level) first += "a/";
+  EXPECT_EQ(InOrder().front(), first + "x.bmp");
+  EXPECT_EQ(InOrder().back(), first.substr(0, first.size() - 2) + "b/x.bmp");
+}
+
+// The window's Stop ends a walk deep inside the first top-level folder, not after it.
+TEST_F(FolderCollection, AStopEndsTheWalkInsideASubfolder) {
+  MakeFolders(dir, {"in", "in/sub", "in/sub/deeper"});
+  MakeFiles(dir, {"in/sub/deeper/1.bmp", "in/sub/deeper/2.bmp", "in/sub/z.bmp", "in/z.bmp"});
+  job.inputRoot = dir.File("in/");
+  BatchProgress progress;
+  progress.running = true;
+  const AddedFiles stopAtFirst([&progress](const std::string&) { progress.running = false; });
+  FolderCollectionTask(progress);
+  EXPECT_EQ(progress.total, 1);
+  EXPECT_EQ(InOrder(), (std::vector<std::string>{"in/sub/deeper/1.bmp"}));
 }

@@ -1,8 +1,12 @@
+#include "batch/add_file.h"
 #include "batch/list_collection.h"
 #include "batch/list_text.h"
+#include "batch/skipped_paths.h"
 #include "batch_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,10 +30,22 @@ std::vector<uint8_t> Utf32Le(const std::u32string& text) {
   return bytes;
 }
 
+// The lines the reader hands on, the file fed whole and in pieces of every size up to 7, so that
+// marks, characters and CR LF pairs are split between pieces; every way must give the same lines.
 std::vector<std::string> Texts(const std::vector<uint8_t>& bytes) {
-  std::vector<std::string> texts;
-  for (const auto& line : ListTextLines(bytes.data(), bytes.size())) texts.push_back(line ? *line : "<skipped>");
-  return texts;
+  const auto read = [&bytes](size_t piece) {
+    std::vector<std::string> texts;
+    ListLineReader reader([&texts](std::optional<std::string_view> line) {
+      texts.push_back(line ? std::string(*line) : "<skipped>");
+    });
+    for (size_t at = 0; at < bytes.size(); at += piece)
+      reader.Feed(bytes.data() + at, std::min(piece, bytes.size() - at));
+    reader.Finish();
+    return texts;
+  };
+  const std::vector<std::string> whole = read(std::max<size_t>(bytes.size(), 1));
+  for (size_t piece = 1; piece <= 7; ++piece) EXPECT_EQ(read(piece), whole) << "in pieces of " << piece;
+  return whole;
 }
 
 }  // namespace
@@ -60,6 +76,36 @@ TEST(ListText, BrokenLinesAreSkippedAndTheRestKept) {
   utf16.insert(utf16.end(), {0x00, 0xD8, '\n', 0x00, 'b', 0x00, '\n', 0x00, 'z'});
   EXPECT_EQ(Texts(utf16), (std::vector<std::string>{"<skipped>", "b"}));
   EXPECT_TRUE(Texts({}).empty());
+}
+
+// Only what can be a path is kept: spaces around it go as they come, and a line longer than any path
+// is skipped whole, however long, while the line after it is read as usual.
+TEST(ListText, SpacesAreTrimmedAndLinesLongerThanAPathSkipped) {
+  const size_t longest = kLongestListLine;
+  const std::string spaces(2 * longest, ' ');
+  struct Case {
+    const char* name;
+    std::string line;
+    std::string expected;
+  } cases[] = {
+      {"spaces around", "  a  b  ", "a  b"},
+      {"only spaces", spaces, ""},
+      {"many spaces around a short path", spaces + "/p" + spaces, "/p"},
+      {"as long as a path", std::string(longest, 'x'), std::string(longest, 'x')},
+      {"one byte longer", std::string(longest + 1, 'x'), "<skipped>"},
+      {"far longer", std::string(8 * longest, 'x'), "<skipped>"},
+      {"spaces inside make it longer", std::string(longest - 1, 'x') + "  y", "<skipped>"},
+      {"spaces inside, as long as a path", std::string(longest - 2, 'x') + " y" + spaces,
+       std::string(longest - 2, 'x') + " y"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Texts(Bytes(c.line + "\r\nnext")), (std::vector<std::string>{c.expected, "next"})) << c.name;
+    EXPECT_EQ(Texts(Bytes(c.line)).front(), c.expected) << c.name << ", last line";
+  }
+  // Two-byte characters count as two: 3,000 of them are longer than a path.
+  std::u16string wide = u"\uFEFF";
+  wide += std::u16string(3000, u'\u00e9') + u"\nok";
+  EXPECT_EQ(Texts(Utf16(wide, true)), (std::vector<std::string>{"<skipped>", "ok"}));
 }
 
 class ListCollection : public BatchTest {
@@ -101,4 +147,53 @@ TEST_F(ListCollection, AMissingOrBinaryListAddsNothing) {
   for (int i = 0; i < 4096; ++i) binary.push_back(static_cast<uint8_t>(i));
   EXPECT_EQ(Collect(binary), 0);
   EXPECT_TRUE(inputList.Empty());
+}
+
+// Hears of every entry made while it lives.
+class AddedFiles {
+public:
+  explicit AddedFiles(AddedFileListener listener) { SetAddedFileListener(std::move(listener)); }
+  ~AddedFiles() { SetAddedFileListener(nullptr); }
+};
+
+// A folder named twice, once relatively, is walked once and nothing is said: the second walk would
+// give nothing new.
+TEST_F(ListCollection, AFolderNamedTwiceIsWalkedOnceQuietly) {
+  mkdir(dir.File("in").c_str(), 0755);
+  WriteBytes(dir.File("in/a.bmp"), {'B', 'M'});
+  const std::string here = std::filesystem::current_path().string();
+  ASSERT_EQ(chdir(dir.Path().c_str()), 0);
+  int walked = 0;
+  const AddedFiles count([&walked](const std::string&) { ++walked; });
+  const int skippedBefore = SkippedPaths();
+  EXPECT_EQ(Collect(Bytes(dir.File("in") + "\n./in/\nin\n")), 1);
+  ASSERT_EQ(chdir(here.c_str()), 0);
+  EXPECT_EQ(walked, 1);
+  EXPECT_EQ(SkippedPaths(), skippedBefore);
+}
+
+// The window's Stop ends the walk of a listed folder, not only the list between its lines.
+TEST_F(ListCollection, AStopEndsTheWalkOfAListedFolder) {
+  mkdir(dir.File("in").c_str(), 0755);
+  for (const char* file : {"in/a.bmp", "in/b.bmp", "in/c.bmp", "z.bmp"}) WriteBytes(dir.File(file), {'B', 'M'});
+  job.sourcePath = dir.File("list.txt");
+  WriteBytes(job.sourcePath, Bytes(dir.File("in") + "\n" + dir.File("z.bmp") + "\n"));
+  BatchProgress progress;
+  progress.running = true;
+  const AddedFiles stopAtFirst([&progress](const std::string&) { progress.running = false; });
+  ListCollectionTask(progress);
+  EXPECT_EQ(progress.total, 1);
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"in/a.bmp@"}));
+}
+
+// A list another program changes while it is read is used up to the change, and the run says so.
+// The list is longer than one block read, and grows when its first file is taken.
+TEST_F(ListCollection, AListChangedWhileItIsReadIsUsedNoFurther) {
+  for (const char* file : {"a.bmp", "b.bmp"}) WriteBytes(dir.File(file), {'B', 'M'});
+  const std::string list = dir.File("a.bmp") + "\n" + std::string(1 << 20, '\n') + dir.File("b.bmp") + "\n";
+  const AddedFiles grow([this](const std::string&) { std::ofstream(dir.File("list.txt"), std::ios::app) << "more\n"; });
+  const int skippedBefore = SkippedPaths();
+  EXPECT_EQ(Collect(Bytes(list)), 1);
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"a.bmp@"}));
+  EXPECT_EQ(SkippedPaths(), skippedBefore + 1);
 }
