@@ -1,9 +1,12 @@
 #include "app/program.h"
 
+#include "app/window_module.h"
 #include "platform/front_requests.h"
 #include "platform/instance_lock.h"
 #include "platform/memory_reuse.h"
 #include "settings/format_tables.h"
+#include "texts/format_template.h"
+#include "texts/language_table.h"
 
 #include <FreeImage.h>
 #include <IL/il.h>
@@ -35,7 +38,11 @@ void StartProgram() {
   iluInit();
 }
 
-void GuardSingleInstance(bool windowMode) {
+std::string LockFailureText(const std::string& reason) {
+  return FormatTemplate(LangText("Msg", "Lock failed"), reason);
+}
+
+void GuardSingleInstance(bool windowMode, int& argc, char** argv) {
   const InstanceLockResult lock = AcquireInstanceLock(ProgramTitle());
   switch (lock.outcome) {
     case LockOutcome::Held: return;
@@ -49,6 +56,8 @@ void GuardSingleInstance(bool windowMode) {
     case LockOutcome::Failed:
       std::fprintf(stderr, "vantorel: the lock file that keeps a second copy from starting cannot be made: %s\n",
                    lock.error.c_str());
+      // A window started from a menu has nobody reading its standard error.
+      if (windowMode) RunWindowProgram(WindowProgram::StartRefusal, argc, argv, LockFailureText(lock.error));
       break;
   }
   EndProgram(1);
