@@ -1,6 +1,7 @@
 // A theme archive as the window loads it: listed in its folder, its display name and every picture
 // set read through libarchive and libpng. The same bytes go through ThemeConfigValue as a
-// theme.cfg text, with a group and key taken from the input's front.
+// theme.cfg text, with a group and key taken from the input's front. The chosen theme's key comes
+// from the input too: whatever it is, only the one listed archive may be loaded.
 #include "pictures/picture_sets.h"
 #include "pictures/themes.h"
 #include "settings/settings.h"
@@ -40,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider input(data, size);
   const std::string group = input.ConsumeRandomLengthString(16);
   const std::string key = input.ConsumeRandomLengthString(16);
+  const std::string themeKey = input.ConsumeRandomLengthString(32);
   const std::string rest = input.ConsumeRemainingBytesAsString();
   ThemeConfigValue(rest, group, key);
 
@@ -50,7 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fclose(file);
   ListThemes();
   ThemeDisplayName("fuzz");
-  settings.uiTheme = "fuzz";
+  settings.uiTheme = themeKey;
   LoadTheme(true, true, true);
+  // The setting is a key, never a path: any other key falls back to the only listed theme.
+  if (settings.uiTheme != "fuzz") abort();
   return 0;
 }

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   if (outcome.action != CommandLineAction::OpenWindow) KeepRunningWhenOutputCloses();
   // A second copy ends at once with a line on standard error; it fails, since it did nothing it was
   // asked.
-  if (!OnlyPrints(outcome.action)) GuardSingleInstance(outcome.action == CommandLineAction::OpenWindow);
+  if (!OnlyPrints(outcome.action)) GuardSingleInstance(outcome.action == CommandLineAction::OpenWindow, argc, argv);
   switch (outcome.action) {
     case CommandLineAction::OpenWindow: EndProgram(RunWindowProgram(WindowProgram::MainWindow, argc, argv, ""));
     case CommandLineAction::UninstallPage: EndProgram(RunWindowProgram(WindowProgram::UninstallPage, argc, argv, ""));

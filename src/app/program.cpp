@@ -1,10 +1,13 @@
 #include "app/program.h"
 
+#include "app/window_module.h"
 #include "platform/front_requests.h"
 #include "platform/instance_lock.h"
 #include "platform/memory_reuse.h"
 #include "platform/terminal_text.h"
 #include "settings/format_tables.h"
+#include "texts/format_template.h"
+#include "texts/language_table.h"
 
 #include <FreeImage.h>
 #include <IL/il.h>
@@ -36,7 +39,11 @@ void StartProgram() {
   iluInit();
 }
 
-void GuardSingleInstance(bool windowMode) {
+std::string LockFailureText(const std::string& reason) {
+  return FormatTemplate(LangText("Msg", "Lock failed"), reason);
+}
+
+void GuardSingleInstance(bool windowMode, int& argc, char** argv) {
   const InstanceLockResult lock = AcquireInstanceLock(ProgramTitle());
   switch (lock.outcome) {
     case LockOutcome::Held: return;
@@ -51,6 +58,8 @@ void GuardSingleInstance(bool windowMode) {
       // The error names the lock file, in a folder the environment chose.
       std::fprintf(stderr, "vantorel: the lock file that keeps a second copy from starting cannot be made: %s\n",
                    TerminalSafe(lock.error).c_str());
+      // A window started from a menu has nobody reading its standard error.
+      if (windowMode) RunWindowProgram(WindowProgram::StartRefusal, argc, argv, LockFailureText(lock.error));
       break;
   }
   EndProgram(1);

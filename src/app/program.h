@@ -18,8 +18,12 @@ void StartProgram();
 // The single-instance guard, taken once the command line has said what the run does: only a run
 // that does work needs it (help, version and a command-line error only print). Returns when this
 // copy holds it. Otherwise says why on standard error and ends the process with 1; a second start
-// in window mode first asks the window of the copy that runs to come to the front.
-void GuardSingleInstance(bool windowMode);
+// in window mode first asks the window of the copy that runs to come to the front, and a window
+// start whose lock cannot be made says why in a message box as well (LockFailureText).
+void GuardSingleInstance(bool windowMode, int& argc, char** argv);
+
+// The message box's text when the lock cannot be made for `reason` (its path and the cause).
+std::string LockFailureText(const std::string& reason);
 
 // Releases the image libraries and ends the process with `exitCode`. The instance lock is released
 // by the system when the process ends.

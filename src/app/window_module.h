@@ -4,13 +4,15 @@
 // core's functions in the executable, so both share one copy of the settings and the run's state.
 #include <string>
 
-enum class WindowProgram { MainWindow, UninstallPage, Screenshots };
+// StartRefusal: a box that says why window mode cannot start, for a window started from a menu,
+// whose standard error nobody reads.
+enum class WindowProgram { MainWindow, UninstallPage, Screenshots, StartRefusal };
 
-// The module's one entry point, looked up by this name. `folder` is the screenshot folder the
-// command line gave ("" when none).
+// The module's one entry point, looked up by this name. `text` is the screenshot folder the command
+// line gave ("" when none), or the reason a start is refused.
 inline constexpr const char* WindowEntryName = "vantorel_window_main";
-using WindowEntry = int(WindowProgram program, int* argc, char** argv, const char* folder);
+using WindowEntry = int(WindowProgram program, int* argc, char** argv, const char* text);
 
 // Opens the module and runs `program`; the process's exit status. When the module cannot be
 // opened (not installed, or Qt missing), says so on standard error and returns 1.
-int RunWindowProgram(WindowProgram program, int& argc, char** argv, const std::string& folder);
+int RunWindowProgram(WindowProgram program, int& argc, char** argv, const std::string& text);

@@ -80,6 +80,7 @@ QImage Capture(QWidget& window) {
 
 std::string ScreenshotFolder(const std::string& given) {
   std::string folder = given.empty() ? ProgramFolder() : given;
+  if (folder.empty()) return {};  // the program's folder is unknown: "/" is no stand-in for it
   if (!folder.ends_with('/')) folder += '/';
   return IsFolder(folder) ? folder : std::string();
 }

@@ -37,6 +37,12 @@ std::string& FolderOverride() {
 
 std::string ArchivePath(const std::string& key) { return ThemeFolder() + key + ".zip"; }
 
+// The setting comes from a configuration file that may have been handed over: only a key the listing
+// found names an archive, so that "../../x" cannot reach a zip file elsewhere.
+bool IsListedTheme(const std::string& key) {
+  return std::any_of(Themes().begin(), Themes().end(), [&](const auto& theme) { return theme.first == key; });
+}
+
 bool IsRegularFile(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -101,7 +107,8 @@ std::string ReadConfig(const ZipArchive& zip, size_t limit) {
 
 std::string ThemeFolder() {
   if (!FolderOverride().empty()) return FolderOverride();
-  return ProgramDataPath("gfx") + "/";
+  const std::string folder = ProgramDataPath("gfx");
+  return folder.empty() ? folder : folder + "/";
 }
 
 void SetThemeFolder(std::string folder) { FolderOverride() = std::move(folder); }
@@ -148,12 +155,10 @@ std::string ThemeConfigValue(std::string_view text, std::string_view group, std:
 }
 
 void LoadTheme(bool buttons, bool smallIcons, bool toolbarIcons) {
-  std::string path = ArchivePath(settings.uiTheme);
-  if (!PathExists(path) && !Themes().empty()) {
+  if (Themes().empty()) return;
+  if (!IsListedTheme(settings.uiTheme) || !PathExists(ArchivePath(settings.uiTheme)))
     settings.uiTheme = Themes().back().first;
-    path = ArchivePath(settings.uiTheme);
-  }
-  const ZipArchive zip(path);
+  const ZipArchive zip(ArchivePath(settings.uiTheme));
   if (!zip.Ok()) return;
   const std::string config = ReadConfig(zip, kConfigLimit);
   std::vector<Wanted> wanted;

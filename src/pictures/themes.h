@@ -10,7 +10,7 @@
 using ThemeTable = std::vector<std::pair<std::string, std::string>>;
 
 // The "gfx" folder with the theme archives, ending in "/": beside the executable, else in
-// ../share/vantorel/ relative to it.
+// ../share/vantorel/ relative to it; empty when the program's folder is unknown.
 std::string ThemeFolder();
 // Points ThemeFolder() at another folder (ending in "/"), as the tests do; "" goes back to the
 // program's own.
@@ -28,6 +28,7 @@ std::string ThemeDisplayName(const std::string& key);
 // The value of `key` in `group` of a theme.cfg text (CR LF lines, case ignored), "" when not found.
 std::string ThemeConfigValue(std::string_view text, std::string_view group, std::string_view key);
 
-// Loads the chosen sets from the archive of "UI Theme" (which becomes the last listed theme when its
-// archive is missing). Pictures the theme does not supply keep the ones they had.
+// Loads the chosen sets from the archive of "UI Theme", which must be a key of Themes() (it becomes
+// the last listed theme when it is not, or when its archive is gone). Pictures the theme does not
+// supply keep the ones they had; with no theme listed, nothing is loaded.
 void LoadTheme(bool buttons, bool smallIcons, bool toolbarIcons);

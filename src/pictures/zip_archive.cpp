@@ -1,11 +1,13 @@
 #include "pictures/zip_archive.h"
 
 #include "platform/file_status.h"
+#include "platform/mapped_file.h"
 
 #include <archive.h>
 #include <archive_entry.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -25,6 +27,25 @@ ArchiveReader OpenZip(const std::string& path) {
       archive_read_open_filename(reader.get(), path.c_str(), kBlockSize) != ARCHIVE_OK)
     return nullptr;
   return reader;
+}
+
+// False when the archive may list more than `limit` entries, counted before libarchive reads its
+// directory: every record of a zip directory begins with the signature "PK\1\2", so libarchive cannot
+// read more records than the file holds signatures, however the archive's end record counts them.
+bool FewDirectoryRecords(const std::string& path, size_t limit) {
+  static constexpr char kSignature[] = {'P', 'K', 1, 2};
+  const MappedFile file(path);
+  if (!file.Ok()) return false;
+  const auto* at = reinterpret_cast<const char*>(file.Data());
+  const char* const end = at + file.Size();
+  size_t found = 0;
+  while (found <= limit) {
+    at = static_cast<const char*>(memmem(at, size_t(end - at), kSignature, sizeof kSignature));
+    if (!at) break;
+    ++found;
+    at += sizeof kSignature;
+  }
+  return found <= limit && file.Intact();
 }
 
 // A warning (an odd name encoding, say) still leaves a usable entry; anything worse ends the list.
@@ -50,15 +71,20 @@ std::vector<uint8_t> ReadData(archive* reader, size_t limit) {
 }  // namespace
 
 ZipArchive::ZipArchive(std::string path) : path_(std::move(path)) {
-  if (!IsNonEmptyFile(path_)) return;
+  if (!IsNonEmptyFile(path_) || !FewDirectoryRecords(path_, kEntryLimit)) return;
   const ArchiveReader reader = OpenZip(path_);
   if (!reader) return;
-  ok_ = true;
   archive_entry* entry = nullptr;
-  while (NextEntry(reader.get(), &entry)) {
+  // An archive without a directory is read entry by entry from its start: the count stops there too.
+  for (size_t listed = 0; NextEntry(reader.get(), &entry); ++listed) {
+    if (listed == kEntryLimit) {
+      entries_.clear();
+      return;
+    }
     const char* name = archive_entry_pathname(entry);
     if (name && archive_entry_size_is_set(entry)) entries_.emplace(name, uint64_t(archive_entry_size(entry)));
   }
+  ok_ = true;
 }
 
 std::vector<uint8_t> ZipArchive::Read(const std::string& name, size_t limit) const {

@@ -2,6 +2,7 @@
 // Read-only access to a zip archive through libarchive: the list of its entries and the bytes of
 // entries, read into memory. Nothing is ever extracted, so entry names such as "../x" or "/etc/x"
 // are only names here.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -11,8 +12,13 @@
 
 class ZipArchive {
 public:
-  // Opens and lists the archive; Ok() is false for a missing or empty file and for anything that does
-  // not open as a zip archive.
+  // The most entries an archive may hold. A theme has a picture for each icon and size: the shipped
+  // ones hold 114 entries. Far more is no theme, and libarchive reads the whole directory of an
+  // archive before its first entry (300,000 entries hold start-up for 13 seconds).
+  static constexpr size_t kEntryLimit = 1024;
+
+  // Opens and lists the archive; Ok() is false for a missing or empty file, for anything that does
+  // not open as a zip archive, and for an archive of more than kEntryLimit entries.
   explicit ZipArchive(std::string path);
 
   bool Ok() const { return ok_; }

@@ -12,11 +12,11 @@ namespace {
 
 constexpr const char* kSuffix = ".front";
 
-// False when `path` does not fit into a socket address.
+// False when `path` does not fit into a socket address, or is empty (no private folder to put it in).
 bool AddressOf(const std::string& path, sockaddr_un& address) {
   address = {};
   address.sun_family = AF_UNIX;
-  if (path.size() >= sizeof address.sun_path) return false;
+  if (path.empty() || path.size() >= sizeof address.sun_path) return false;
   std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
   return true;
 }
@@ -42,8 +42,7 @@ FrontRequests::FrontRequests(const std::string& name) : path_(InstanceFilePath(n
   if (!AddressOf(path_, address)) return;
   SocketHolder listening{socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)};
   if (listening.fd < 0) return;
-  // A socket left by a copy that was killed; the lock says no copy listens on it now. In the shared
-  // temp folder another user's file cannot be removed, and then this copy does not listen.
+  // A socket left by a copy that was killed; the lock says no copy listens on it now.
   unlink(path_.c_str());
   if (bind(listening.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return;
   chmod(path_.c_str(), 0600);
@@ -74,7 +73,7 @@ bool AskRunningCopyToFront(const std::string& name) {
   const std::string path = InstanceFilePath(name, kSuffix);
   sockaddr_un address;
   struct stat st {};
-  // Only a socket of this user: in the shared temp folder the name could be anyone's.
+  // Only a socket of this user, however the folder came to hold it.
   if (!AddressOf(path, address) || lstat(path.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_uid != geteuid())
     return false;
   const SocketHolder connection{socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)};

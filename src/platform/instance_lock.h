@@ -1,7 +1,10 @@
 #pragma once
 // Only one copy of the program does its work at a time. The guard is a lock file named after `name`
-// in the user's runtime folder ($XDG_RUNTIME_DIR, else the temp folder), held with flock() for the
-// life of the process; the system drops it when the process ends, however it ends.
+// in a folder only this user can reach, held with flock() for the life of the process; the system
+// drops it when the process ends, however it ends. The folder is $XDG_RUNTIME_DIR when that is a
+// folder of this user closed to everyone else; otherwise (ssh without a session, cron, su) the folder
+// "vantorel-<uid>" in $TMPDIR, else /tmp, made for this user alone. A shared folder would let another
+// user hold the lock and stop every start, or plant a link under its name.
 #include <string>
 
 enum class LockOutcome {
@@ -12,12 +15,12 @@ enum class LockOutcome {
 
 struct InstanceLockResult {
   LockOutcome outcome = LockOutcome::Failed;
-  std::string error;  // when Failed: the lock file's path and the system's reason
+  std::string error;  // when Failed: the path of the lock file or its folder, and the reason
 };
 
 InstanceLockResult AcquireInstanceLock(const std::string& name);
 void ReleaseInstanceLock();
 
 // A file of the copy that holds the guard, beside its lock file and named like it, with `suffix`
-// in place of ".lock".
+// in place of ".lock". Empty when there is no folder only this user can reach.
 std::string InstanceFilePath(const std::string& name, const std::string& suffix);

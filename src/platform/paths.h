@@ -1,7 +1,11 @@
 #pragma once
 #include <string>
 
-// Folder of the running executable, ending in "/"; empty if the system cannot tell.
+// Folder of the running executable, ending in "/". Where the system cannot tell (no /proc in a chroot
+// or a minimal container), the folder the install puts the executable in, compiled in. Always an
+// absolute folder, or empty when not even that is known: the program's modules and data are found
+// through it, and a relative folder would find them in the current folder, where anyone may have put a
+// file of that name.
 std::string ProgramFolder();
 // The executable's file name without its extension; "vantorel" if the system cannot tell.
 std::string ProgramFileName();

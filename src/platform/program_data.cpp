@@ -11,11 +11,14 @@ namespace {
 // to the executable's folder when it is there, else beside the executable. The program's folder holds
 // no links (the system resolves them), so dropping "bin/.." by the letters names the same file, the
 // way a reader of the path expects it.
+// Empty when the program's folder is unknown: a bare name would be looked up in the current folder.
 std::string BesideOrInstalled(const std::string& name, const std::string& installedFolder) {
-  const std::string besideProgram = ProgramFolder() + name;
+  const std::string folder = ProgramFolder();
+  if (folder.empty()) return {};
+  const std::string besideProgram = folder + name;
   if (PathExists(besideProgram)) return besideProgram;
   const std::string installed =
-      std::filesystem::path(ProgramFolder() + installedFolder + name).lexically_normal().string();
+      std::filesystem::path(folder + installedFolder + name).lexically_normal().string();
   return PathExists(installed) ? installed : besideProgram;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 // The path of `name` (a file or folder below the data folder): the first of the two places where it
-// exists, else the one beside the executable.
+// exists, else the one beside the executable; empty when the program's folder is unknown.
 std::string ProgramDataPath(const std::string& name);
 
 // The path of the module `name` ("vantorel-window.so"), found the same way.

@@ -91,6 +91,7 @@ constexpr TextPair kBuiltInTexts[] = {
     {"Ask break conversion", "Do you want to break the conversion?"},
     {"Ask replace sources", "%s1% of the files to convert would be replaced by their own outputs.\r\n\r\nDo you want to replace them?"},
     {"Empty extensions", "Please, fill all required fields and try again!"},
+    {"Lock failed", "The lock file that keeps a second copy from starting cannot be made: %s1%"},
     {"_GROUP_", "Dialog"},
     {"Select Input Files", "Select Input Files"},
     {"Select Input Folder", "Select Input Folder"},

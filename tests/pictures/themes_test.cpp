@@ -1,12 +1,14 @@
 #include "pictures/themes.h"
 
 #include "pictures/picture_sets.h"
+#include "pictures/zip_archive.h"
 #include "settings/settings.h"
 #include "support/test_files.h"
 #include "theme_fixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <random>
 #include <span>
@@ -56,7 +58,9 @@ protected:
   void AddTheme(const std::string& key, const ZipEntries& entries) const {
     WriteZip(folder_.File(key + ".zip"), entries);
   }
+  // As the window starts: the folder is listed, then the chosen theme is loaded.
   void Load(const std::string& key) const {
+    ListThemes();
     settings.uiTheme = key;
     LoadTheme(true, true, true);
   }
@@ -130,6 +134,31 @@ TEST_F(ThemesTest, AMissingThemeFallsBackToTheLastListed) {
   Load("gone");
   EXPECT_EQ(settings.uiTheme, "beta");
   EXPECT_EQ(SizeOf(PictureSet::Buttons, "Convert"), Size(9, 9));
+}
+
+// The setting is a key of the listing, never a path: a key that reaches an archive outside the
+// folder or below it falls back as an unknown theme does, and that archive is not read.
+TEST_F(ThemesTest, OnlyAKeyTheListingFoundNamesAnArchive) {
+  const ScratchFolder outside;
+  const ZipEntries planted = {{"Convert_16.png", SolidPng(13, 13, 255, 0, 0)}};
+  WriteZip(outside.File("planted.zip"), planted);
+  ASSERT_EQ(RunCommand("mkdir " + Quote(folder_.File("sub"))), 0);
+  WriteZip(folder_.File("sub/inner.zip"), planted);
+  AddTheme("listed", {{"Convert_16.png", SolidPng(6, 6, 0, 255, 0)}});
+  const std::string up = std::filesystem::relative(outside.Path(), folder_.Path()).string();
+  ASSERT_TRUE(up.starts_with("../")) << up;
+  const std::string ownName = std::filesystem::path(folder_.Path()).filename().string();
+  for (const std::string& key : std::vector<std::string>{up + "/planted", "sub/inner", "./sub/inner", "../" + ownName + "/sub/inner"}) {
+    Load(key);
+    EXPECT_EQ(settings.uiTheme, "listed") << key;
+    EXPECT_EQ(SizeOf(PictureSet::Buttons, "Convert"), Size(6, 6)) << key;
+    LoadBuiltinPictures();
+  }
+  // The same archive copied into the folder is a theme like any other.
+  ASSERT_EQ(RunCommand("cp " + Quote(outside.File("planted.zip")) + " " + Quote(folder_.File("planted.zip"))), 0);
+  Load("planted");
+  EXPECT_EQ(settings.uiTheme, "planted");
+  EXPECT_EQ(SizeOf(PictureSet::Buttons, "Convert"), Size(13, 13));
 }
 
 TEST_F(ThemesTest, WithoutAThemeFolderEverythingStaysBuiltIn) {
@@ -214,7 +243,11 @@ TEST_F(ThemesTest, ArchivesThatDoNotOpenLeaveEveryPicture) {
   WriteBytes(folder_.File("text.zip"), AsBytes("PK\x03\x04 but nothing else that a zip archive holds"));
   WriteBytes(folder_.File("New_16.png"), SolidPng(4, 4, 0, 0, 0));
   ASSERT_EQ(RunCommand("cd " + Quote(folder_.Path()) + " && tar cf tar.zip New_16.png && rm New_16.png"), 0);
-  for (const char* key : {"empty", "text", "tar"}) {
+  // Whole and readable, but with more entries than any theme has.
+  ZipEntries crowded = every;
+  for (size_t i = crowded.size(); i <= ZipArchive::kEntryLimit; ++i) crowded.emplace_back("extra" + std::to_string(i), Bytes{});
+  AddTheme("crowded", crowded);
+  for (const char* key : {"empty", "text", "tar", "crowded"}) {
     Load(key);
     EXPECT_EQ(settings.uiTheme, key);
     for (const PictureSet set : kAllSets) EXPECT_TRUE(Changed(set).empty()) << key;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(ZipArchiveTest, ListsEveryEntryWithItsSizeAndReadsOneByItsExactName) {
@@ -62,6 +64,42 @@ TEST(ZipArchiveTest, RefusesWhatIsNotAZipArchive) {
       const Bytes bytes = zip.Read(name, 1 << 20);
       EXPECT_TRUE(bytes.empty() || bytes.size() == size) << keep << " " << name;
     }
+  }
+}
+
+// An archive of more entries than a theme has is refused whole, whether libarchive reads its
+// directory or, the directory cut off, its entries one by one from the start.
+TEST(ZipArchiveTest, RefusesMoreEntriesThanTheLimit) {
+  const ScratchFolder folder;
+  struct Case {
+    const char* name;
+    size_t entries;
+    bool directory;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"at the limit", ZipArchive::kEntryLimit, true, true},
+      {"one over", ZipArchive::kEntryLimit + 1, true, false},
+      {"at the limit, no directory", ZipArchive::kEntryLimit, false, true},
+      {"one over, no directory", ZipArchive::kEntryLimit + 1, false, false},
+  };
+  for (const Case& c : cases) {
+    ZipEntries entries;
+    for (size_t i = 0; i < c.entries; ++i) entries.emplace_back("e" + std::to_string(i) + ".png", AsBytes("x"));
+    const std::string path = folder.File("t.zip");
+    WriteZip(path, entries);
+    if (!c.directory) {
+      Bytes bytes = ReadBytes(path);
+      const std::string signature = "PK\x01\x02";
+      const auto start = std::search(bytes.begin(), bytes.end(), signature.begin(), signature.end());
+      ASSERT_NE(start, bytes.end()) << c.name;
+      bytes.erase(start, bytes.end());
+      WriteBytes(path, bytes);
+    }
+    const ZipArchive zip(path);
+    EXPECT_EQ(zip.Ok(), c.ok) << c.name;
+    EXPECT_EQ(zip.Entries().size(), c.ok ? c.entries : 0) << c.name;
+    EXPECT_EQ(zip.Read("e0.png", 10), c.ok ? AsBytes("x") : Bytes{}) << c.name;
   }
 }
 

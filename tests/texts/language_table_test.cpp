@@ -101,7 +101,7 @@ TEST(BuiltInTexts, EveryEntryIsFoundInItsGroup) {
     EXPECT_EQ(LangText(groups.back().first, pair.first), pair.second) << groups.back().first << " / " << pair.first;
   }
   const std::vector<std::pair<std::string, int>> expected{
-      {"Menu", 28}, {"General", 11}, {"Msg", 44}, {"Dialog", 19},
+      {"Menu", 28}, {"General", 11}, {"Msg", 45}, {"Dialog", 19},
       {"Preferences", 214}, {"About", 4}, {"Custom-Converter", 4}, {"Uninstall", 3}};
   EXPECT_EQ(groups, expected);
   EXPECT_EQ(BuiltInTexts().back().first, EndMarker);
