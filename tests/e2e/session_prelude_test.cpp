@@ -9,18 +9,19 @@
 
 namespace {
 
-// Runs `steps` after the prelude, with a one-second limit, a 200 × 100 window titled "Cover"
-// shown (its id in $cover) and $empty an empty file; returns what they printed.
+// Runs `steps` after the prelude, with a 200 × 100 window titled "Cover" shown (its id in $cover)
+// and $empty an empty file; returns what they printed. A wait meant to give up is given a limit of
+// one second; the others keep the generous one, as a busy machine may need it.
 std::string RunSteps(const std::string& steps) {
   ScratchFolder scratch;
   RunCommand("convert -size 200x100 xc:orange " + Quote(scratch.File("cover.png")));
   WriteBytes(scratch.File("empty"), {});
   const std::string script =
-      SourcePrelude(TESTS_SOURCE_DIR) + "export WAIT_LIMIT=1 XDG_RUNTIME_DIR=" + Quote(scratch.Path()) + "\n" +
+      SourcePrelude(TESTS_SOURCE_DIR) + "export XDG_RUNTIME_DIR=" + Quote(scratch.Path()) + "\n" +
       "empty=" + Quote(scratch.File("empty")) + "\n"
       "start_display 640x480\n"
       "display -title Cover " + Quote(scratch.File("cover.png")) + " & viewer=$!\n"
-      "WAIT_LIMIT=60 wait_window '^Cover$' > /dev/null\n"
+      "wait_window '^Cover$' > /dev/null\n"
       "cover=$(xdotool search --onlyvisible --name '^Cover$')\n" +
       steps + "\nkill $viewer $server; wait\n";
   WriteBytes(scratch.File("steps.sh"), {script.begin(), script.end()});
@@ -38,15 +39,15 @@ TEST(SessionPrelude, WaitsComeBackOnceTheirConditionHoldsAndElseSayWhatTheyWaite
   };
   for (const Case& c : {
            Case{"wait_window '^Cover$' | grep -qx \"$cover\"; echo $?", "0\n"},
-           Case{"wait_window '^Nothing$'; echo $?", "timed out: missed: ^Nothing$\n1\n"},
+           Case{"WAIT_LIMIT=1 wait_window '^Nothing$'; echo $?", "timed out: missed: ^Nothing$\n1\n"},
            Case{"focus_window '^Cover$'; echo $?; [ \"$(xdotool getwindowfocus -f)\" = \"$cover\" ] && echo focused",
                 "0\nfocused\n"},
-           Case{"keys_to '^Nothing$' Return; echo $?", "timed out: missed: ^Nothing$\n1\n"},
-           Case{"wait_closed '^Cover$'; echo $?", "timed out: still open: ^Cover$\n1\n"},
+           Case{"WAIT_LIMIT=1 keys_to '^Nothing$' Return; echo $?", "timed out: missed: ^Nothing$\n1\n"},
+           Case{"WAIT_LIMIT=1 wait_closed '^Cover$'; echo $?", "timed out: still open: ^Cover$\n1\n"},
            Case{"kill $viewer; wait_closed '^Cover$'; echo $?", "0\n"},
-           Case{"pid=$viewer; wait_ended; echo $?", "timed out: the program still runs\n1\n"},
+           Case{"pid=$viewer; WAIT_LIMIT=1 wait_ended; echo $?", "timed out: the program still runs\n1\n"},
            Case{"pid=$viewer; kill $pid; wait_ended; echo $?", "0\n"},
-           Case{"wait_lines \"$empty\" 1 || echo 1", "timed out: fewer than 1 lines in "},
+           Case{"WAIT_LIMIT=1 wait_lines \"$empty\" 1 || echo 1", "timed out: fewer than 1 lines in "},
            Case{"(sleep 0.3; echo line >> \"$empty\") & wait_lines \"$empty\" 1; echo $?", "0\n"},
        }) {
     const std::string printed = RunSteps(c.steps);
