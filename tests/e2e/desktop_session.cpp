@@ -1,5 +1,6 @@
 #include "e2e/desktop_session.h"
 
+#include "support/session_prelude.h"
 #include "support/test_files.h"
 
 #include <sstream>
@@ -46,30 +47,30 @@ DesktopSession RunDesktopSession(const DesktopRun& run) {
   const std::string configPath = scratch.File(std::string(kConfigFolder) + "/config.ini");
   if (!run.config.empty()) WriteBytes(configPath, {run.config.begin(), run.config.end()});
 
-  std::string inner = run.folder.empty() ? "" : "cd " + Quote(run.folder) + "\n";
+  std::string inner = SourcePrelude(TESTS_SOURCE_DIR);
+  if (!run.folder.empty()) inner += "cd " + Quote(run.folder) + "\n";
   inner +=
       "/usr/libexec/at-spi-bus-launcher --launch-immediately &\n"
       "read=" + Quote(std::string(TESTS_SOURCE_DIR) + "/e2e/read_window.py") + "\n"
       "opened=" + Quote(scratch.File("opened")) + "\n"
       "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 " + run.environment + " " + run.launcher + " " + Quote(VANTOREL_EXE) + " " +
       run.arguments + " & pid=$!\n";
+  // Without the window the steps would only wait in vain, each for the whole limit.
   if (!run.firstWindow.empty())
-    inner += "window=$(timeout 30 xdotool search --sync --onlyvisible --name " + Quote(run.firstWindow) + " | head -n 1)\n";
-  inner += run.steps +
-           "\nfor i in $(seq 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done\n"
-           // What the windows show then tells why the program did not end.
-           "kill -0 $pid 2>/dev/null && { echo 'still running after the steps'; /usr/bin/python3 \"$read\" dump; "
+    inner += "if window=$(wait_window " + Quote(run.firstWindow) + "); then :\n" + run.steps + "\nfi\n";
+  else
+    inner += run.steps + "\n";
+  inner += // What the windows show then tells why the program did not end.
+           "wait_until program_ended || { echo 'still running after the steps'; /usr/bin/python3 \"$read\" dump; "
            "kill -KILL $pid; }\n"
            "wait $pid; echo \"exit=$?\"\n";
   WriteBytes(scratch.File("inner.sh"), {inner.begin(), inner.end()});
   const std::string outer =
+      SourcePrelude(TESTS_SOURCE_DIR) +
       "unset QT_QPA_PLATFORM\n"
       "export PATH=" + Quote(bin) + ":$PATH XDG_CONFIG_HOME=" + Quote(scratch.File("config")) +
       " XDG_RUNTIME_DIR=" + Quote(scratch.Path()) + "\n" +
-      "mkfifo \"$XDG_RUNTIME_DIR/display\"\n"
-      "Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>\"$XDG_RUNTIME_DIR/display\" & server=$!\n"
-      "read display < \"$XDG_RUNTIME_DIR/display\"\n"
-      "export DISPLAY=\":$display\"\n"
+      "start_display 1280x1024\n"
       "dbus-run-session -- bash " + Quote(scratch.File("inner.sh")) + " 2>/dev/null\n"
       "kill $server; wait $server\n";
   WriteBytes(scratch.File("outer.sh"), {outer.begin(), outer.end()});
@@ -78,6 +79,7 @@ DesktopSession RunDesktopSession(const DesktopRun& run) {
   RunCommand("bash " + Quote(scratch.File("outer.sh")), &session.log);
   const size_t exit = session.log.rfind("exit=");
   if (exit != std::string::npos) session.exit = std::atoi(session.log.c_str() + exit + 5);
+  ReportVainWaits(session.log);
   ReadNodes(session);
   if (FileExists(scratch.File("opened"))) session.opened = Text(ReadBytes(scratch.File("opened")));
   session.configExists = FileExists(configPath);

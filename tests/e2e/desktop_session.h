@@ -9,8 +9,9 @@ struct DesktopRun {
   std::string arguments;    // shell words after the program's path
   std::string firstWindow;  // xdotool's --name pattern of the window to wait for; empty: wait for none
   // Shell lines run once that window is shown, with $read (the reader script), $pid (the program),
-  // $window (the window's id) and $opened (the file where the opener records each address). They
-  // must end the program; whatever still runs 30 seconds later is killed.
+  // $window (the window's id), $opened (the file where the opener records each address) and the
+  // waits of session_prelude.sh. They must end the program; whatever still runs when the waits'
+  // limit has passed after them is killed. A wait that gives up fails the test.
   std::string steps;
   std::string folder;       // the program's current folder; empty: the test's
   std::string config;       // config.ini to start with; empty: none

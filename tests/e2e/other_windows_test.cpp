@@ -14,22 +14,16 @@ namespace {
 
 constexpr const char* kMainWindow = "^Tarnwick 2\\.5$";
 // Gives the main window the keyboard (there is no window manager to do it) and ends the program.
-constexpr const char* kCloseMainWindow =
-    "xdotool search --onlyvisible --name '^Tarnwick 2\\.5$' windowfocus --sync %1 sleep 0.3 key alt+x\n";
+constexpr const char* kCloseMainWindow = "keys_to '^Tarnwick 2\\.5$' alt+x\n";
 const std::string kConfig = "[General]\r\nUpdate Range = 5\r\n[Window]\r\nX = 100\r\nY = 100\r\n";
 
-// Waits for a window titled `title` and gives it the keyboard; prints "gone: TITLE" instead when it
-// does not come within a few seconds.
-std::string FocusWindow(const std::string& title) {
-  return "w=$(timeout 10 xdotool search --sync --onlyvisible --name " + Quote(title) + " | head -n 1)\n"
-         "if [ -n \"$w\" ]; then xdotool windowfocus --sync $w sleep 0.3; else echo " + Quote("gone: " + title) + "; fi\n";
+// Runs the shell lines `input` once the window titled `title` has the keyboard; skips them when it
+// does not get it.
+std::string In(const std::string& title, const std::string& input) {
+  return "focus_window " + Quote(title) + " && {\n" + input + "\n}\n";
 }
 
-// Prints "still open: TITLE" when a window of that title is still shown.
-std::string CheckClosed(const std::string& title) {
-  return "sleep 0.5; xdotool search --onlyvisible --name " + Quote(title) + " > /dev/null && echo " +
-         Quote("still open: " + title) + "\n";
-}
+std::string CheckClosed(const std::string& title) { return "wait_closed " + Quote(title) + "\n"; }
 
 std::string Press(const std::string& name) { return "/usr/bin/python3 \"$read\" press " + Quote(name) + "\n"; }
 
@@ -42,24 +36,24 @@ TEST(OtherWindows, TheConverterSearchOpensTheFindPathOnEnterAndEscapeClosesIt) {
   DesktopRun run;
   run.firstWindow = kMainWindow;
   run.config = kConfig;
-  run.steps = Press("Find a File Converter...") + FocusWindow(search) +
-              "xdotool type --delay 20 '.bmp '; xdotool key Tab; xdotool type --delay 20 'J-P-G'; xdotool key Return\n" +
+  run.steps = Press("Find a File Converter...") +
+              In(search, "xdotool type --delay 20 '.bmp '; xdotool key Tab; xdotool type --delay 20 'J-P-G'; xdotool key Return") +
               CheckClosed(search) +
               // Symbols only: the warning, and the window stays with its texts.
-              Press("Find a File Converter...") + FocusWindow(search) +
-              "xdotool type --delay 20 '%%'; xdotool key Tab; xdotool type --delay 20 'png'; xdotool key Return\n" +
-              FocusWindow("^Warning$") + "/usr/bin/python3 \"$read\" dump | grep -a '^label|Please'\n" +
+              Press("Find a File Converter...") +
+              In(search, "xdotool type --delay 20 '%%'; xdotool key Tab; xdotool type --delay 20 'png'; xdotool key Return") +
+              In("^Warning$", "/usr/bin/python3 \"$read\" dump | grep -a '^label|Please'\nxdotool key Return") +
+              CheckClosed("^Warning$") +
               // Back in the window, the texts are still there: letters added to "From" search with "To" as it was.
-              "xdotool key Return\n" + FocusWindow(search) + "xdotool key shift+Tab End; xdotool type --delay 20 'tga'; xdotool key Return\n" +
-              CheckClosed(search) +
-              Press("Find a File Converter...") + FocusWindow(search) + "xdotool type --delay 20 'bmp'; xdotool key Escape\n" +
+              In(search, "xdotool key shift+Tab End; xdotool type --delay 20 'tga'; xdotool key Return") + CheckClosed(search) +
+              Press("Find a File Converter...") + In(search, "xdotool type --delay 20 'bmp'; xdotool key Escape") +
               CheckClosed(search) + kCloseMainWindow;
   const DesktopSession session = RunDesktopSession(run);
   EXPECT_EQ(session.exit, 0) << session.log;
   EXPECT_EQ(session.opened, "https://tarnwick.example/find/bmp-JPG/\nhttps://tarnwick.example/find/tga-png/\n") << session.log;
   EXPECT_NE(session.Find("label", "Please, fill all required fields and try again!"), nullptr) << session.log;
   EXPECT_FALSE(Contains(session.log, "still open")) << session.log;
-  EXPECT_FALSE(Contains(session.log, "gone:")) << session.log;
+  EXPECT_FALSE(Contains(session.log, "timed out: ")) << session.log;
 }
 
 TEST(OtherWindows, TheAboutWindowsLinksOpenAndEnterClosesIt) {
@@ -67,14 +61,17 @@ TEST(OtherWindows, TheAboutWindowsLinksOpenAndEnterClosesIt) {
   DesktopRun run;
   run.firstWindow = kMainWindow;
   run.config = kConfig;
-  // The links are clicked where their text is drawn, as a user would.
+  // The links are clicked where their text is drawn, as a user would, each once the address before
+  // it has reached the opener.
   const std::string click =
+      "clicked=0\n"
       "for link in 'https://tarnwick.example/' 'support@tarnwick.example'; do\n"
       "  place=$(/usr/bin/python3 \"$read\" dump | grep -a \"^label|$link|\" | cut -d'|' -f3)\n"
-      "  xdotool mousemove $(( ${place%%,*} + 10 )) $(( $(echo $place | cut -d, -f2) + 10 )) click 1; sleep 0.5\n"
-      "done\n";
-  run.steps = Press("About...") + FocusWindow(about) + "/usr/bin/python3 \"$read\" dump\n" + click +
-              FocusWindow(about) + "xdotool key Return\n" + CheckClosed(about) + kCloseMainWindow;
+      "  xdotool mousemove $(( ${place%%,*} + 10 )) $(( $(echo $place | cut -d, -f2) + 10 )) click 1\n"
+      "  clicked=$((clicked + 1)); wait_lines \"$opened\" $clicked\n"
+      "done";
+  run.steps = Press("About...") + In(about, "/usr/bin/python3 \"$read\" dump\n" + click) +
+              In(about, "xdotool key Return") + CheckClosed(about) + kCloseMainWindow;
   const DesktopSession session = RunDesktopSession(run);
   EXPECT_EQ(session.exit, 0) << session.log;
   EXPECT_EQ(session.opened, "https://tarnwick.example/\nmailto:support@tarnwick.example\n") << session.log;
@@ -92,19 +89,23 @@ TEST(OtherWindows, TheAboutWindowsLinksOpenAndEnterClosesIt) {
 }
 
 TEST(OtherWindows, TheUninstallPageOpensTheMakersPageOnlyWhileCheckedAndLeavesTheConfigurationAlone) {
+  // The page ends the program; the opener runs on as a process of its own, so an address is waited for.
+  const std::string unchecked = "/usr/bin/python3 \"$read\" wait 'check box' 'Full Uninstall - Visit Uninstall Center' '!checked'\n";
   struct Case {
     const char* keys;
+    std::string steps;
     const char* opened;
     bool withConfig;
   };
-  for (const Case& c : {Case{"Return", "https://tarnwick.example/vantorel/uninstall.html\n", true},
-                        Case{"space sleep 0.3 key Return", "", false}, Case{"Escape", "", false}}) {
+  for (const Case& c : {Case{"Return", "keys_to '^Uninstall$' Return\nwait_lines \"$opened\" 1\n",
+                             "https://tarnwick.example/vantorel/uninstall.html\n", true},
+                        Case{"space, Return", "keys_to '^Uninstall$' space\n" + unchecked + "keys_to '^Uninstall$' Return\n", "", false},
+                        Case{"Escape", "keys_to '^Uninstall$' Escape\n", "", false}}) {
     DesktopRun run;
     run.arguments = "-U";
     run.firstWindow = "^Uninstall$";
     run.config = c.withConfig ? kConfig : "";
-    run.steps = "xdotool getwindowgeometry $window\nxdotool windowfocus --sync $window sleep 0.3 key " +
-                std::string(c.keys) + "\nsleep 1\n";
+    run.steps = "xdotool getwindowgeometry $window\n" + c.steps + "wait_ended\n";
     const DesktopSession session = RunDesktopSession(run);
     EXPECT_EQ(session.exit, 0) << session.log;
     EXPECT_EQ(session.opened, c.opened) << c.keys << "\n" << session.log;
@@ -148,8 +149,9 @@ TEST(OtherWindows, TheStartUpCheckAsksFetchesAndOffersTheNewVersion) {
   run.environment = "VANTOREL_UPDATE_URL=" + Quote(server.Url());
   run.config = "[General]\r\nUpdate Range = 1\r\nUpdate Date = " + std::to_string(before - 8 * 24 * 3600) + "\r\n";
   run.firstWindow = "^Check for Updates$";
-  run.steps = "/usr/bin/python3 \"$read\" dump | grep -a '^label|Do you'\n" + Press("Yes") + FocusWindow("^New Update$") +
-              "/usr/bin/python3 \"$read\" dump | grep -a '^label|A new'\n" + Press("Yes") + "sleep 0.5\n" + kCloseMainWindow;
+  run.steps = "/usr/bin/python3 \"$read\" dump | grep -a '^label|Do you'\n" + Press("Yes") +
+              In("^New Update$", "/usr/bin/python3 \"$read\" dump | grep -a '^label|A new'") + Press("Yes") +
+              "wait_lines \"$opened\" 1\n" + CheckClosed("^New Update$") + kCloseMainWindow;
   const DesktopSession session = RunDesktopSession(run);
   EXPECT_EQ(session.exit, 0) << session.log;
   EXPECT_NE(session.Find("label", "Do you want to check for updates?"), nullptr) << session.log;

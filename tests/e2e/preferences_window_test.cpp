@@ -10,13 +10,16 @@
 namespace {
 
 // The dialog's window, given the keyboard as a window manager would.
-const std::string kFocusDialog =
-    "dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Preferences\\.\\.\\.$' | head -1)\n"
-    "xdotool windowfocus $dialog; sleep 0.3\n";
+const std::string kFocusDialog = "focus_window '^Preferences\\.\\.\\.$'\n";
+// Waits until the dialog has closed.
+const std::string kDialogClosed = "/usr/bin/python3 \"$read\" gone dialog 'Preferences...'\n";
 
 std::string Read(const std::string& command) { return "/usr/bin/python3 \"$read\" " + command + "\n"; }
-std::string Type(const std::string& spinBox, const std::string& text) {
-  return Read("focus 'spin button' '" + spinBox + "'") + "xdotool key ctrl+a type '" + text + "'\nsleep 0.3\n";
+// Types `text` over the spin box's number and waits until the box shows `shown`, which tells that
+// the last key has gone in (the boxes keep a typed number in range as it is typed).
+std::string Type(const std::string& spinBox, const std::string& text, const std::string& shown) {
+  return Read("focus 'spin button' '" + spinBox + "'") + "xdotool key ctrl+a type '" + text + "'\n" +
+         Read("wait 'spin button' '" + spinBox + "' 'value=" + shown + "'");
 }
 
 // A shown control of the preferences dialog (the main window has boxes of the same names).
@@ -44,9 +47,10 @@ TEST(PreferencesWindow, OddStoredValuesFillTheDialogAndTypedNumbersAreKeptInRang
       "[Transform]\r\nImage Rotation Back Color = 12345\r\n[Adjustment]\r\nImage Gamma = 0\r\n"
       "[Watermark]\r\nFont = Comic Sans\r\nFont Color = 123456\r\n";
   const std::string steps = Read("press 'Options...'") + kFocusDialog + Read("values") +
-                            Type("Image Quality:", "0") + Read("press Adjustment") +
-                            Type("Gamma Correction:", "12") + Read("values") + Type("Gamma Correction:", "1.236") +
-                            Type("Image Contrast:", "150") + Read("values") + Read("press OK") + "sleep 1\n";
+                            Type("Image Quality:", "0", "1") + Read("press Adjustment") +
+                            Type("Gamma Correction:", "12", "9.99") + Read("values") +
+                            Type("Gamma Correction:", "1.236", "1.24") + Type("Image Contrast:", "150", "100") +
+                            Read("values") + Read("press OK") + kDialogClosed;
   const Session session = RunReadSession(steps, config);
   EXPECT_EQ(session.exit, 0) << session.log;
   ASSERT_EQ(session.controls.size(), 3u) << session.log;
@@ -80,15 +84,23 @@ TEST(PreferencesWindow, OddStoredValuesFillTheDialogAndTypedNumbersAreKeptInRang
 
 TEST(PreferencesWindow, IconSizeAndThemeChangeTheWindowAndDefaultsAsksFirst) {
   const std::string open = Read("press 'Preferences...'") + kFocusDialog;
+  // Pressing Defaults returns only once its question is answered, so it runs beside the answer,
+  // which waits for the question to show; the question is gone when its No is.
+  const std::string askDefaults = "/usr/bin/python3 \"$read\" press Defaults &\n";
+  const auto answer = [](const std::string& button) {
+    return Read("wait 'push button' " + button + " showing") + Read("press " + button);
+  };
+  const std::string answered = Read("gone 'push button' No");
   const std::string steps =
       Read("dump") + open + Read("press Interface") + Read("focus 'combo box' 'Icon Size:'") +
-      "xdotool key Down Down\n" + Read("focus 'combo box' 'Theme:'") + "xdotool key Down\n" + Read("values") +
-      Read("press OK") + "sleep 1\n" + Read("dump") +
+      "xdotool key Down Down\n" + Read("wait 'combo box' 'Icon Size:' value=Huge") + Read("focus 'combo box' 'Theme:'") +
+      "xdotool key Down\n" + Read("wait 'combo box' 'Theme:' 'value=Outline (high contrast)'") + Read("values") +
+      Read("press OK") + kDialogClosed + Read("dump") +
       // Defaults answered No keeps the dialog open; Escape then closes it.
-      open + "/usr/bin/python3 \"$read\" press Defaults & sleep 1\n" + Read("press No") + Read("values") +
-      kFocusDialog + "xdotool key Escape\nsleep 0.5\n" + Read("values") +
+      open + askDefaults + answer("No") + answered + Read("values") +
+      kFocusDialog + "xdotool key Escape\n" + kDialogClosed + Read("values") +
       // Defaults answered Yes resets, saves and closes.
-      open + "/usr/bin/python3 \"$read\" press Defaults & sleep 1\n" + Read("press Yes") + "sleep 1\n" + Read("dump");
+      open + askDefaults + answer("Yes") + kDialogClosed + Read("dump");
   const Session session = RunReadSession(steps);
   EXPECT_EQ(session.exit, 0) << session.log;
   ASSERT_EQ(session.controls.size(), 3u) << session.log;

@@ -6,26 +6,57 @@ read_window.py values          a line "values:", then one line per object:
                                value|role|name|description|text or number|checked,showing,enabled
 read_window.py press NAME...   performs the default action of the first object named NAME that has
                                one, in turn; an object on screen goes before one that is not
-read_window.py focus ROLE NAME gives the keyboard focus to the first ROLE object named NAME
-read_window.py wait ROLE NAME [SECONDS]
-                               waits (30 s by default) until an object named NAME appears, of ROLE
-                               unless ROLE is ""; fails when none does
-press and focus wait up to 10 seconds for their object to appear (a window opening, say).
+read_window.py focus ROLE NAME gives the keyboard focus to the first ROLE object named NAME and
+                               waits until it has it
+read_window.py wait ROLE NAME [CONDITION...]
+                               waits until an object named NAME, of ROLE unless ROLE is "", is
+                               there and meets every CONDITION: a state (showing, checked, focused,
+                               active, enabled), one with "!" before it that it must not have, or
+                               value=TEXT for its text or number as "values" prints it
+read_window.py gone ROLE NAME  waits until no object named NAME of ROLE ("": any) is on screen
+read_window.py active PATTERN  waits until the window whose title matches PATTERN (a regular
+                               expression, as xdotool's --name takes it) is the program's active one
+
+Every wait, also that of press and focus for their object (a window opening, say), looks again
+every fifth of a second and gives up after $WAIT_LIMIT seconds (60 unless set): it prints
+"timed out: WHAT" on standard output, which the tests fail on, and exits with status 1.
 """
+import os
+import re
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
+
+LIMIT = float(os.environ.get("WAIT_LIMIT", "60"))
+STATES = {"active": pyatspi.STATE_ACTIVE, "checked": pyatspi.STATE_CHECKED, "enabled": pyatspi.STATE_ENABLED,
+          "focused": pyatspi.STATE_FOCUSED, "showing": pyatspi.STATE_SHOWING}
 
 
-def application(timeout=20):
-    end = time.time() + timeout
-    while time.time() < end:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "vantorel":
-                return app
+def look(find):
+    try:
+        return find()
+    except GLib.Error:  # an object went away while it was read: a window closing, say
+        return None
+
+
+def poll(find, what):
+    """What `find` returns once that is not None; gives up, saying `what` did not come, when the
+    limit passes first. (An object without children counts as false, hence no "or".)"""
+    end = time.monotonic() + LIMIT
+    while (found := look(find)) is None:
+        if time.monotonic() > end:
+            print(f"timed out: {what}", flush=True)
+            sys.exit(1)
         time.sleep(0.2)
-    sys.exit("no application named vantorel on the accessibility bus")
+    return found
+
+
+def application():
+    def find():
+        return next((app for app in pyatspi.Registry.getDesktop(0) if app is not None and app.name == "vantorel"), None)
+    return poll(find, "no application named vantorel on the accessibility bus")
 
 
 def walk(node, depth=0):
@@ -68,51 +99,74 @@ def flags(node):
     return ",".join(word for flag, word in named if state.contains(flag))
 
 
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
+def has_state(node, state):
+    # Read afresh: a state the program changed since the last look may still be cached here.
+    node.clearCache()
+    return node.getState().contains(state)
 
 
-def wanted(app, test, timeout=10):
+def meets(node, condition):
+    if condition.startswith("value="):
+        return value(node) == condition[len("value="):]
+    return has_state(node, STATES[condition.lstrip("!")]) != condition.startswith("!")
+
+
+def named(role, name):
+    return lambda n: (not role or n.getRoleName() == role) and n.name == name
+
+
+def wanted(app, test, what):
     """The first object that passes `test`, one on screen before any other: a dialog's "OK" rather
     than that of a window behind it, while menu items, which are off screen until their menu opens,
     are still found."""
-    end = time.time() + timeout
-    while True:
+    def find():
         found = [n for n, _ in walk(app) if test(n)]
-        target = next((n for n in found if showing(n)), found[0] if found else None)
-        if target is not None or time.time() > end:
-            return target
-        time.sleep(0.2)
+        return next((n for n in found if has_state(n, pyatspi.STATE_SHOWING)), found[0] if found else None)
+    return poll(find, what)
 
 
 def main():
     app = application()
-    if sys.argv[1] == "dump":
+    command, arguments = sys.argv[1], sys.argv[2:]
+    if command == "dump":
         for node, depth in walk(app):
             print(f"{node.getRoleName()}|{node.name}|{extents(node)}")
-    elif sys.argv[1] == "values":
+    elif command == "values":
         print("values:")
         for node, depth in walk(app):
             print(f"value|{node.getRoleName()}|{node.name}|{node.description}|{value(node)}|{flags(node)}")
-    elif sys.argv[1] == "focus":
-        role, name = sys.argv[2:4]
-        target = wanted(app, lambda n: n.getRoleName() == role and n.name == name)
-        if target is None:
-            sys.exit(f"no {role} named {name!r}")
-        target.queryComponent().grabFocus()
-        time.sleep(0.3)
-    elif sys.argv[1] == "wait":
-        role, name = sys.argv[2:4]
-        seconds = float(sys.argv[4]) if len(sys.argv) > 4 else 30
-        if wanted(app, lambda n: (not role or n.getRoleName() == role) and n.name == name, seconds) is None:
-            sys.exit(f"no {role or 'object'} named {name!r} within {seconds} s")
-    elif sys.argv[1] == "press":
-        for name in sys.argv[2:]:
-            target = wanted(app, lambda n: n.name == name and has_action(n))
-            if target is None:
-                sys.exit(f"nothing named {name!r}")
+    elif command == "focus":
+        role, name = arguments
+        target = wanted(app, named(role, name), f"no {role} named {name!r} to focus")
+
+        def focused():
+            if has_state(target, pyatspi.STATE_FOCUSED):
+                return True
+            target.queryComponent().grabFocus()
+            return None
+        poll(focused, f"the {role} named {name!r} did not take the focus")
+    elif command == "wait":
+        role, name, conditions = arguments[0], arguments[1], arguments[2:]
+        test = named(role, name)
+        poll(lambda: next((True for n, _ in walk(app) if test(n) and all(meets(n, c) for c in conditions)), None),
+             f"no {role or 'object'} named {name!r} {' '.join(conditions)}".rstrip())
+    elif command == "gone":
+        role, name = arguments
+        test = named(role, name)
+        shown = lambda: any(test(n) and has_state(n, pyatspi.STATE_SHOWING) for n, _ in walk(app))
+        poll(lambda: None if shown() else True, f"still shown: {role or 'object'} named {name!r}")
+    elif command == "active":
+        title = re.compile(arguments[0])
+        windows = lambda: (app.getChildAtIndex(i) for i in range(app.childCount))
+        poll(lambda: next((True for w in windows() if w is not None and title.search(w.name) and
+                           has_state(w, pyatspi.STATE_ACTIVE)), None),
+             f"the program's active window is not {arguments[0]}")
+    elif command == "press":
+        for name in arguments:
+            target = wanted(app, lambda n: n.name == name and has_action(n), f"nothing named {name!r} to press")
             target.queryAction().doAction(0)
-            time.sleep(0.3)
+    else:
+        sys.exit(f"unknown command {command!r}")
 
 
 main()

@@ -11,9 +11,12 @@ namespace {
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// Prints "top NAME": the topmost of the two windows, as the X server stacks them.
-constexpr const char* kTopWindow =
-    "echo top $(xwininfo -root -children | grep -m1 -oE '\"(Tarnwick 2\\.5|Cover)\"')\n";
+// top_window prints the topmost of the two windows' names, quoted, as the X server stacks them.
+constexpr const char* kTopWindowFunction =
+    "top_window() { xwininfo -root -children | grep -m1 -oE '\"(Tarnwick 2\\.5|Cover)\"'; }\n"
+    "window_on_top() { [ \"$(top_window)\" = \"\\\"Tarnwick 2.5\\\"\" ]; }\n";
+// Prints "top NAME".
+constexpr const char* kTopWindow = "echo top $(top_window)\n";
 
 }  // namespace
 
@@ -23,11 +26,13 @@ TEST(SecondStart, TheRunningWindowComesToTheFrontAndTheSecondCopySaysSo) {
   DesktopRun run;
   run.config = "[General]\r\nUpdate Range = 5\r\n";
   run.firstWindow = "^Tarnwick 2\\.5$";
-  run.steps = "display -geometry +300+300 -title Cover " + Quote(scratch.File("cover.png")) + " & cover=$!\n" +
-              "timeout 30 xdotool search --sync --onlyvisible --name '^Cover$' > /dev/null\n" + kTopWindow +
+  // The running copy is asked to come to the front and does so in its own time: the second look
+  // waits for it.
+  run.steps = std::string(kTopWindowFunction) + "display -geometry +300+300 -title Cover " +
+              Quote(scratch.File("cover.png")) + " & cover=$!\n" + "wait_window '^Cover$' > /dev/null\n" + kTopWindow +
               Quote(VANTOREL_EXE) + " 2>&1; echo second copy: $?\n"
-              "sleep 1\n" + kTopWindow + "kill $cover\n" +
-              "xdotool search --onlyvisible --name '^Tarnwick 2\\.5$' windowfocus --sync %1 sleep 0.3 key alt+x\n";
+              "wait_until window_on_top || timed_out 'the window stays behind'\n" + kTopWindow + "kill $cover\n" +
+              "keys_to '^Tarnwick 2\\.5$' alt+x\n";
   const DesktopSession session = RunDesktopSession(run);
   EXPECT_EQ(session.exit, 0) << session.log;
   const size_t before = session.log.find("top \"Cover\"");

@@ -31,10 +31,12 @@ TEST(WindowOnScreen, AtTwiceTheScaleAWindowStoredOffTheScreenOpensWholeWithItsIc
   run.steps = std::string("xdotool getwindowgeometry $window\n"
                           "xprop -id $window WM_CLASS\n"
                           "xprop -id $window -f _NET_WM_ICON 32c ' = $0 x $1\\n' _NET_WM_ICON\n"
-                          "xdotool search --onlyvisible --name ") + kMainWindow + " windowfocus %1 sleep 0.3 key alt+f\n"
+                          "keys_to ") + kMainWindow + " alt+f\n"
+              "/usr/bin/python3 \"$read\" wait 'menu item' New showing\n"
               "/usr/bin/python3 \"$read\" values\n"
               "xdotool key Escape\n"
-              "xdotool search --onlyvisible --name " + kMainWindow + " windowfocus %1 sleep 0.3 key alt+x\n";
+              "/usr/bin/python3 \"$read\" wait 'menu item' New '!showing'\n"
+              "keys_to " + kMainWindow + " alt+x\n";
   const DesktopSession session = RunDesktopSession(run);
   ASSERT_EQ(session.exit, 0) << session.log;
 

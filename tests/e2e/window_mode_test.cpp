@@ -1,5 +1,6 @@
 // The built program in window mode on a real X server: it opens its window where the settings say,
 // and a termination request, as a desktop sends at log-out, ends it the orderly way: config.ini saved.
+#include "support/session_prelude.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -24,25 +25,21 @@ std::string Match(const std::string& text, const char* pattern) {
   return std::regex_search(text, found, std::regex(pattern)) ? found[1].str() : "";
 }
 
-// Starts an X server of its own (the server picks a free display, so parallel tests never collide),
-// starts the program without parameters, waits until its window is mapped, reads the window's
-// geometry from the server, then sends SIGTERM and waits for the program to end.
+// Starts an X server of its own, starts the program without parameters, waits until its window is
+// mapped, reads the window's geometry from the server, then sends SIGTERM and waits for the program
+// to end (killing it when it does not).
 Session RunWindowSession(const ScratchFolder& home) {
   ScratchFolder runtime;
   const std::string script = runtime.File("session.sh");
   const std::string text =
+      SourcePrelude(TESTS_SOURCE_DIR) +
       "unset QT_QPA_PLATFORM\n"
       "export XDG_CONFIG_HOME=" + Quote(home.File("config")) + " XDG_RUNTIME_DIR=" + Quote(runtime.Path()) + "\n" +
-      "mkfifo \"$XDG_RUNTIME_DIR/display\"\n"
-      "Xvfb -displayfd 3 -nolisten tcp -screen 0 " + std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) +
-      "x24 3>\"$XDG_RUNTIME_DIR/display\" & server=$!\n"
-      "read display < \"$XDG_RUNTIME_DIR/display\"\n"
-      "export DISPLAY=\":$display\"\n" +
+      "start_display " + std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "\n" +
       Quote(VANTOREL_EXE) + " & pid=$!\n"
-      // The limit only keeps a broken start from hanging the suite.
-      "id=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tarnwick 2\\.5$' | head -n 1)\n"
-      "[ -n \"$id\" ] && xdotool getwindowgeometry \"$id\"\n"
+      "id=$(wait_window '^Tarnwick 2\\.5$') && xdotool getwindowgeometry \"$id\"\n"
       "kill -TERM $pid\n"
+      "wait_ended || kill -KILL $pid\n"
       "wait $pid\n"
       "echo \"exit=$?\"\n"
       "kill $server\n"
@@ -50,6 +47,7 @@ Session RunWindowSession(const ScratchFolder& home) {
   WriteBytes(script, {text.begin(), text.end()});
   Session session;
   RunCommand("bash " + Quote(script), &session.log);
+  ReportVainWaits(session.log);
   session.position = Match(session.log, R"(Position: (-?\d+,-?\d+))");
   session.size = Match(session.log, R"(Geometry: (\d+x\d+))");
   session.exit = Match(session.log, R"(exit=(\d+))");

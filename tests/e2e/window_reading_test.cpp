@@ -58,7 +58,7 @@ TEST(WindowReading, HelpCommandsReachTheDesktopsOpenerAndAltXEnds) {
   // The opener runs as its own process: wait until it has recorded both addresses.
   const Session session = RunReadSession(
       "/usr/bin/python3 \"$read\" press 'Send Feedback' 'Visit the Program'\"'\"'s Homepage'\n"
-      "for i in $(seq 150); do [ \"$(cat \"$opened\" 2>/dev/null | wc -l)\" -ge 2 ] && break; sleep 0.2; done\n");
+      "wait_lines \"$opened\" 2\n");
   EXPECT_EQ(session.exit, 0) << session.log;
   EXPECT_NE(session.opened.find("mailto:support@tarnwick.example?subject=Tarnwick%202.5%20Feedback"), std::string::npos)
       << session.opened;
@@ -77,16 +77,16 @@ TEST(WindowReading, AUserAddsFilesThroughTheChooserAndConvertsThem) {
       "/usr/bin/python3 \"$read\" press 'Add Input Files...' &\n"
       "/usr/bin/python3 \"$read\" wait dialog 'Add Input Files...'\n"
       "/usr/bin/python3 \"$read\" press 'Add Input File...' &\n"
-      "dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^Select Input Files$' | head -n 1)\n"
       "/usr/bin/python3 \"$read\" wait label 'File name:'\n"
-      "xdotool windowfocus \"$dialog\" sleep 0.5 type --delay 10 '\"in/a.bmp\" \"in/b.bmp\"'\n"
-      "xdotool key Return\n"
+      "focus_window '^Select Input Files$' && { xdotool type --delay 10 '\"in/a.bmp\" \"in/b.bmp\"'; xdotool key Return; }\n"
       "/usr/bin/python3 \"$read\" wait '' " + Quote(work.File("in/b.bmp")) + "\n"
-      "xdotool search --onlyvisible --name '^Tarnwick 2\\.5$' windowfocus %1 sleep 0.3 key F5\n"
+      "wait_closed '^Select Input Files$'\n"
+      "keys_to '^Tarnwick 2\\.5$' F5\n"
       "/usr/bin/python3 \"$read\" wait dialog 'Conversion complete (2/2)'\n"
       "/usr/bin/python3 \"$read\" dump | grep '^dialog\\|^label'\n"
       // OK has the focus once the conversion ends: Enter closes the window, as a user would.
-      "xdotool search --onlyvisible --name '^Conversion complete' windowfocus %1 sleep 0.3 key Return sleep 0.5\n",
+      "keys_to '^Conversion complete' Return\n"
+      "wait_closed '^Conversion complete'\n",
       config, work.Path());
   EXPECT_EQ(session.exit, 0) << session.log;
   EXPECT_NE(session.log.find("dialog|Conversion complete (2/2)"), std::string::npos) << session.log;

@@ -26,9 +26,7 @@ Session RunReadSession(const std::string& steps, const std::string& config, cons
   run.config = config;
   run.folder = folder;
   // Without a window manager the window takes the keyboard only when given the focus.
-  run.steps = steps +
-              "\nkill -0 $pid 2>/dev/null && xdotool search --onlyvisible --name '^Tarnwick 2\\.5$' windowfocus %1 sleep 0.3 "
-              "key alt+x\n";
+  run.steps = steps + "\nprogram_ended || keys_to '^Tarnwick 2\\.5$' alt+x\n";
   const DesktopSession desktop = RunDesktopSession(run);
 
   Session session;

@@ -27,8 +27,8 @@ struct Session {
   int exit = -1;
 };
 
-// `steps` runs while the window is up, with $read (the reader script), $pid (the program) and $opened
-// (the file where the desktop's opener records each address) set, in
+// `steps` runs while the window is up, with $read (the reader script), $pid (the program), $opened
+// (the file where the desktop's opener records each address) and the functions of session_prelude.sh, in
 // `folder` (the program's current folder); the session then closes the window with Alt+X unless a
 // step ended the program already. A non-empty `config` is the config.ini the program starts with.
 Session RunReadSession(const std::string& steps, const std::string& config = "", const std::string& folder = "/");

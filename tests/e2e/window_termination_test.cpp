@@ -23,18 +23,12 @@ constexpr int kImportedNames = 100000;
 
 std::string Read(const std::string& arguments) { return "/usr/bin/python3 \"$read\" " + arguments + "\n"; }
 
-// Waits (a minute at most) for a shown window whose title matches `title`, looking often, so that
-// what comes next follows it closely; prints "missed: TITLE" when none comes.
-std::string WaitForWindow(const std::string& title) {
-  return "for i in $(seq 1200); do xdotool search --onlyvisible --name " + Quote(title) +
-         " > /dev/null && break; sleep 0.05; done\n"
-         "xdotool search --onlyvisible --name " + Quote(title) + " > /dev/null || echo " + Quote("missed: " + title) + "\n";
-}
+// Waits for a shown window whose title matches `title`, looking often, so that what comes next
+// follows it closely; prints "timed out: missed: TITLE" when none comes.
+std::string WaitForWindow(const std::string& title) { return "wait_window " + Quote(title) + " > /dev/null\n"; }
 
 // Gives the window titled `title` the keyboard (there is no window manager to do it) and types `keys`.
-std::string KeysTo(const std::string& title, const std::string& keys) {
-  return "xdotool search --onlyvisible --name " + Quote(title) + " windowfocus --sync %1 sleep 0.3 key " + keys + "\n";
-}
+std::string KeysTo(const std::string& title, const std::string& keys) { return "keys_to " + Quote(title) + " " + keys + "\n"; }
 
 // Adds in/a.bmp … of `folder` (the program's current folder) through the toolbar's chooser and the
 // file dialog, as a user does.
@@ -42,10 +36,9 @@ std::string AddFiles(const std::string& folder, const std::vector<std::string>& 
   std::string typed;
   for (const std::string& name : names) typed += "\"in/" + name + "\" ";
   return Read("press 'Add Input Files...' &") + Read("wait dialog 'Add Input Files...'") +
-         Read("press 'Add Input File...' &") +
-         "dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^Select Input Files$' | head -n 1)\n" +
-         Read("wait label 'File name:'") + "xdotool windowfocus \"$dialog\" sleep 0.5 type --delay 10 " + Quote(typed) +
-         "\nxdotool key Return\n" + Read("wait '' " + Quote(folder + "/in/" + names.back()));
+         Read("press 'Add Input File...' &") + Read("wait label 'File name:'") +
+         "focus_window '^Select Input Files$' && { xdotool type --delay 10 " + Quote(typed) + "; xdotool key Return; }\n" +
+         Read("wait '' " + Quote(folder + "/in/" + names.back())) + "wait_closed '^Select Input Files$'\n";
 }
 
 // Sends `signal` and notes it in the log.
@@ -95,7 +88,7 @@ protected:
 void ExpectAnOrderlyEnd(const DesktopSession& session) {
   EXPECT_EQ(session.exit, 0) << session.log;
   EXPECT_FALSE(Contains(session.log, "still running")) << session.log;
-  EXPECT_FALSE(Contains(session.log, "missed: ")) << session.log;
+  EXPECT_FALSE(Contains(session.log, "timed out: ")) << session.log;
   EXPECT_TRUE(session.configExists);
   EXPECT_TRUE(Contains(session.config, "[Window]\r\nIsMaximized = 0\r\n")) << session.config;
 }
@@ -138,10 +131,9 @@ TEST_F(WindowTermination, DuringAnImportTheWindowEndsAtOnce) {
   run.folder = work_.Path();
   run.config = "[General]\r\nUpdate Range = 5\r\n";
   run.steps = Read("press 'Add Input Files...' &") + Read("wait dialog 'Add Input Files...'") +
-              Read("press 'Add Input Folder...' &") +
-              "dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^Select Input Folder$' | head -n 1)\n" +
-              Read("wait label 'Directory:'") + "xdotool windowfocus \"$dialog\" sleep 0.5 type --delay 10 " +
-              Quote(big) + "\nxdotool key Return\n" + WaitForWindow("^Importing$") + Send("TERM");
+              Read("press 'Add Input Folder...' &") + Read("wait label 'Directory:'") +
+              "focus_window '^Select Input Folder$' && { xdotool type --delay 10 " + Quote(big) + "; xdotool key Return; }\n" +
+              WaitForWindow("^Importing$") + Send("TERM");
   const DesktopSession session = RunDesktopSession(run);
   ExpectAnOrderlyEnd(session);
   EXPECT_TRUE(Contains(session.log, "sent TERM")) << session.log;
@@ -168,6 +160,7 @@ TEST(WindowTerminationAtStart, AnIgnoredSignalStaysIgnored) {
   DesktopRun run;
   run.config = "[General]\r\nUpdate Range = 5\r\n";
   run.firstWindow = kMainWindow;
+  // The second of waiting is what is tested: an INT that took effect would have ended it by then.
   run.steps = "grep -q '^SigIgn:.*[2367abef]$' /proc/$pid/status && echo 'INT ignored at start'\n" + Send("INT") +
               "sleep 1; kill -0 $pid && echo 'alive after INT'\n" + Send("HUP");
   const DesktopSession session = RunDesktopSession(run);

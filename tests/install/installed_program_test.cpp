@@ -4,6 +4,7 @@
 #include "cli/option_table.h"
 #include "platform/text_case.h"
 #include "support/images.h"
+#include "support/session_prelude.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -50,9 +51,10 @@ std::string Text(const std::string& path) {
   return {bytes.begin(), bytes.end()};
 }
 
-// Starts `exe` in window mode on an X server of its own with `config` as its config.ini, presses F1,
-// closes it with SIGTERM, and returns the saved config.ini and what the desktop opener was asked to
-// open (after "opened:").
+// Starts `exe` in window mode on an X server of its own with `config` as its config.ini, presses F1
+// once the window has the keyboard, waits for the desktop opener to be called, closes the program
+// with SIGTERM, and returns the saved config.ini and what the opener was asked to open (after
+// "opened:").
 std::string WindowSession(const std::string& exe, const std::string& config) {
   ScratchFolder scratch;
   RunCommand("mkdir -p " + Quote(scratch.File("config/Tarnwick/vantorel")) + " " + Quote(scratch.File("bin")));
@@ -61,20 +63,19 @@ std::string WindowSession(const std::string& exe, const std::string& config) {
   WriteBytes(scratch.File("bin/xdg-open"), {opener.begin(), opener.end()});
   RunCommand("chmod +x " + Quote(scratch.File("bin/xdg-open")));
   const std::string script =
+      SourcePrelude(TESTS_SOURCE_DIR) +
       "unset QT_QPA_PLATFORM\n"
       "export PATH=" + Quote(scratch.File("bin")) + ":$PATH XDG_CONFIG_HOME=" + Quote(scratch.File("config")) +
       " XDG_RUNTIME_DIR=" + Quote(scratch.Path()) + "\n"
-      "mkfifo \"$XDG_RUNTIME_DIR/display\"\n"
-      "Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>\"$XDG_RUNTIME_DIR/display\" & server=$!\n"
-      "read display < \"$XDG_RUNTIME_DIR/display\"\n"
-      "export DISPLAY=\":$display\"\n" +
+      "start_display 1024x768\n" +
       Quote(exe) + " & pid=$!\n"
-      "timeout 60 xdotool search --sync --onlyvisible --name '^Tarnwick 2\\.5$' windowfocus --sync %1 key F1\n"
-      "for i in $(seq 100); do [ -s \"$XDG_RUNTIME_DIR/opened\" ] && break; sleep 0.1; done\n"
-      "kill -TERM $pid; wait $pid\n"
+      "keys_to '^Tarnwick 2\\.5$' F1 && wait_lines \"$XDG_RUNTIME_DIR/opened\" 1\n"
+      "kill -TERM $pid; wait_ended || kill -KILL $pid; wait $pid\n"
       "kill $server; wait $server\n";
   WriteBytes(scratch.File("session.sh"), {script.begin(), script.end()});
-  RunCommand("bash " + Quote(scratch.File("session.sh")) + " >/dev/null 2>&1");
+  std::string log;
+  RunCommand("bash " + Quote(scratch.File("session.sh")) + " 2>/dev/null", &log);
+  ReportVainWaits(log);
   std::string result = Text(scratch.File("config/Tarnwick/vantorel/config.ini"));
   if (FileExists(scratch.File("opened"))) result += "opened:" + Text(scratch.File("opened"));
   return result;
