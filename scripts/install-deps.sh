@@ -17,6 +17,8 @@ packages=(
   librsvg2-bin
   # tests: GoogleTest and independent decoders for the outputs
   libgtest-dev imagemagick libjxr-tools openexr libopenjp2-tools
+  # the peak memory of a whole run, which the tests of hostile inputs bound
+  time
   # window mode opens manuals and addresses with the desktop's opener
   xdg-utils
   # window-mode tests: a real X server, a way to close the window from outside as a desktop does, and
@@ -24,7 +26,6 @@ packages=(
   xvfb xauth xdotool dbus-daemon at-spi2-core python3-pyatspi
   # and xprop, which reads the window's class and icon as a task bar does
   x11-utils
-  # packaging: the Debian package's library dependencies, the desktop entry and the man page checks
   # packaging: the Debian package's library dependencies (dpkg-shlibdeps reads the linked libraries
   # with file), the desktop entry, the man page checks and lintian's check of the package
   dpkg-dev file desktop-file-utils groff man-db lintian

@@ -2,6 +2,7 @@
 #include "batch/add_file.h"
 #include "batch/skipped_paths.h"
 #include "batch_fixture.h"
+#include "support/other_user.h"
 #include "support/deep_folders.h"
 #include "support/link_ladder.h"
 
@@ -122,6 +123,8 @@ TEST_F(FolderCollection, AFolderReachedByTwoPathsIsCollectedUnderEach) {
 // a folder without read permission, a file in a folder that may be listed but not searched, and a
 // path longer than the system takes.
 TEST_F(FolderCollection, WhatCannotBeReadIsSkippedAndNamed) {
+  if (geteuid() == 0)
+    if (const std::string why = WhyNoOtherUser({dir.Path()}); !why.empty()) GTEST_SKIP() << why;
   MakeFolders(dir, {"in", "in/deep", "in/listed", "in/locked", "in/open"});
   MakeFiles(dir, {"in/a.bmp", "in/listed/z.bmp", "in/locked/x.bmp", "in/open/y.bmp"});
   const std::vector<std::string> levels = MakeDeepFolders(dir.File("in/deep"), 24, "w.bmp", {'B', 'M'});

@@ -1,5 +1,6 @@
 // File names that hold terminal commands reach the console as visible escapes: the debug lines on
 // standard output and the warnings on standard error.
+#include "support/other_user.h"
 #include "support/images.h"
 #include "support/test_files.h"
 
@@ -73,8 +74,8 @@ TEST_F(ConsoleNamesTest, TheInputLineOfTheReportIsEscapedToo) {
 TEST_F(ConsoleNamesTest, AWarningAboutASkippedFolderEscapesItsName) {
   std::string asUser;
   if (geteuid() == 0) {
-    asUser = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-    if (RunCommand(asUser + "true") != 0) GTEST_SKIP() << "cannot run as an ordinary user here";
+    asUser = kAsOtherUser;
+    if (const std::string why = WhyNoOtherUser({VANTOREL_EXE, dir.Path()}); !why.empty()) GTEST_SKIP() << why;
   }
   const std::string locked = "\x1b]0;owned\x07\x1b[2J";
   RunCommand("mkdir -p " + Quote(dir.File("in/" + locked)) + " " + Quote(dir.File("out")));

@@ -1,4 +1,5 @@
 // The console converter run as a user runs it: the built program, its lines and its exit status.
+#include "support/other_user.h"
 #include "support/deep_folders.h"
 #include "support/images.h"
 #include "support/test_files.h"
@@ -326,8 +327,8 @@ TEST_F(ConsoleRunTest, AFileOverTheSizeLimitFailsAlone) {
 TEST_F(ConsoleRunTest, WhatIsSkippedIsNamedAndTheRunIsNotComplete) {
   std::string asUser;
   if (geteuid() == 0) {
-    asUser = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-    if (RunCommand(asUser + "true") != 0) GTEST_SKIP() << "cannot run as an ordinary user here";
+    asUser = kAsOtherUser;
+    if (const std::string why = WhyNoOtherUser({VANTOREL_EXE, dir.Path()}); !why.empty()) GTEST_SKIP() << why;
   }
   Bitmaps("in", {"a.bmp", "b.bmp"});
   Bitmaps("in/locked", {"c.bmp"});

@@ -2,6 +2,7 @@
 // byte for byte: failures mixed in, "%n%" and "%rnd%" in names and in the watermark, and the
 // writers whose library cannot save two files at once (xpm) fed colourful images, on which a mix-up
 // shows in nearly every file.
+#include "support/other_user.h"
 #include "support/images.h"
 #include "support/test_files.h"
 
@@ -106,15 +107,11 @@ TEST(ConsoleThreads, ShortResourcesConvertWhatOneAtATimeConverts) {
   EXPECT_EQ(LimitedRun(dir, "prlimit --nofile=40", "256"), one);
   EXPECT_EQ(LimitedRun(dir, "prlimit --nofile=40", "100000"), one);
   // The process limit counts the threads of every process of a user: run as an otherwise idle one.
-  if (geteuid() == 0 && RunCommand("setpriv --reuid=65534 --regid=65534 --clear-groups true") == 0) {
-    for (const char* processes : {"1", "3"}) {
-      EXPECT_EQ(LimitedRun(dir, std::string("prlimit --nproc=") + processes +
-                                    " setpriv --reuid=65534 --regid=65534 --clear-groups",
-                           "50"),
-                one)
-          << processes;
-    }
-  }
+  if (const std::string why = WhyNoOtherUser({VANTOREL_EXE, dir.Path()}); !why.empty())
+    GTEST_SKIP() << "the process limit is not tried: " << why;
+  for (const char* processes : {"1", "3"})
+    EXPECT_EQ(LimitedRun(dir, std::string("prlimit --nproc=") + processes + " " + kAsOtherUser, "50"), one)
+        << processes;
 }
 
 // Large images under an address-space limit that one conversion at a time fits in.

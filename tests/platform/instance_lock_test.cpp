@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "platform/front_requests.h"
 #include "platform/instance_lock.h"
+#include "support/other_user.h"
 #include "support/local_server.h"
 #include "support/lock_holder.h"
 #include "support/test_files.h"
@@ -41,12 +42,11 @@ std::string ModeAndOwner(const std::string& path) {
   return output.empty() ? output : output.substr(0, output.size() - 1);
 }
 
-// Runs as the user nobody when the system lets this process become it (root with setpriv).
-bool CanRunAsNobody() {
-  return geteuid() == 0 && RunCommand("setpriv --reuid=65534 --regid=65534 --clear-groups true") == 0;
-}
-constexpr const char* kAsNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-constexpr uid_t kNobody = 65534;
+// Runs as the user nobody when the system lets this process become it (root with setpriv) and that
+// user can reach the program and `scratch`.
+bool CanRunAsNobody(const ScratchFolder& scratch) { return WhyNoOtherUser({VANTOREL_EXE, scratch.Path()}).empty(); }
+constexpr const char* kAsNobody = kAsOtherUser;
+constexpr uid_t kNobody = kOtherUser;
 
 }  // namespace
 
@@ -173,7 +173,7 @@ TEST(InstanceLock, ALockThatCannotBeMadeIsAnErrorNotASecondCopy) {
       {"open to others", root + "open", "mkdir -m 0755 ." + ownLock, false, root + "open" + ownLock + ": open to other users"},
   };
   // Root reaches everything: another user meets a folder someone else made, or a link in its own.
-  if (CanRunAsNobody()) {
+  if (CanRunAsNobody(scratch)) {
     cases.push_back({"made by another user", root + "foreign", "mkdir -m 0777 ." + nobodysLock, true,
                      root + "foreign" + nobodysLock + ": owned by another user (user id 0)"});
     cases.push_back({"a link planted as the lock", root + "planted",
@@ -219,9 +219,9 @@ TEST(InstanceLock, ALockThatCannotBeMadeIsAnErrorNotASecondCopy) {
 // Another user cannot stop the program, or make it write through a link, by taking the name a lock
 // in the shared temporary folder once had.
 TEST(InstanceLock, AnotherUsersFilesInTheTemporaryFolderChangeNothing) {
-  if (!CanRunAsNobody()) GTEST_SKIP() << "needs root and setpriv to act as another user";
   for (const bool held : {true, false}) {
     ScratchFolder scratch;
+    if (const std::string why = WhyNoOtherUser({VANTOREL_EXE, scratch.Path()}); !why.empty()) GTEST_SKIP() << why;
     const std::string tmp = scratch.File("tmp");
     ASSERT_EQ(RunCommand("cd " + Quote(scratch.Path()) +
                          " && chmod 0755 . && mkdir -m 1777 tmp && mkdir -m 0777 out && convert -size 4x3 xc:red BMP3:a.bmp"),
@@ -273,7 +273,7 @@ TEST(FrontRequests, ARunningCopyHearsTheSameUsersRequestsOnly) {
     EXPECT_FALSE(requests.TakeRequests());
 
     // Another user, even with the socket opened to everyone, is not heard.
-    if (geteuid() == 0) {
+    if (WhyNoOtherUser({runtime.Path()}).empty()) {
       RunCommand("chmod 755 " + Quote(runtime.Path()) + "; chmod 777 " + Quote(path));
       const pid_t child = fork();
       if (child == 0) {

@@ -1,6 +1,7 @@
 #include "platform/replacing_file.h"
 
 #include "platform/temporary_names.h"
+#include "support/other_user.h"
 #include "support/lock_holder.h"
 #include "support/test_files.h"
 
@@ -148,6 +149,7 @@ TEST(ReplacingFile, AnOrdinaryUserReplacesOnlyWhatTheyMayWrite) {
       {0600, kNobody, kNobody, true, 0600},
   };
   ScratchFolder dir;
+  if (const std::string why = WhyNoOtherUser({dir.Path()}); !why.empty()) GTEST_SKIP() << why;
   ASSERT_EQ(chmod(dir.Path().c_str(), 0777), 0);
   const std::string target = dir.File("out.png");
   for (ReplacingFile::Start start : kStarts) {
