@@ -16,11 +16,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
+// The program decodes nothing its memory budget refuses. This target's budget is small, so that every
+// input stays quick under the sanitizers and far below the fuzzer's memory limit.
+constexpr uint64_t kBudget = uint64_t{512} << 20;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Any declared size gives an estimate, without overflow, at least the bitmap it declares.
   if (const std::optional<DeclaredBitmap> declared = DeclaredBmp(data, size)) {
     const uint64_t pixelBytes = (uint64_t{declared->width} * declared->depth + 7) / 8 * declared->height;
-    if (EstimatePeakMemory(*declared) < pixelBytes) __builtin_trap();
+    const uint64_t estimate = EstimatePeakMemory(*declared);
+    if (estimate < pixelBytes) __builtin_trap();
+    if (estimate > kBudget) return 0;
   }
   const Bitmap bitmap = DecodeBmp(data, size);
   // A decoded bitmap must be whole: touching its last line finds a short buffer.
