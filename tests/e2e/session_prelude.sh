@@ -63,7 +63,9 @@ wait_lines() { wait_until has_lines "$1" "$2" || timed_out "fewer than $2 lines 
 # program is up, and drops a program connecting just then.
 start_display() {
   mkfifo "$XDG_RUNTIME_DIR/display"
-  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "$1x24" 3>"$XDG_RUNTIME_DIR/display" &
+  # Its own log: a display number another server holds makes it say so and try the next one, which is
+  # no part of what a session prints.
+  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "$1x24" 3>"$XDG_RUNTIME_DIR/display" 2>"$XDG_RUNTIME_DIR/xvfb.log" &
   server=$!
   local display
   read -r display <"$XDG_RUNTIME_DIR/display"
