@@ -5,12 +5,12 @@
 //   bench_pipeline stages DIR EXT        the same, resizing to 50 % (Lanczos), framing and
 //                                        stamping a text watermark on every bitmap
 // The two timing modes print one line: mode, extension, milliseconds per file, peak memory in MB.
+#include "engine/formats/format_table.h"
 #include "engine/output_job.h"
-#include "engine/watermark_font.h"
 #include "engine/pipeline.h"
 #include "engine/save_flags.h"
+#include "engine/watermark_font.h"
 #include "platform/memory_reuse.h"
-#include "settings/format_tables.h"
 #include "settings/settings.h"
 
 #include <FreeImage.h>

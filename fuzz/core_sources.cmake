@@ -1,6 +1,7 @@
 # The part of the core the fuzz targets reach: the readers of untrusted bytes and what they call.
-# The writers and image stages, most of the core, stay out, so that the instrumented build stays
-# short enough for the test run. A file missing here shows as an undefined symbol when linking.
+# The image stages, most of the core, stay out, so that the instrumented build stays short enough for
+# the test run; the writers come in with the output format table, whose rows name them. A file
+# missing here shows as an undefined symbol when linking.
 set(CORE_SOURCES "")
 foreach(name
     app/program
@@ -8,6 +9,8 @@ foreach(name
     cli/command_line cli/option_table cli/profile
     engine/bmp_header engine/bmp_normalise engine/bmp_rle engine/bmp_source engine/freeimage_io
     engine/memory_estimate engine/output_depth engine/resize_stage engine/text_box engine/watermark_placement
+    engine/formats/format_table engine/bilevel_writer engine/bmp_writer engine/devil_writer engine/exact_bmp_writer
+    engine/ico_writer engine/j2k_writer engine/jxr_writer engine/png_writer
     platform/file_protection platform/file_status platform/folder_entries platform/local_time platform/mapped_file
     platform/mapping_guard platform/memory_file platform/stale_temporaries platform/temporary_names
     platform/paths platform/picture platform/picture_jpeg platform/picture_png platform/program_data

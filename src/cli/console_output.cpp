@@ -1,6 +1,7 @@
 #include "cli/console_output.h"
 
 #include "app/program.h"
+#include "engine/formats/format_table.h"
 #include "platform/console.h"
 #include "platform/paths.h"
 #include "platform/text_case.h"

@@ -9,6 +9,7 @@
 #include "batch/skipped_paths.h"
 #include "cli/console_output.h"
 #include "cli/debug_report.h"
+#include "engine/formats/format_table.h"
 #include "engine/output_job.h"
 #include "engine/watermark_font.h"
 #include "platform/console.h"
@@ -107,11 +108,10 @@ int ConsoleRun(bool quiet) {
   report("Conversion: " + conversion);
   const OutputFormat* format = FindOutputFormat(conversion);
   if (!format) return Fail("Error: Invalid conversion type");
-  for (const std::string& line : FormatReport(conversion)) report(line);
-  if (!DepthIsValid(*format, SettingInt(*FindSetting("Output", DepthSettingKey(*format)))))
-    return Fail("Error: Invalid " + conversion + "-bpp value");
-  if (conversion == "jpg" && (settings.jpgQuality < 1 || settings.jpgQuality > 100))
-    return Fail("Error: Invalid jpg-quality value");
+  for (const std::string& line : FormatReport(*format)) report(line);
+  const SettingRow& depth = *DepthSetting(*format);
+  if (!DepthIsValid(*format, SettingInt(depth))) return Fail("Error: Invalid " + OptionName(depth) + " value");
+  if (const SettingRow* option = OptionOutOfRange(*format)) return Fail("Error: Invalid " + OptionName(*option) + " value");
   const FontRelease releaseFont;
   for (const ReportLine& line : SettingsReport()) {
     report(line.text);

@@ -1,8 +1,8 @@
 #include "cli/debug_report.h"
 
+#include "engine/formats/format_table.h"
 #include "engine/watermark_font.h"
 #include "platform/file_status.h"
-#include "platform/text_case.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
 #include "settings/value_keywords.h"
@@ -21,20 +21,20 @@ std::string Gamma(float gamma) {
   return text;
 }
 
-// The format's own label for an option key where it differs from the key.
-std::string FormatLabel(const std::string& key) { return key == "JPG Chroma" ? "JPG Chroma Subsampling" : key; }
+std::string ValueText(const SettingRow& row) {
+  const auto list = ValueListOf(row.field);
+  return list ? WordOfValue(*list, SettingInt(row)) : Number(SettingInt(row));
+}
 
 }  // namespace
 
-std::vector<std::string> FormatReport(const std::string& extension) {
-  std::vector<std::string> lines;
-  const std::string prefix = AsciiUpper(extension) + " ";
-  for (const SettingRow& row : SettingRows()) {
-    const std::string key = row.key;
-    if (std::string(row.section) != "Output" || key.rfind(prefix, 0) != 0) continue;
-    const auto list = ValueListOf(row.field);
-    lines.push_back(FormatLabel(key) + ": " + (list ? WordOfValue(*list, SettingInt(row)) : Number(SettingInt(row))));
-  }
+std::vector<std::string> FormatReport(const OutputFormat& format) {
+  const SettingRow& depth = *DepthSetting(format);
+  std::vector<std::string> lines = {std::string(depth.key) + ": " + ValueText(depth)};
+  for (const FormatOption& option : format.options)
+    if (const SettingRow* row = OptionSetting(option))
+      lines.push_back((option.reportLabel.empty() ? std::string(row->key) : std::string(option.reportLabel)) + ": " +
+                      ValueText(*row));
   return lines;
 }
 

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+struct OutputFormat;
+
 // The lines for the chosen output format, each label followed directly by its value.
-std::vector<std::string> FormatReport(const std::string& extension);
+std::vector<std::string> FormatReport(const OutputFormat& format);
 
 // One line of the report on the image settings, with the check that follows it. The check runs
 // whether or not the line is printed; when it fails, the run ends with `error`.

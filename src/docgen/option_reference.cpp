@@ -1,8 +1,8 @@
 #include "docgen/option_reference.h"
 
 #include "cli/option_table.h"
+#include "engine/formats/format_table.h"
 #include "platform/text_case.h"
-#include "settings/format_tables.h"
 #include "settings/value_keywords.h"
 
 #include <algorithm>
@@ -45,12 +45,10 @@ std::string ValueText(const OptionRow& row) {
 }
 
 // The depths an output format's bit-depth setting takes, from the format table; empty for other settings.
-std::string DepthsText(const SettingRow& setting) {
+std::string DepthsNote(const SettingRow& setting) {
   for (const OutputFormat& format : OutputFormats()) {
     if (std::string(setting.section) != "Output" || DepthSettingKey(format) != setting.key) continue;
-    std::string depths = format.depthList;
-    for (size_t at = depths.find(','); at != std::string::npos; at = depths.find(',', at + 2)) depths.replace(at, 1, ", ");
-    return " Depths: 0, " + depths + ".";
+    return " Depths: 0, " + DepthsText(format) + ".";
   }
   return {};
 }
@@ -76,7 +74,7 @@ std::vector<Entry> Entries() {
     entry.text = row.description;
     if (row.effect == OptionEffect::Setting) {
       const SettingRow& setting = RowOf(*row.target);
-      entry.text += DepthsText(setting) + DefaultText(row, setting);
+      entry.text += DepthsNote(setting) + DefaultText(row, setting);
     }
     entries.push_back(std::move(entry));
   }

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <unistd.h>
 #include <vector>
@@ -82,17 +81,6 @@ int DLL_CALLCONV SeekMemory(fi_handle handle, long offset, int origin) {
 
 long DLL_CALLCONV TellMemory(fi_handle handle) { return static_cast<long>(FileOf(handle).Tell()); }
 
-// Plug-ins that keep what they write in static storage: XPM builds every colour code in one
-// static buffer, so two files saved at once get each other's codes. Their saves take turns.
-constexpr FREE_IMAGE_FORMAT kOneSaveAtATime[] = {FIF_XPM};
-std::mutex oneSaveAtATime;
-
-std::unique_lock<std::mutex> TurnToSave(FREE_IMAGE_FORMAT format) {
-  for (const FREE_IMAGE_FORMAT f : kOneSaveAtATime)
-    if (f == format) return std::unique_lock<std::mutex>(oneSaveAtATime);
-  return {};
-}
-
 }  // namespace
 
 Bitmap DecodeFromMemory(FREE_IMAGE_FORMAT format, const uint8_t* data, size_t size) {
@@ -130,7 +118,6 @@ std::span<const uint8_t> EncodeWithFreeImage(FREE_IMAGE_FORMAT format, FIBITMAP*
   }
   FreeImageIO io{ReadMemory, WriteMemory, SeekMemory, TellMemory};
   MemoryFile file(storage);
-  const auto turn = TurnToSave(format);
   if (!FreeImage_SaveToHandle(format, dib, &io, &file, flags) || file.OutOfMemory()) return {};
   return file.Bytes();
 }

@@ -16,8 +16,8 @@ Bitmap DecodeFromFile(FREE_IMAGE_FORMAT format, int fd);
 
 // The file FreeImage writes for `dib`, in a buffer of the calling thread that the next encoding on
 // that thread reuses; empty when FreeImage fails. The buffer is kept because touching fresh pages
-// costs nearly as much as the system calls it saves. Safe to call from any thread: the plug-ins
-// that are not are called one at a time.
+// costs nearly as much as the system calls it saves. Safe to call from any thread for the plug-ins
+// whose format rows allow parallel saves; the output writer lets the others take turns.
 std::span<const uint8_t> EncodeWithFreeImage(FREE_IMAGE_FORMAT format, FIBITMAP* dib, int flags);
 // The same, written to `path` in one piece.
 bool SaveWithFreeImage(FREE_IMAGE_FORMAT format, FIBITMAP* dib, int flags, const std::string& path);

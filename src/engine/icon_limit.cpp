@@ -1,10 +1,12 @@
 #include "engine/icon_limit.h"
 
+#include "engine/formats/format_table.h"
 #include "settings/settings.h"
 
 Bitmap IconLimitStage(Bitmap bitmap, unsigned& width, unsigned& height) {
-  constexpr unsigned kLimit = 128;
-  if (!bitmap || job.outputExtension != "ico" || (width <= kLimit && height <= kLimit)) return bitmap;
-  width = height = kLimit;
-  return Bitmap(FreeImage_Rescale(bitmap.get(), kLimit, kLimit, FILTER_BICUBIC));
+  const OutputFormat* format = FindOutputFormat(job.outputExtension);
+  const unsigned limit = format ? format->stretchAbove : 0;
+  if (!bitmap || limit == 0 || (width <= limit && height <= limit)) return bitmap;
+  width = height = limit;
+  return Bitmap(FreeImage_Rescale(bitmap.get(), static_cast<int>(limit), static_cast<int>(limit), FILTER_BICUBIC));
 }

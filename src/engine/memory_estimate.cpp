@@ -1,5 +1,6 @@
 #include "engine/memory_estimate.h"
 
+#include "engine/formats/format_table.h"
 #include "engine/output_depth.h"
 #include "engine/resize_stage.h"
 #include "platform/canvas.h"
@@ -39,7 +40,6 @@ constexpr uint64_t kPerFile = 8 * kMegabyte;
 constexpr uint64_t kBitmapHeader = 4096;  // FreeImage's header and a full palette
 constexpr uint64_t kWatermarkAllowance = 16 * kMegabyte;
 constexpr uint64_t kQuantiserTables = 4 * kMegabyte;  // Wu's colour-cube moments
-constexpr unsigned kIconLimit = 128;
 
 // Saturating arithmetic: a size no one could allocate stays the largest number instead of wrapping.
 uint64_t Add(uint64_t a, uint64_t b) {
@@ -143,8 +143,10 @@ void ResizeStages(Run& run) {
             ResizedSize(static_cast<unsigned>(image.width), static_cast<unsigned>(image.height)))
       Rescale(run, size->width, size->height, FilterWidth(settings.imageResizeAlgorithm));
   }
-  if (job.outputExtension == "ico" && (run.image().width > kIconLimit || run.image().height > kIconLimit))
-    Rescale(run, kIconLimit, kIconLimit, FilterWidth(3));
+  const OutputFormat* format = FindOutputFormat(job.outputExtension);
+  const unsigned limit = format ? format->stretchAbove : 0;
+  if (limit != 0 && (run.image().width > limit || run.image().height > limit))
+    Rescale(run, limit, limit, FilterWidth(3));
 }
 
 void ToneStages(Run& run) {
@@ -182,8 +184,8 @@ void DepthStage(Run& run, unsigned sourceDepth) {
                                             : job.outputBitDepth;
   if (depth <= 0 || run.image().depth == static_cast<unsigned>(depth)) return;
   const uint64_t pixels = run.image().Pixels();
-  const bool quantised = depth == 8 && extension != "jpg" && extension != "j2k" && extension != "jp2" &&
-                         extension != "jxr" && extension != "pgm";
+  const OutputFormat* format = FindOutputFormat(extension);
+  const bool quantised = depth == 8 && (!format || format->eightBits == EightBits::Palette);
   if (quantised) {
     To24Bits(run);
     run.Become(run.image().At(8), Add(Mul(pixels, 2), kQuantiserTables));
@@ -195,32 +197,9 @@ void DepthStage(Run& run, unsigned sourceDepth) {
   }
 }
 
-// What a writer holds besides the finished image: copies of the encoded file (at most the raw rows
-// each) and working bytes per pixel.
-struct WriterCost {
-  std::string_view extension;
-  uint64_t fileCopies;
-  uint64_t bytesPerPixel;
-};
-constexpr WriterCost kWriterCosts[] = {
-    {"bmp", 3, 0},    // the encoded file and our copy of it; a run-length file may outgrow its raw rows
-    {"png", 2, 0},    // the filtered rows, then the compressed file
-    {"jxr", 2, 4},    // the rows in the codec's layout, its stripes, then the file
-    {"j2k", 1, 32},   // OpenJPEG: 32-bit samples per channel, in the image and again in the tile
-    {"jp2", 1, 32},
-    {"dds", 1, 24},   // DevIL: a widened copy, its raw pixels, its own image, mipmaps, the compressor
-    {"psd", 1, 24},
-    {"pcx", 1, 24},
-    {"jpg", 1, 3},    // a palette image is widened to 24 bits first
-    {"jng", 1, 3},
-    {"webp", 1, 12},  // ARGB and YUV planes
-    {"exr", 1, 12},   // half-float rows
-};
-
 void Writer(Run& run) {
-  WriterCost cost{job.outputExtension, 1, 0};
-  for (const WriterCost& row : kWriterCosts)
-    if (row.extension == job.outputExtension) cost = row;
+  const OutputFormat* format = FindOutputFormat(job.outputExtension);
+  const WriterCost cost = format ? format->cost : WriterCost{};
   const Image& image = run.image();
   run.Step(Add(Mul(image.Bytes(), cost.fileCopies), Add(Mul(image.Pixels(), cost.bytesPerPixel), 65536)));
 }

@@ -1,22 +1,16 @@
 #include "engine/output_depth.h"
 
-#include "settings/format_tables.h"
+#include "engine/formats/format_table.h"
 #include "settings/settings.h"
 
 namespace {
-
-bool OneOf(std::string_view extension, std::initializer_list<std::string_view> extensions) {
-  for (std::string_view e : extensions)
-    if (e == extension) return true;
-  return false;
-}
 
 // FreeImage's conversions leave the input alone and return a new bitmap (or null).
 Bitmap Convert(const Bitmap& from, FIBITMAP* (*conversion)(FIBITMAP*)) {
   return Bitmap(conversion(from.get()));
 }
 
-Bitmap ConvertTo(Bitmap bitmap, int depth, std::string_view extension) {
+Bitmap ConvertTo(Bitmap bitmap, int depth, const OutputFormat& format) {
   switch (depth) {
     case 96: return Convert(bitmap, FreeImage_ConvertToRGBF);
     case 48: return Convert(bitmap, FreeImage_ConvertToRGB16);
@@ -25,15 +19,11 @@ Bitmap ConvertTo(Bitmap bitmap, int depth, std::string_view extension) {
     case 16:
       if (BitmapDepth(bitmap) > 32) bitmap = Convert(bitmap, FreeImage_ConvertTo24Bits);
       if (!bitmap) return nullptr;
-      // Icons and Targa files hold 16-bit pixels as 5-5-5; everything else takes 5-6-5.
-      return Convert(bitmap, OneOf(extension, {"ico", "tga"}) ? FreeImage_ConvertTo16Bits555
-                                                              : FreeImage_ConvertTo16Bits565);
+      return Convert(bitmap, format.sixteenBits == SixteenBits::Rgb555 ? FreeImage_ConvertTo16Bits555
+                                                                       : FreeImage_ConvertTo16Bits565);
     case 8:
-      // These formats have no palettes: 8 bits means grey.
-      if (OneOf(extension, {"jpg", "j2k", "jp2", "jxr"})) return Convert(bitmap, FreeImage_ConvertTo8Bits);
-      // FreeImage writes an 8-bit greymap's bytes as they stand: they must be grey levels, weighed as
-      // the greyscale stage weighs colours, not the indices of a quantised palette.
-      if (extension == "pgm") return Convert(bitmap, FreeImage_ConvertToGreyscale);
+      if (format.eightBits == EightBits::Grey) return Convert(bitmap, FreeImage_ConvertTo8Bits);
+      if (format.eightBits == EightBits::GreyLevels) return Convert(bitmap, FreeImage_ConvertToGreyscale);
       if (BitmapDepth(bitmap) != 24) bitmap = Convert(bitmap, FreeImage_ConvertTo24Bits);
       if (!bitmap) return nullptr;
       return Bitmap(FreeImage_ColorQuantizeEx(bitmap.get(), FIQ_WUQUANT, 256, 0, nullptr));
@@ -43,11 +33,12 @@ Bitmap ConvertTo(Bitmap bitmap, int depth, std::string_view extension) {
   }
 }
 
-// Already what the format stores at the output depth. A greymap's palette image (an 8-bit colour
-// source) holds indices, not grey levels, so it is converted although its depth is right.
-bool AlreadyStored(const Bitmap& bitmap, int depth, std::string_view extension) {
+// Already what the format stores at the output depth. Where 8 bits hold grey levels, a palette image
+// (an 8-bit colour source) holds indices instead, so it is converted although its depth is right.
+bool AlreadyStored(const Bitmap& bitmap, int depth, const OutputFormat& format) {
   if (BitmapDepth(bitmap) != static_cast<unsigned>(depth)) return false;
-  return extension != "pgm" || BitmapDepth(bitmap) > 8 || FreeImage_GetColorType(bitmap.get()) == FIC_MINISBLACK;
+  return format.eightBits != EightBits::GreyLevels || BitmapDepth(bitmap) > 8 ||
+         FreeImage_GetColorType(bitmap.get()) == FIC_MINISBLACK;
 }
 
 }  // namespace
@@ -55,10 +46,9 @@ bool AlreadyStored(const Bitmap& bitmap, int depth, std::string_view extension) 
 int AutomaticDepth(std::string_view extension, int sourceDepth) {
   const OutputFormat* format = FindOutputFormat(extension);
   if (!format) return 0;
-  const auto depths = DepthValues(*format);
-  for (int depth : depths)
+  for (const int depth : format->depths)
     if (depth >= sourceDepth) return depth;
-  return depths.back();
+  return format->depths.back();
 }
 
 void ResolveOutputDepth(FileState& file) {
@@ -67,7 +57,9 @@ void ResolveOutputDepth(FileState& file) {
 
 Bitmap BitDepthStage(Bitmap bitmap, FileState& file) {
   if (!bitmap) return nullptr;
+  const OutputFormat* format = FindOutputFormat(job.outputExtension);
+  if (!format) return nullptr;
   ResolveOutputDepth(file);
-  if (AlreadyStored(bitmap, file.outputBitDepth, job.outputExtension)) return bitmap;
-  return ConvertTo(std::move(bitmap), file.outputBitDepth, job.outputExtension);
+  if (AlreadyStored(bitmap, file.outputBitDepth, *format)) return bitmap;
+  return ConvertTo(std::move(bitmap), file.outputBitDepth, *format);
 }

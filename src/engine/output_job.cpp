@@ -1,7 +1,7 @@
 #include "engine/output_job.h"
 
+#include "engine/formats/format_table.h"
 #include "engine/save_flags.h"
-#include "settings/format_tables.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
 

@@ -6,10 +6,8 @@
 
 #include <memory>
 
-// Writes the finished bitmap for the file's target path with the writer its format needs: DevIL for
-// dds (with mipmaps), psd and pcx; the exact-colour-table writer for 8-bit bmp when asked; our own
-// writers where FreeImage fails (JPEG XR, some icons, small JPEG 2000 images) or needs a repair
-// (run-length-encoded bmp, the bits of pbm and wbmp); FreeImage for everything else.
+// Writes the finished bitmap for the file's target path with the writer of its format's row
+// (engine/formats/format_table.cpp), the saves of formats that cannot run at once taking turns.
 // The file is written beside the target into a temporary file; it replaces the target only when
 // the caller commits it, so a failure or a file dropped uncommitted leaves the old target intact.
 // Null when the file could not be written, or when the image is larger than its format can hold,

@@ -1,5 +1,6 @@
 #include "settings/config_file.h"
 
+#include "engine/formats/format_table.h"
 #include "platform/replacing_file.h"
 #include "platform/synced_write.h"
 #include "platform/text_case.h"

@@ -1,8 +1,8 @@
 // The estimate of a file's peak memory, against the figures a security review measured for the same
 // files before anything limited them, and against what ordinary files must be allowed.
+#include "engine/formats/format_table.h"
 #include "engine/memory_estimate.h"
 #include "engine/output_job.h"
-#include "settings/format_tables.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
 
@@ -92,7 +92,7 @@ TEST_F(MemoryEstimateTest, FollowsTheSizeAndTheStages) {
 // machine of a few gigabytes gives by default.
 TEST_F(MemoryEstimateTest, OrdinaryFilesFitAFewGigabytes) {
   for (const OutputFormat& format : OutputFormats()) {
-    for (const int depth : DepthValues(format)) {
+    for (const int depth : format.depths) {
       SetUp();
       ASSERT_TRUE(PrepareOutputFormat(format.extension));
       job.automaticDepth = 0;

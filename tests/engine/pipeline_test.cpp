@@ -1,6 +1,6 @@
+#include "engine/formats/format_table.h"
 #include "engine/output_job.h"
 #include "engine/pipeline.h"
-#include "settings/format_tables.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
 #include "support/conversion.h"
@@ -65,14 +65,15 @@ TEST_F(PipelineTest, EveryFormatAtEveryDepthOpensElsewhere) {
       const std::string source = dir.File("source" + std::to_string(sourceDepth) + ".bmp");
       SaveBmp(MakeAtDepth(width, height, sourceDepth), source);
       for (const OutputFormat& format : OutputFormats()) {
-        std::vector<int> depths = DepthValues(format);
+        const std::string ext(format.extension);
+        std::vector<int> depths(format.depths.begin(), format.depths.end());
         depths.insert(depths.begin(), 0);
         for (int depth : depths) {
-          const std::string label = size + " " + std::to_string(sourceDepth) + "-bit to " + format.extension +
+          const std::string label = size + " " + std::to_string(sourceDepth) + "-bit to " + ext +
                                     " at " + std::to_string(depth);
-          const std::string target = dir.File("out." + std::string(format.extension));
-          EXPECT_TRUE(Convert(source, format.extension, depth, target)) << label;
-          EXPECT_EQ(DecodedSize(target, format.extension, dir), size) << label;
+          const std::string target = dir.File("out." + ext);
+          EXPECT_TRUE(Convert(source, ext, depth, target)) << label;
+          EXPECT_EQ(DecodedSize(target, ext, dir), size) << label;
           std::remove(target.c_str());
         }
       }

@@ -1,9 +1,9 @@
 // The preferences dialog as it opens: the window, the page list and header, every row's caption,
 // controls, items and place on the row grid.
+#include "engine/formats/format_table.h"
 #include "gui/preferences/apply_preferences.h"
 #include "gui/preferences/spin_boxes.h"
 #include "preferences_fixture.h"
-#include "settings/format_tables.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "support/conversion.h"
 
+#include "engine/formats/format_table.h"
 #include "engine/output_job.h"
 #include "engine/pipeline.h"
-#include "settings/format_tables.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
 

@@ -1,6 +1,6 @@
 #include "gui/preferences/preference_rows.h"
 
-#include "settings/format_tables.h"
+#include "engine/formats/format_table.h"
 
 #include <array>
 
@@ -105,40 +105,27 @@ std::vector<PreferenceRow> PagesBeforeOutput() {
   };
 }
 
-// Each output panel starts with its format's bit depth; these rows follow it.
-std::vector<PreferenceRow> OutputOptionRows() {
-  const auto panel = [](std::string_view extension) {
-    return Place{PreferencePage::Output, RowArea::OutputPanel, extension};
-  };
-  const Items kRle = {"None", "RLE"};
-  return {
-      List(panel("bmp"), "Compression", &Settings::bmpCompression, kRle),
-      List(panel("bmp"), "Color Table", &Settings::bmpColorTable, {"Auto", "Exact"}),
-      List(panel("exr"), "Compression", &Settings::exrCompression, {"None", "ZIP", "PIZ", "PXR24", "B44"}),
-      Slider(panel("jpg"), "Image Quality", &Settings::jpgQuality, 1, 100),
-      List(panel("jpg"), "Chroma Subsampling", &Settings::jpgChroma, {"None", "Low", "Medium", "High"}),
-      List(panel("jpg"), "Save As", &Settings::jpgSaveAs,
-           {"Baseline Standard", "Baseline Simple", "Baseline Optimized", "Progressive"}),
-      Row(panel("pcx"), "Compression", RowShape::List, ValueRule::ShownOnly, nullptr, {"RLE"}),
-      List(panel("png"), "Compression", &Settings::pngCompression, {"None", "ZLIB1", "ZLIB6", "ZLIB9"}),
-      Check(panel("png"), "Interlaced", &Settings::pngInterlaced),
-      List(panel("tga"), "Compression", &Settings::tgaCompression, kRle),
-      List(panel("tiff"), "Compression", &Settings::tiffCompression,
-           {"None", "CCITTFAX3", "CCITTFAX4", "PACKBITS", "DEFLATE", "ADOBEDEFLATE", "LZW", "JPEG", "LOGLUV"}),
-      List(panel("tiff"), "Color Model", &Settings::tiffColorModel, {"RGB", "CMYK"}),
-  };
+// An output panel's row for one of its format's options.
+PreferenceRow OptionRow(const Place& panel, const FormatOption& option) {
+  const Items items(option.items.begin(), option.items.end());
+  switch (option.control) {
+    case OptionControl::List: return List(panel, option.caption, option.field, items);
+    case OptionControl::Slider: return Slider(panel, option.caption, option.field, option.low, option.high);
+    case OptionControl::CheckBox: return Check(panel, option.caption, option.field);
+    case OptionControl::ShownOnly: break;
+  }
+  return Row(panel, option.caption, RowShape::List, ValueRule::ShownOnly, nullptr, items);
 }
 
+// Each output panel holds its format's bit depth, then the format's options.
 std::vector<PreferenceRow> OutputPage() {
   std::vector<PreferenceRow> rows = {Special({PreferencePage::Output}, "Output Format", RowShape::PictureList,
                                              ValueRule::FormatList, &Settings::outputFormat)};
-  const std::vector<PreferenceRow> options = OutputOptionRows();
   for (const OutputFormat& format : OutputFormats()) {
     const Place panel{PreferencePage::Output, RowArea::OutputPanel, format.extension};
     rows.push_back(Row(panel, "Bits Per Pixel", RowShape::List, ValueRule::DepthList,
                        FindSetting("Output", DepthSettingKey(format))));
-    for (const PreferenceRow& option : options)
-      if (option.panel == format.extension) rows.push_back(option);
+    for (const FormatOption& option : format.options) rows.push_back(OptionRow(panel, option));
   }
   return rows;
 }

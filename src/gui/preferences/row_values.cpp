@@ -1,5 +1,6 @@
 #include "gui/preferences/row_values.h"
 
+#include "engine/formats/format_table.h"
 #include "gui/picture_pixmaps.h"
 #include "gui/preferences/colour_items.h"
 #include "gui/preferences/page_builder.h"
@@ -55,7 +56,7 @@ void FillFormatList(QComboBox* list, PreferencePage page, const std::string& sto
 void FillDepthList(QComboBox* list, std::string_view extension, int32_t stored) {
   list->addItem(Caption("Auto"));
   if (const OutputFormat* format = FindOutputFormat(extension)) {
-    std::vector<int> depths = DepthValues(*format);
+    std::vector<int> depths(format->depths.begin(), format->depths.end());
     if (depths.size() > kDepthLimit) depths.resize(kDepthLimit);
     for (const int depth : depths) list->addItem(QString::number(depth));
   }
