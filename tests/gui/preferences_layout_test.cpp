@@ -143,7 +143,7 @@ TEST_F(PreferencesTest, FormatPanelsHoldTheirOptionRows) {
   };
   for (const OutputFormat& format : OutputFormats()) {
     std::vector<std::string> captions = {"Bits Per Pixel:"};
-    if (const auto rows = further.find(format.extension); rows != further.end())
+    if (const auto rows = further.find(std::string(format.extension)); rows != further.end())
       captions.insert(captions.end(), rows->second.begin(), rows->second.end());
     EXPECT_EQ(Captions(pages, PreferencePage::Output, RowArea::OutputPanel, format.extension), captions)
         << format.extension;
