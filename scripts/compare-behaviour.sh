@@ -113,7 +113,8 @@ record() {
   mkdir -p "$into"
   while read -r name args; do
     local out=$scratch/runs/$name
-    mkdir -p "$out/home" "$out/out" "$out/run"
+    mkdir -p "$out/home" "$out/out"
+    mkdir -m 700 "$out/run"  # a private runtime folder: the instance lock of this run alone
     args=${args//<corpus>/$scratch/corpus}
     local words input=(-i "$scratch/corpus")
     eval "words=($args)"  # the table quotes arguments that hold spaces
