@@ -190,7 +190,8 @@ void DepthStage(Run& run, unsigned sourceDepth) {
   } else if (depth == 1) {
     run.Become(run.image().At(1), Mul(pixels, 2));
   } else {
-    if (depth == 16 && run.image().depth > 32) run.Become(run.image().At(24));
+    if ((depth == 16 && run.image().depth > 32) || (depth == 96 && run.image().depth == 16))
+      run.Become(run.image().At(24));
     run.Become(run.image().At(static_cast<unsigned>(depth)));
   }
 }

@@ -18,7 +18,12 @@ Bitmap Convert(const Bitmap& from, FIBITMAP* (*conversion)(FIBITMAP*)) {
 
 Bitmap ConvertTo(Bitmap bitmap, int depth, std::string_view extension) {
   switch (depth) {
-    case 96: return Convert(bitmap, FreeImage_ConvertToRGBF);
+    case 96:
+      // FreeImage reads any RGB bitmap as three or four bytes a pixel here: 16-bit pixels would be
+      // read as garbage, past the end of each row.
+      if (BitmapDepth(bitmap) == 16) bitmap = Convert(bitmap, FreeImage_ConvertTo24Bits);
+      if (!bitmap) return nullptr;
+      return Convert(bitmap, FreeImage_ConvertToRGBF);
     case 48: return Convert(bitmap, FreeImage_ConvertToRGB16);
     case 32: return Convert(bitmap, FreeImage_ConvertTo32Bits);
     case 24: return Convert(bitmap, FreeImage_ConvertTo24Bits);

@@ -92,3 +92,24 @@ TEST_F(BitDepthStageTest, AnUnknownDepthGivesNoBitmap) {
   EXPECT_FALSE(Run(MakeColourful(4, 4), "png", 12));
   EXPECT_FALSE(Run(nullptr, "png", 24));
 }
+
+// FreeImage takes any RGB bitmap for floats and reads its pixels three bytes apart: 16-bit pixels
+// came out as garbage, the last of each row read from beyond it.
+TEST_F(BitDepthStageTest, SixteenBitPixelsBecomeFloatsOfTheirOwnColours) {
+  for (auto pack : {FreeImage_ConvertTo16Bits555, FreeImage_ConvertTo16Bits565}) {
+    Bitmap sixteen(pack(MakeColourful(13, 5).get()));
+    Bitmap witness(FreeImage_ConvertTo24Bits(sixteen.get()));
+    Bitmap out = Run(Bitmap(FreeImage_Clone(sixteen.get())), "pfm", 96, 16);
+    ASSERT_TRUE(out);
+    ASSERT_EQ(FreeImage_GetImageType(out.get()), FIT_RGBF);
+    for (unsigned y = 0; y < 5; ++y) {
+      const auto* floats = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(out.get(), y));
+      const BYTE* bytes = FreeImage_GetScanLine(witness.get(), y);
+      for (unsigned x = 0; x < 13; ++x, bytes += 3) {
+        EXPECT_NEAR(floats[x].red * 255, bytes[FI_RGBA_RED], 0.01) << x << "," << y;
+        EXPECT_NEAR(floats[x].green * 255, bytes[FI_RGBA_GREEN], 0.01) << x << "," << y;
+        EXPECT_NEAR(floats[x].blue * 255, bytes[FI_RGBA_BLUE], 0.01) << x << "," << y;
+      }
+    }
+  }
+}
