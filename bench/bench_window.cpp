@@ -3,6 +3,7 @@
 //   bench_window FOLDER EXT    (FOLDER holds the bitmaps; outputs go to FOLDER/out/)
 #include "app/program.h"
 #include "batch/add_file.h"
+#include "gui/input_selection.h"
 #include "gui/main_window.h"
 #include "pictures/picture_sets.h"
 #include "platform/folder_entries.h"
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
   int files = 0;
   for (const std::string& name : SortedFolderEntries(folder))
     if (name.ends_with(".bmp") && AddFile(folder + name)) ++files;
-  window.ShowAddedRows();
+  window.Input().ShowAddedRows();
   window.OutputFolderBox()->addItem(QString::fromStdString(folder + "out/"));
   window.OutputFolderBox()->setCurrentIndex(window.OutputFolderBox()->count() - 1);
 

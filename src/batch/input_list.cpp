@@ -1,6 +1,5 @@
 #include "batch/input_list.h"
 
-#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -13,6 +12,7 @@ size_t InputList::PathHash::operator()(size_t at) const { return std::hash<std::
 bool InputList::PathEqual::operator()(size_t a, size_t b) const { return (*entries)[a].path == (*entries)[b].path; }
 
 bool InputList::Add(std::string path, std::string relativeSubfolder) {
+  const std::lock_guard guard(lock_);
   // The new entry is looked up in its place at the end, and taken back when its path is listed.
   entries_.push_back({std::move(path), std::move(relativeSubfolder)});
   if (index_.insert(entries_.size() - 1).second) return true;
@@ -20,18 +20,42 @@ bool InputList::Add(std::string path, std::string relativeSubfolder) {
   return false;
 }
 
-void InputList::Remove(const std::string& path) {
-  const auto found =
-      std::find_if(entries_.begin(), entries_.end(), [&path](const InputEntry& entry) { return entry.path == path; });
-  if (found == entries_.end()) return;
-  // The entries after it move up one place, so their positions are indexed afresh.
-  const size_t removed = static_cast<size_t>(found - entries_.begin());
-  for (size_t at = removed; at < entries_.size(); ++at) index_.erase(at);
-  entries_.erase(found);
-  for (size_t at = removed; at < entries_.size(); ++at) index_.insert(at);
+void InputList::RemoveAt(std::span<const size_t> positions) {
+  const std::lock_guard guard(lock_);
+  if (positions.empty()) return;
+  // The kept entries move up over the removed ones, each once; their positions change, so the
+  // index is built afresh, also once.
+  size_t kept = positions.front();
+  auto next = positions.begin();
+  for (size_t at = positions.front(); at < entries_.size(); ++at) {
+    if (next != positions.end() && *next == at) {
+      ++next;
+      continue;
+    }
+    entries_[kept++] = std::move(entries_[at]);
+  }
+  entries_.resize(kept);
+  index_.clear();
+  for (size_t at = 0; at < entries_.size(); ++at) index_.insert(at);
 }
 
 void InputList::Clear() {
+  const std::lock_guard guard(lock_);
   index_.clear();
   entries_.clear();
+}
+
+size_t InputList::Size() const {
+  const std::lock_guard guard(lock_);
+  return entries_.size();
+}
+
+bool InputList::Empty() const {
+  const std::lock_guard guard(lock_);
+  return entries_.empty();
+}
+
+std::string InputList::PathAt(size_t at) const {
+  const std::lock_guard guard(lock_);
+  return entries_[at].path;
 }

@@ -1,7 +1,12 @@
 #pragma once
 // The files of the next run: each full source path once, with its subfolder below the folder it was
 // collected from, visited in the order the paths were added (so "%n%" numbers them in that order).
+// A collection task adds on its own thread while the window shows the entries made so far: adding,
+// removing and reading single entries are safe from any thread; walking the whole list is for a
+// reader while no one adds.
 #include <cstddef>
+#include <mutex>
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -20,12 +25,15 @@ public:
 
   // False when the path is already listed; the first entry stays as it was.
   bool Add(std::string path, std::string relativeSubfolder);
-  // Removes the entry of `path`, if listed; the others keep their order.
-  void Remove(const std::string& path);
+  // Removes the entries at `positions` (ascending, each once) in one pass; the others keep their
+  // order.
+  void RemoveAt(std::span<const size_t> positions);
   void Clear();
 
-  size_t Size() const { return entries_.size(); }
-  bool Empty() const { return entries_.empty(); }
+  size_t Size() const;
+  bool Empty() const;
+  // The path of the entry at `at` (below Size()).
+  std::string PathAt(size_t at) const;
   auto begin() const { return entries_.begin(); }
   auto end() const { return entries_.end(); }
 
@@ -40,6 +48,7 @@ private:
     bool operator()(size_t a, size_t b) const;
   };
 
+  mutable std::mutex lock_;
   std::vector<InputEntry> entries_;  // in the order of adding
   std::unordered_set<size_t, PathHash, PathEqual> index_;  // every position of entries_, for the check on adding
 };

@@ -1,8 +1,6 @@
 #include "gui/about_window.h"
 
 #include "app/program.h"
-#include "gui/centred_placement.h"
-#include "gui/main_window.h"
 #include "gui/picture_pixmaps.h"
 #include "platform/shell_open.h"
 #include "texts/language_table.h"
@@ -113,11 +111,4 @@ QLabel* AboutWindow::NewLink(const QString& text, const QString& target, const Q
   link->setAccessibleName(text);
   connect(link, &QLabel::linkActivated, this, [](const QString& address) { ShellOpen(address.toStdString()); });
   return link;
-}
-
-void MainWindow::About() {
-  auto* window = new AboutWindow(this);
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  CentreOver(*window, *this);
-  window->open();  // modal to the main window; returns at once
 }

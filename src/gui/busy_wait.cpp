@@ -1,17 +1,16 @@
 #include "gui/busy_wait.h"
 
-#include "gui/main_window.h"
-
 #include <QApplication>
+#include <QLabel>
 
-BusyWait::BusyWait(MainWindow& window, const QString& status) : window_(window), before_(window.ShownStatus()) {
+BusyWait::BusyWait(QLabel& status, const QString& text) : status_(status), before_(status.text()) {
   // Over the whole application: the window is disabled while it waits, and a disabled widget shows
   // no cursor of its own.
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  window_.ShowStatus(status);
+  status_.setText(text);
 }
 
 BusyWait::~BusyWait() {
-  window_.ShowStatus(before_);
+  status_.setText(before_);
   QApplication::restoreOverrideCursor();
 }

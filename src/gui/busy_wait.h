@@ -4,16 +4,16 @@
 // back as they were when the wait ends.
 #include <QString>
 
-class MainWindow;
+class QLabel;
 
 class BusyWait {
 public:
-  BusyWait(MainWindow& window, const QString& status);
+  BusyWait(QLabel& status, const QString& text);
   ~BusyWait();
   BusyWait(const BusyWait&) = delete;
   BusyWait& operator=(const BusyWait&) = delete;
 
 private:
-  MainWindow& window_;
+  QLabel& status_;
   QString before_;
 };

@@ -5,18 +5,17 @@
 #include "batch/input_list.h"
 #include "gui/close_request_dialog.h"
 #include "gui/failed_files_dialog.h"
-#include "gui/main_window.h"
+#include "gui/task_wait.h"
 #include "gui/window_ending.h"
 #include "gui/window_lock.h"
 #include "texts/format_template.h"
 #include "texts/language_table.h"
 #include "texts/message_boxes.h"
 
-#include <QEventLoop>
 #include <QLabel>
+#include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -56,7 +55,7 @@ QString FittedPath(const QString& path, const QFontMetrics& metrics, int width) 
   return ShortenPath(path, fits);
 }
 
-void ConversionProgress(MainWindow& window) {
+void ConversionProgress(QMainWindow& window, QLabel& status) {
   const int count = static_cast<int>(inputList.Size());
   CloseRequestDialog dialog(&window);
   dialog.setWindowTitle(Text("Dialog", "Convert Progress"));
@@ -81,6 +80,7 @@ void ConversionProgress(MainWindow& window) {
   QObject::connect(failedButton, &QPushButton::clicked, &dialog, [&] { ShowFailedFiles(&dialog, failed); });
   dialog.show();
   const MainWindowLock lock(window);
+  TaskWait wait(window);
   dialog.setFocus();
 
   BackgroundTask worker;
@@ -88,11 +88,8 @@ void ConversionProgress(MainWindow& window) {
   bool handled = false;
   bool stopped = false;
   int shown = 0;
-  QEventLoop loop;
-  QTimer poll;
-  poll.setInterval(kPollMilliseconds);
 
-  QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
+  const auto step = [&] {
     if (worker.Alive()) {
       const ProgressSnapshot now = worker.Follow();
       if (now.currentIndex <= shown) return;
@@ -106,13 +103,13 @@ void ConversionProgress(MainWindow& window) {
     // The last files may have gone by between two polls; the outcome names the last one visited.
     shown = std::max(shown, worker.Follow().currentIndex);
     if (stopped) {
-      window.ShowStatus(Text("Msg", "Conversion is not complete"));
+      status.setText(Text("Msg", "Conversion is not complete"));
       dialog.setWindowTitle(Text("Msg", "Conversion is not complete") + " " + Progress(shown, count));
       label->setText(Text("Msg", "Conversion is not complete"));
     } else {
       failed = worker.Failed();
       const QString outcome = Text("Msg", failed.empty() ? "Conversion complete" : "Conversion finished with errors");
-      window.ShowStatus(outcome);
+      status.setText(outcome);
       dialog.setWindowTitle(outcome + " " + Progress(shown, count));
       if (!failed.empty()) {
         // OK and the list's button share the row, centred together.
@@ -129,30 +126,27 @@ void ConversionProgress(MainWindow& window) {
     ok->setEnabled(true);
     ok->setFocus();
     handled = true;
-    poll.stop();
-    if (WindowModeEnding()) loop.quit();  // nobody is left to press OK
-  });
+    wait.StopPolling();
+    if (WindowModeEnding()) wait.End();  // nobody is left to press OK
+  };
   dialog.onCloseRequest = [&] {
-    if (handled || !worker.Alive()) {
-      loop.quit();
-      return;
-    }
+    if (handled || !worker.Alive()) return wait.End();
     // The worker finishes the file in hand and waits before the next while the user decides.
-    poll.stop();
+    wait.StopPolling();
     worker.Pause();
     // A stop signal that ended the question has stopped the run (onEnding): it stays stopped.
     stopped = AskBreakConversion() || WindowModeEnding();
     if (stopped) worker.Stop();
     worker.Resume();
-    poll.start();
+    wait.ResumePolling();
   };
   // As a confirmed stop: the file in hand is finished, and the next poll shows the end.
   dialog.onEnding = [&] {
-    if (handled) return loop.quit();
+    if (handled) return wait.End();
     worker.Stop();
     stopped = true;
   };
-  QObject::connect(ok, &QPushButton::clicked, &loop, &QEventLoop::quit);
-  poll.start();
-  loop.exec();
+  QObject::connect(ok, &QPushButton::clicked, &wait, &TaskWait::End);
+  wait.Poll(kPollMilliseconds, step);
+  wait.Run();
 }

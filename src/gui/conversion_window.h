@@ -5,7 +5,8 @@
 #include <QFontMetrics>
 #include <QString>
 
-class MainWindow;
+class QLabel;
+class QMainWindow;
 
 // `text` cut in its middle to "first k…last k" characters, k = (limit − 3) / 2, when it is longer than
 // `limit`; otherwise unchanged.
@@ -16,5 +17,5 @@ QString ShortenPath(const QString& text, int limit);
 // letters overruns the label with wider ones (Cyrillic, CJK).
 QString FittedPath(const QString& path, const QFontMetrics& metrics, int width);
 
-// Returns when the user has closed the window.
-void ConversionProgress(MainWindow& window);
+// Over `window`, whose `status` field tells the outcome. Returns when the user has closed the window.
+void ConversionProgress(QMainWindow& window, QLabel& status);

@@ -1,7 +1,5 @@
 #include "gui/converter_search_window.h"
 
-#include "gui/centred_placement.h"
-#include "gui/main_window.h"
 #include "platform/shell_open.h"
 #include "texts/language_table.h"
 #include "texts/maker.h"
@@ -72,11 +70,4 @@ void ConverterSearchWindow::Search() {
   hide();
   ShellOpen(ConverterSearchAddress(from, to));
   accept();
-}
-
-void MainWindow::CustomConverter() {
-  auto* window = new ConverterSearchWindow(this);
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  CentreOver(*window, *this);
-  window->open();  // modal to the main window; returns at once
 }

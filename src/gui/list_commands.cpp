@@ -1,11 +1,10 @@
-// Collecting a folder, importing a list file and exporting the file list, each through the task
-// progress window.
+#include "gui/list_commands.h"
+
 #include "batch/folder_collection.h"
 #include "batch/list_collection.h"
 #include "batch/list_export.h"
 #include "gui/file_filters.h"
-#include "gui/main_window.h"
-#include "gui/task_window.h"
+#include "gui/file_list_model.h"
 #include "platform/file_status.h"
 #include "platform/folder_entries.h"
 #include "platform/paths.h"
@@ -16,7 +15,7 @@
 
 #include <QFile>
 #include <QFileDialog>
-#include <QTreeWidget>
+#include <QMainWindow>
 
 #include <algorithm>
 #include <climits>
@@ -46,33 +45,38 @@ bool HasExtension(const QString& path) { return path.section('/', -1).contains('
 
 }  // namespace
 
-void MainWindow::ImportFolder() {
-  const int entries = static_cast<int>(SortedFolderEntries(job.inputRoot).size());
-  importTotal_ = RunTaskWindow(*this, TaskUse::FolderImport, entries, importTotal_, FolderCollectionTask);
+void ListCommands::ConnectTo(CommandSlots& commands) {
+  commands.Connect(Command::ImportInputFiles, [this] { ImportInputFiles(); });
+  commands.Connect(Command::ExportInputFiles, [this] { ExportInputFiles(); });
 }
 
-void MainWindow::ImportInputFiles() {
+void ListCommands::ImportFolder() {
+  const int entries = static_cast<int>(SortedFolderEntries(job.inputRoot).size());
+  importTotal_ = RunTaskWindow(host_, TaskUse::FolderImport, entries, importTotal_, FolderCollectionTask);
+}
+
+void ListCommands::ImportInputFiles() {
   const std::vector<FileFilter> filters = ListFileFilters();
   QString first = QtFilterText({filters.front()});
-  const QString chosen = QFileDialog::getOpenFileName(this, DialogText("Import Input Files"), ListDialogStart(),
+  const QString chosen = QFileDialog::getOpenFileName(&host_.window, DialogText("Import Input Files"), ListDialogStart(),
                                                       QtFilterText(filters), &first);
   const std::string path = chosen.toStdString();
   if (chosen.isEmpty() || !IsNonEmptyFile(path)) return;
   importTotal_ = 0;
   job.sourcePath = path;
   job.inputRoot.clear();  // entries of a list have no subfolder
-  importTotal_ = RunTaskWindow(*this, TaskUse::ListImport, LineFeedsPlusOne(path), importTotal_, ListCollectionTask);
+  importTotal_ = RunTaskWindow(host_, TaskUse::ListImport, LineFeedsPlusOne(path), importTotal_, ListCollectionTask);
 }
 
-void MainWindow::ExportInputFiles() {
-  if (fileList_->topLevelItemCount() == 0) {
+void ListCommands::ExportInputFiles() {
+  if (rows_.rowCount() == 0) {
     ShowWarning(LangText("Msg", "Empty input files"));
     return;
   }
   const std::vector<FileFilter> filters = ListFileFilters();
   QString first = QtFilterText({filters.front()});
   // The program asks about replacing a list itself, with its own words.
-  QString chosen = QFileDialog::getSaveFileName(this, DialogText("Export Input Files"), ListDialogStart(),
+  QString chosen = QFileDialog::getSaveFileName(&host_.window, DialogText("Export Input Files"), ListDialogStart(),
                                                 QtFilterText(filters), &first, QFileDialog::DontConfirmOverwrite);
   if (chosen.isEmpty()) return;
   if (!HasExtension(chosen)) chosen += ".txt";
@@ -81,9 +85,8 @@ void MainWindow::ExportInputFiles() {
       !AskYesNo(LangText("Msg", "Warning"), LangText("Msg", "Ask overwrite file"), MessageIcon::Warning))
     return;
   std::vector<std::string> rows;
-  rows.reserve(static_cast<size_t>(fileList_->topLevelItemCount()));
-  for (int row = 0; row < fileList_->topLevelItemCount(); ++row)
-    rows.push_back(fileList_->topLevelItem(row)->text(0).toStdString());
+  rows.reserve(static_cast<size_t>(rows_.rowCount()));
+  for (int row = 0; row < rows_.rowCount(); ++row) rows.push_back(rows_.PathAt(row).toStdString());
   job.sourcePath = path;
   int32_t leftOut = 0;  // written by the task, read once it has ended
   const auto status = [&leftOut](int32_t total) {
@@ -91,7 +94,7 @@ void MainWindow::ExportInputFiles() {
     return FormatTemplate(LangText("Msg", "Export left out"), std::to_string(total), std::to_string(leftOut));
   };
   RunTaskWindow(
-      *this, TaskUse::ListExport, static_cast<int>(rows.size()), 0,
+      host_, TaskUse::ListExport, static_cast<int>(rows.size()), 0,
       [rows = std::move(rows), path, &leftOut](BatchProgress& progress) { ListExportTask(progress, rows, path, leftOut); },
       status);
 }

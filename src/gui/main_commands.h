@@ -1,6 +1,7 @@
 #pragma once
 // The main window's commands: what each is called in the language table (group "Menu"), its picture,
 // its shortcut, and where it appears in the menus and on the toolbar.
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -26,6 +27,7 @@ enum class Command {
   CheckForNewVersion,
   About,
 };
+constexpr size_t kCommandCount = static_cast<size_t>(Command::About) + 1;
 
 struct CommandRow {
   Command command;

@@ -1,37 +1,34 @@
 #include "gui/main_window.h"
 
 #include "app/program.h"
-#include "batch/add_file.h"
 #include "batch/input_list.h"
-#include "batch/recent_folders.h"
-#include "engine/formats/format_table.h"
+#include "gui/conversion_commands.h"
 #include "gui/enter_key.h"
+#include "gui/file_list_commands.h"
+#include "gui/help_commands.h"
+#include "gui/input_selection.h"
+#include "gui/list_commands.h"
 #include "gui/main_layout.h"
 #include "gui/mnemonics.h"
+#include "gui/output_boxes.h"
 #include "gui/picture_pixmaps.h"
+#include "gui/preferences/preferences_command.h"
 #include "gui/program_identity.h"
 #include "gui/screen_placement.h"
-#include "platform/program_data.h"
-#include "platform/shell_open.h"
 #include "settings/settings.h"
 #include "texts/language_table.h"
-#include "texts/maker.h"
 
 #include <QApplication>
-
-#include <algorithm>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -55,7 +52,6 @@ QString AltShortcutLetters() {
   return letters;
 }
 
-constexpr int kSmallIconSize = 16;
 constexpr int kConvertPictureSize = 64;
 
 }  // namespace
@@ -91,42 +87,10 @@ MainWindow::MainWindow() {
   auto* holder = new QWidget(this);
   setCentralWidget(holder);
   contentArea_ = new QWidget(holder);
-
-  fileList_ = new QTreeWidget(contentArea_);
-  fileList_->setColumnCount(1);
-  fileList_->setHeaderLabels({Text("General", "Filename")});
-  fileList_->header()->setStretchLastSection(false);
-  fileList_->setRootIsDecorated(false);
-  fileList_->setUniformRowHeights(true);
-  fileList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  fileList_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  // Paths that differ only in their names must look different: a long one loses its middle.
-  fileList_->setTextElideMode(Qt::ElideMiddle);
-  fileList_->setContextMenuPolicy(Qt::CustomContextMenu);
-  fileList_->setAccessibleName(Text("General", "Filename"));
-  fileList_->viewport()->installEventFilter(this);
-  connect(fileList_, &QWidget::customContextMenuRequested, this, &MainWindow::ShowFileListMenu);
-
-  outputFolderLabel_ = new QLabel(Text("General", "Output Folder"), contentArea_);
-  // Top-aligned as the label sits just 15 pixels above its box.
-  outputFolderLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  outputFolderBox_ = new QComboBox(contentArea_);
-  outputFolderBox_->setAccessibleName(outputFolderLabel_->text());
-  outputFolderLabel_->setBuddy(outputFolderBox_);
-  connect(outputFolderBox_, &QComboBox::currentIndexChanged, this,
-          [this] { job.outputFolder = outputFolderBox_->currentText().toStdString(); });
-
-  outputFormatLabel_ = new QLabel(Text("General", "Output Format"), contentArea_);
-  outputFormatLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  outputFormatBox_ = new QComboBox(contentArea_);
-  outputFormatBox_->setAccessibleName(outputFormatLabel_->text());
-  outputFormatLabel_->setBuddy(outputFormatBox_);
-  connect(outputFormatBox_, &QComboBox::currentIndexChanged, this, [this] {
-    const int row = outputFormatBox_->currentData().toInt();
-    if (outputFormatBox_->currentIndex() >= 0 && row >= 0 && row < static_cast<int>(OutputFormats().size()))
-      settings.outputFormat = OutputFormats()[static_cast<size_t>(row)].extension;
-  });
-
+  // In the content area in the order a screen reader and the Tab key meet them.
+  fileList_ = new FileListCommands(contentArea_, inputList, slots_);
+  fileList_->SetContextMenu(fileListMenu_);
+  outputs_ = new OutputBoxes(contentArea_);
   convertButton_ = new QPushButton(contentArea_);
   convertButton_->setIconSize(QSize(kConvertPictureSize, kConvertPictureSize));
   convertButton_->setToolTip(Text("General", "Convert"));
@@ -134,26 +98,48 @@ MainWindow::MainWindow() {
   connect(convertButton_, &QPushButton::clicked, this, [this] { Run(Command::Convert); });
   PressOnEnter(*convertButton_);
 
+  lists_ = std::make_unique<ListCommands>(
+      TaskWindowHost{*this, *statusField_, [this](size_t most) { return input_->ShowAddedRows(most); }},
+      fileList_->Model());
+  input_ = std::make_unique<InputSelection>(*this, fileList_->Model(), *outputs_, *lists_);
+  conversion_ = std::make_unique<ConversionCommands>(*this, *statusField_, *outputs_);
+  help_ = std::make_unique<HelpCommands>(*this, *statusField_);
+  preferences_ = std::make_unique<PreferencesCommands>(*this);
+  slots_.Connect(Command::New, [this] { New(); });
+  slots_.Connect(Command::Exit, [this] { close(); });
+  fileList_->ConnectTo(slots_);
+  outputs_->ConnectTo(slots_);
+  lists_->ConnectTo(slots_);
+  input_->ConnectTo(slots_);
+  conversion_->ConnectTo(slots_);
+  help_->ConnectTo(slots_);
+  preferences_->ConnectTo(slots_);
+
   BuildSideButtons();
   RefreshPictures();
-  SetAddedFileListener([this](const std::string& path) { addedRows_.Push(path); });
 }
 
-MainWindow::~MainWindow() { SetAddedFileListener(nullptr); }
+MainWindow::~MainWindow() = default;
 
 void MainWindow::Prepare() {
   // "New" resets the job and with it the run keyword: screenshot mode is told before.
   const bool screenshotMode = job.runKeyword == "T";
   if (settings.isMaximized == 1) setWindowState(windowState() | Qt::WindowMaximized);
-  FillFormatBox();
+  outputs_->FillFormatBox();
   New();
   show();
   // Lays the controls out once more with the size the window really got from the desktop.
   QCoreApplication::postEvent(this, new QResizeEvent(size(), size()));
-  if (!screenshotMode) ScheduledUpdateCheck();
+  if (!screenshotMode) help_->ScheduledUpdateCheck();
 }
 
-QAction* MainWindow::NewAction(Command command, PictureSet set, QObject* parent) {
+QTreeView* MainWindow::FileList() const { return fileList_->View(); }
+
+QComboBox* MainWindow::OutputFolderBox() const { return outputs_->FolderBox(); }
+
+QComboBox* MainWindow::OutputFormatBox() const { return outputs_->FormatBox(); }
+
+QAction* MainWindow::NewAction(Command command, PictureSet set, QObject* parent) const {
   const CommandRow& row = CommandOf(command);
   auto* action = new QAction(IconOf(set, row.picture), MenuText(command), parent);
   connect(action, &QAction::triggered, this, [this, command] { Run(command); });
@@ -189,6 +175,7 @@ void MainWindow::BuildMenus() {
   }
   setMenuBar(bar);  // deletes the previous bar with its menus and actions
 
+  // The file list's context menu shares the Edit menu's actions.
   fileListMenu_ = new QMenu(this);
   auto editAction = editActions.cbegin();
   for (const BarEntry& entry : ContextMenuEntries()) {
@@ -197,8 +184,8 @@ void MainWindow::BuildMenus() {
     else
       fileListMenu_->addSeparator();
   }
+  if (fileList_) fileList_->SetContextMenu(fileListMenu_);
 }
-
 void MainWindow::BuildToolbar() {
   if (toolbar_) {
     removeToolBar(toolbar_);
@@ -223,81 +210,30 @@ void MainWindow::BuildToolbar() {
   addToolBar(Qt::TopToolBarArea, toolbar_);
 }
 
-QToolButton* MainWindow::NewSideButton(Command command) {
-  auto* button = new QToolButton(contentArea_);
-  button->setAutoRaise(true);
-  button->setIconSize(QSize(kSmallIconSize, kSmallIconSize));
-  button->setIcon(IconOf(PictureSet::SmallIcons, CommandOf(command).picture));
-  button->setToolTip(MenuText(command));
-  button->setAccessibleName(MenuText(command));
-  connect(button, &QToolButton::clicked, this, [this, command] { Run(command); });
-  PressOnEnter(*button);
-  button->show();
-  return button;
-}
-
 void MainWindow::BuildSideButtons() {
-  delete outputFolderButton_;
-  delete outputFormatButton_;
-  outputFolderButton_ = NewSideButton(Command::SelectOutputFolder);
-  outputFormatButton_ = NewSideButton(Command::OutputFormatOptions);
+  outputs_->BuildSideButtons(slots_);
   // Keyboard order follows the window from top to bottom.
-  setTabOrder(fileList_, outputFolderBox_);
-  setTabOrder(outputFolderBox_, outputFolderButton_);
-  setTabOrder(outputFolderButton_, outputFormatBox_);
-  setTabOrder(outputFormatBox_, outputFormatButton_);
-  setTabOrder(outputFormatButton_, convertButton_);
+  setTabOrder(FileList(), OutputFolderBox());
+  setTabOrder(OutputFolderBox(), outputs_->FolderButton());
+  setTabOrder(outputs_->FolderButton(), OutputFormatBox());
+  setTabOrder(OutputFormatBox(), outputs_->FormatButton());
+  setTabOrder(outputs_->FormatButton(), convertButton_);
   LayoutMainWindow();
 }
 
 void MainWindow::RefreshPictures() {
   convertButton_->setIcon(IconOf(PictureSet::Buttons, "Convert"));
-  const QIcon folder = IconOf(PictureSet::SmallIcons, "FavFolder");
-  for (int i = 0; i < outputFolderBox_->count(); ++i) outputFolderBox_->setItemIcon(i, folder);
-  const QIcon format = IconOf(PictureSet::SmallIcons, "New");
-  for (int i = 0; i < outputFormatBox_->count(); ++i) outputFormatBox_->setItemIcon(i, format);
-}
-
-void MainWindow::FillFormatBox() {
-  const QSignalBlocker quiet(outputFormatBox_);  // filling is not the user's choice
-  outputFormatBox_->clear();
-  const QIcon picture = IconOf(PictureSet::SmallIcons, "New");
-  const auto formats = OutputFormats();
-  int selected = 0;
-  for (size_t row = 0; row < formats.size(); ++row) {
-    outputFormatBox_->addItem(picture, QString::fromStdString(DisplayText(formats[row], true)), static_cast<int>(row));
-    if (settings.outputFormat == formats[row].extension) selected = static_cast<int>(row);
-  }
-  outputFormatBox_->setCurrentIndex(selected);
-}
-
-void MainWindow::FillOutputFolderBox() {
-  const QSignalBlocker quiet(outputFolderBox_);
-  outputFolderBox_->clear();
-  const QIcon picture = IconOf(PictureSet::SmallIcons, "FavFolder");
-  for (int i = 0; i < settings.outFoldersNumber; ++i) {
-    const std::string folder = RecentOutputFolder(i);
-    if (!folder.empty()) outputFolderBox_->addItem(picture, QString::fromStdString(folder));
-  }
-  // Without recent folders the box still offers one (empty) item to open.
-  if (outputFolderBox_->count() == 0) outputFolderBox_->addItem(picture, QString());
-  const int chosen = outputFolderBox_->findText(QString::fromStdString(job.outputFolder), Qt::MatchExactly);
-  outputFolderBox_->setCurrentIndex(std::max(chosen, 0));
+  outputs_->RefreshPictures();
 }
 
 void MainWindow::New() {
-  FillOutputFolderBox();
+  outputs_->FillOutputFolderBox();
   ResetJob();
-  inputList.Clear();
-  fileList_->clear();
-  outputFolderBox_->setCurrentIndex(-1);  // no folder chosen: the next added file chooses it
-  ShowStatus(Text("General", "Ready"));
-  fileList_->setFocus();
+  fileList_->Model().Clear();
+  outputs_->ClearFolderChoice();  // the next added file chooses it
+  statusField_->setText(Text("General", "Ready"));
+  FileList()->setFocus();
 }
-
-void MainWindow::ShowStatus(const QString& text) { statusField_->setText(text); }
-
-QString MainWindow::ShownStatus() const { return statusField_->text(); }
 
 void MainWindow::LayoutMainWindow() {
   if (!contentArea_) return;
@@ -306,14 +242,9 @@ void MainWindow::LayoutMainWindow() {
   const int contentHeight = height() - barHeight(menuWidget()) - barHeight(toolbar_) - barHeight(statusBar());
   const MainLayout layout = LayoutFor(width, contentHeight);
   contentArea_->setGeometry(layout.contentArea);
-  fileList_->setGeometry(layout.fileList);
-  fileList_->setColumnWidth(0, layout.filenameColumnWidth);
-  outputFolderLabel_->setGeometry(layout.outputFolderLabel);
-  outputFolderBox_->setGeometry(layout.outputFolderBox);
-  outputFolderButton_->setGeometry(layout.outputFolderButton);
-  outputFormatLabel_->setGeometry(layout.outputFormatLabel);
-  outputFormatBox_->setGeometry(layout.outputFormatBox);
-  outputFormatButton_->setGeometry(layout.outputFormatButton);
+  FileList()->setGeometry(layout.fileList);
+  FileList()->setColumnWidth(0, layout.filenameColumnWidth);
+  outputs_->Place(layout);
   convertButton_->setGeometry(layout.convertButton);
   update();
 }
@@ -323,47 +254,11 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   LayoutMainWindow();
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == fileList_->viewport() && event->type() == QEvent::MouseButtonDblClick &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    Run(Command::SelectInputFiles);
-    return true;
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) { InputSelection::TakeAsCopy(event); }
 
-void MainWindow::ShowFileListMenu(const QPoint& position) {
-  if (fileList_->selectedItems().isEmpty()) return;  // nothing to act on
-  fileListMenu_->popup(fileList_->viewport()->mapToGlobal(position));
-}
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) { InputSelection::TakeAsCopy(event); }
 
-void MainWindow::Run(Command command) {
-  // The list commands act only on the list the user is working in: with the focus elsewhere
-  // (the format box, say) their shortcuts do nothing.
-  const bool listHasFocus = fileList_->hasFocus();
-  switch (command) {
-    case Command::New: New(); break;
-    case Command::SelectInputFiles: OpenInputChooser(); break;
-    case Command::SelectOutputFolder: SelectOutputFolder(); break;
-    case Command::OutputFormatOptions: OutputFormatOptions(); break;
-    case Command::ImportInputFiles: ImportInputFiles(); break;
-    case Command::ExportInputFiles: ExportInputFiles(); break;
-    case Command::Exit: close(); break;
-    case Command::Copy: if (listHasFocus) CopyRows(); break;
-    case Command::Delete: if (listHasFocus) DeleteRows(); break;
-    case Command::SelectAll: if (listHasFocus) SelectAllRows(); break;
-    case Command::Convert: StartConversion(); break;
-    case Command::CustomConverter: CustomConverter(); break;
-    case Command::Preferences: Preferences(); break;
-    case Command::Manual: ShellOpen(ProgramDataPath("vantorel.html")); break;
-    case Command::SendFeedback:
-      ShellOpen("mailto:" + std::string(MakerSupportAddress) + "?subject=" + ProgramTitle() + " Feedback");
-      break;
-    case Command::VisitHomepage: ShellOpen(std::string(MakerProgramPage)); break;
-    case Command::CheckForNewVersion: CheckForNewVersion(); break;
-    case Command::About: About(); break;
-  }
-}
+void MainWindow::dropEvent(QDropEvent* event) { input_->Drop(event); }
 
 WindowShow MainWindow::ShowState() const {
   if (isMinimized()) return WindowShow::Minimized;

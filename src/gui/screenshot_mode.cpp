@@ -1,6 +1,8 @@
 #include "gui/screenshot_mode.h"
 
+#include "batch/input_list.h"
 #include "gui/display_check.h"
+#include "gui/file_list_commands.h"
 #include "gui/main_window.h"
 #include "gui/picture_pixmaps.h"
 #include "pictures/picture_sets.h"
@@ -18,7 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <cmath>
 #include <cstdio>
@@ -40,10 +42,10 @@ void ShowSamples(MainWindow& window) {
   const auto formats = InputFormats();
   std::mt19937 generator{std::random_device{}()};
   std::uniform_int_distribution<size_t> pick(0, formats.size() - 1);
-  QTreeWidget* list = window.FileList();
-  for (const char* name : kSampleNames)
-    list->addTopLevelItem(new QTreeWidgetItem(QStringList{QString(kSampleFolder) + name + formats[pick(generator)]}));
-  list->scrollToItem(list->topLevelItem(5));
+  for (const char* name : kSampleNames) inputList.Add(std::string(kSampleFolder) + name + formats[pick(generator)], "");
+  FileListModel& rows = window.Rows().Model();
+  rows.ShowNewEntries();
+  window.FileList()->scrollTo(rows.index(5, 0));
 
   QComboBox* folders = window.OutputFolderBox();
   folders->addItem(IconOf(PictureSet::SmallIcons, "FavFolder"), kSampleOutputFolder);

@@ -1,16 +1,16 @@
 #include "gui/task_window.h"
 
 #include "gui/close_request_dialog.h"
-#include "gui/main_window.h"
+#include "gui/task_wait.h"
 #include "gui/window_ending.h"
 #include "gui/window_lock.h"
 #include "texts/format_template.h"
 #include "texts/language_table.h"
 #include "texts/message_boxes.h"
 
-#include <QEventLoop>
+#include <QLabel>
+#include <QMainWindow>
 #include <QProgressBar>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdint>
@@ -38,10 +38,10 @@ constexpr int kLingerMilliseconds = 700;
 
 }  // namespace
 
-int32_t RunTaskWindow(MainWindow& window, TaskUse use, int rangeEnd, int32_t earlierTotal, BackgroundTask::Body body,
-                      const CompleteStatus& completeStatus) {
+int32_t RunTaskWindow(const TaskWindowHost& host, TaskUse use, int rangeEnd, int32_t earlierTotal,
+                      BackgroundTask::Body body, const CompleteStatus& completeStatus) {
   const UseTexts texts = TextsFor(use);
-  CloseRequestDialog dialog(&window);
+  CloseRequestDialog dialog(&host.window);
   dialog.setWindowTitle(QString::fromStdString(LangText("Dialog", texts.title)));
   dialog.setFixedSize(300, 40);
   dialog.setWindowModality(Qt::WindowModal);
@@ -53,50 +53,40 @@ int32_t RunTaskWindow(MainWindow& window, TaskUse use, int rangeEnd, int32_t ear
   bar->setRange(0, std::max(rangeEnd, 1));
   bar->setValue(0);
   dialog.show();
-  const MainWindowLock lock(window);
+  const MainWindowLock lock(host.window);
+  TaskWait wait(host.window);
 
   BackgroundTask task;
   const bool started = task.Start(std::move(body));
   bool stopped = false;
-  bool ended = false;
   int shown = 0;
   int32_t total = earlierTotal;
-  QEventLoop loop;
-  QTimer poll;
-  poll.setInterval(kPollMilliseconds);
 
   dialog.onCloseRequest = [&] {
-    if (ended) return;
-    if (!started) {
-      ended = true;
-      loop.quit();
-      return;
-    }
+    if (wait.Ended()) return;
+    if (!started) return wait.End();
     if (!task.Alive()) return;  // its end is shown at the next poll
     // The task waits before its next item while the question is open, and the bar waits with it.
-    poll.stop();
+    wait.StopPolling();
     task.Pause();
     // A stop signal that ended the question has stopped the task (onEnding): it stays stopped.
     stopped = AskYesNo(LangText("Msg", "Warning"), LangText("Msg", texts.question), MessageIcon::Warning) ||
               WindowModeEnding();
     if (stopped) task.Stop();
     task.Resume();
-    poll.start();
+    wait.ResumePolling();
   };
   // As a confirmed stop: the next poll shows the end; nobody waits for the outcome to be seen.
   dialog.onEnding = [&] {
-    if (ended || !started) {
-      ended = true;
-      return loop.quit();
-    }
+    if (wait.Ended() || !started) return wait.End();
     task.Stop();
     stopped = true;
   };
-  QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
-    // Asked before the rows are taken: a task that has ended has pushed its last row.
+  const auto step = [&] {
+    // Asked before the rows are taken: a task that has ended has made its last entry.
     const bool alive = task.Alive();
     // At the end of window mode the rows are taken at once, as no one watches them come.
-    const bool rowsWaiting = window.ShowAddedRows(WindowModeEnding() ? SIZE_MAX : kRowsPerPoll);
+    const bool rowsWaiting = host.showNewRows(WindowModeEnding() ? SIZE_MAX : kRowsPerPoll);
     if (alive || rowsWaiting) {
       const int index = task.Follow().currentIndex;
       if (index > shown) bar->setValue(std::min(shown = index, bar->maximum()));
@@ -106,19 +96,14 @@ int32_t RunTaskWindow(MainWindow& window, TaskUse use, int rangeEnd, int32_t ear
     const std::string status = stopped          ? LangText("Msg", texts.stopped)
                                : completeStatus ? completeStatus(total)
                                                 : FormatTemplate(LangText("Msg", texts.complete), std::to_string(total));
-    window.ShowStatus(QString::fromStdString(status));
+    host.status.setText(QString::fromStdString(status));
     if (!stopped) bar->setValue(bar->maximum());
-    ended = true;
-    poll.stop();
-    loop.quit();
-  });
-  if (started) poll.start();
-  loop.exec();
+    wait.End();
+  };
+  if (started) wait.Poll(kPollMilliseconds, step);
+  wait.Run();
 
   // Long enough to see the outcome, even of an empty folder.
-  if (!WindowModeEnding()) {
-    QTimer::singleShot(kLingerMilliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
+  if (!WindowModeEnding()) wait.Linger(kLingerMilliseconds);
   return total;
 }

@@ -17,7 +17,7 @@ public:
   // Marks the end, answers every open message box No and cancels every other open dialog, each of
   // which returns to the code that opened it; tells the progress windows, which stop their task
   // after its item in hand and close; then closes the main window. A close of the main window that
-  // comes while a progress window or the update check waits is held until then (HeldClose).
+  // comes while a progress window or the update check waits is held until then (TaskWait).
   void Now();
 
 private:

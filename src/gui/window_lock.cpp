@@ -1,11 +1,9 @@
 #include "gui/window_lock.h"
 
-#include "gui/main_window.h"
-
-#include <QMenuBar>
+#include <QMainWindow>
 #include <QToolBar>
 
-MainWindowLock::MainWindowLock(MainWindow& window) : window_(window), heldClose_(&window) {
+MainWindowLock::MainWindowLock(QMainWindow& window) : window_(window) {
   parts_ = {window.menuWidget(), window.centralWidget()};
   for (QToolBar* bar : window.findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) parts_.emplace_back(bar);
   for (const QPointer<QWidget>& part : parts_)

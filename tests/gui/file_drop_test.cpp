@@ -4,6 +4,7 @@
 #include "gui/main_window.h"
 #include "support/images.h"
 #include "support/test_files.h"
+#include "file_list_rows.h"
 #include "window_driver.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QTreeWidget>
 #include <QUrl>
 
 namespace {
@@ -61,7 +61,7 @@ TEST(FileDrop, EveryStageOfADragIsAnsweredWithCopy) {
         EXPECT_EQ(event->dropAction(), Qt::CopyAction) << offer.name;
       }
     }
-    EXPECT_EQ(window->FileList()->topLevelItemCount(), offer.taken ? 1 : 0) << offer.name;
+    EXPECT_EQ(RowCount(window->FileList()), offer.taken ? 1 : 0) << offer.name;
     EXPECT_TRUE(FileExists(source)) << offer.name;
   }
 }

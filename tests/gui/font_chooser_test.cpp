@@ -66,7 +66,7 @@ class FontChooserTest : public PreferencesTest {
 protected:
   // The preferences with the desktop's own choosers; `step` answers the font dialog.
   void ChooseWith(const std::function<void(QFontDialog*)>& step) {
-    dialog_ = std::make_unique<PreferencesDialog>(*window_, configPath_, SystemChoosers(window_.get()));
+    dialog_ = std::make_unique<PreferencesDialog>(*window_, configPath_, 0, SystemChoosers(window_.get()));
     dialog_->show();
     WhenDialogShows("Select Font", [step](QWidget* shown) {
       auto* chooser = qobject_cast<QFontDialog*>(shown);

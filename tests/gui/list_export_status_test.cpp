@@ -1,12 +1,14 @@
 // A list export from the window never loses a name silently: a name the list format cannot hold is
 // left out, and the status says how many were.
 #include "batch/add_file.h"
+#include "file_list_rows.h"
+#include "gui/input_selection.h"
+#include "gui/list_commands.h"
 #include "support/test_files.h"
 #include "window_driver.h"
 
 #include <gtest/gtest.h>
 
-#include <QTreeWidget>
 
 TEST(ListExportStatus, NamesLeftOutAreCountedAndTheRestComesBack) {
   ScratchFolder folder;
@@ -16,11 +18,11 @@ TEST(ListExportStatus, NamesLeftOutAreCountedAndTheRestComesBack) {
     WriteBytes(folder.File(name), {'B', 'M'});
     ASSERT_TRUE(AddFile(folder.File(name))) << name;
   }
-  window->ShowAddedRows();
+  window->Input().ShowAddedRows();
 
   const MessageBoxRecorder boxes;
   AnswerNextFileDialog(QString::fromStdString(folder.File("files.txt")));
-  window->ExportInputFiles();
+  window->Lists().ExportInputFiles();
   EXPECT_EQ(StatusText(*window), "Export complete, entries saved: 2, left out: 1");
   const std::vector<uint8_t> written = ReadBytes(folder.File("files.txt"));
   EXPECT_EQ(std::string(written.begin(), written.end()),
@@ -28,16 +30,16 @@ TEST(ListExportStatus, NamesLeftOutAreCountedAndTheRestComesBack) {
 
   window->Run(Command::New);
   AnswerNextFileDialog(QString::fromStdString(folder.File("files.txt")));
-  window->ImportInputFiles();
+  window->Lists().ImportInputFiles();
   EXPECT_EQ(StatusText(*window), "Import complete, new files added: 2");
-  EXPECT_EQ(window->FileList()->topLevelItemCount(), 2);
+  EXPECT_EQ(RowCount(window->FileList()), 2);
 
   // With every name held, the status is the usual one.
   window->Run(Command::New);
   AddFile(folder.File("a.bmp"));
-  window->ShowAddedRows();
+  window->Input().ShowAddedRows();
   AnswerNextFileDialog(QString::fromStdString(folder.File("one.txt")));
-  window->ExportInputFiles();
+  window->Lists().ExportInputFiles();
   EXPECT_EQ(StatusText(*window), "Export complete, entries saved: 1");
   EXPECT_TRUE(boxes.shown.empty());
 }

@@ -1,6 +1,8 @@
 // The main window's controls as a user meets them: menus, toolbar, boxes, layout, commands.
 #include "batch/input_list.h"
+#include "file_list_rows.h"
 #include "gui/main_window.h"
+#include "gui/output_boxes.h"
 #include "pictures/picture_sets.h"
 #include "platform/shell_open.h"
 #include "settings/settings.h"
@@ -18,7 +20,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <string>
 #include <vector>
@@ -59,13 +61,6 @@ std::string Describe(const QMenu* menu) {
     EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
   }
   return text;
-}
-
-void AddRows(QTreeWidget* list, const std::vector<std::string>& paths) {
-  for (const std::string& path : paths) {
-    inputList.Add(path, "");
-    list->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromStdString(path)}));
-  }
 }
 
 }  // namespace
@@ -182,7 +177,7 @@ TEST(MainWindowControls, FormatBoxListsEveryFormatAndWritesTheChoiceAtOnce) {
   EXPECT_EQ(settings.outputFormat, "gif");
 
   settings.outputFormat = "nonsense";
-  window.FillFormatBox();
+  window.Outputs().FillFormatBox();
   EXPECT_EQ(box->currentIndex(), 0);
 }
 
@@ -210,11 +205,11 @@ TEST(MainWindowControls, OutputFolderBoxOffersRecentFoldersOrOneEmptyItem) {
 TEST(MainWindowControls, NewEmptiesTheListAndShowsReady) {
   PreparedWindow prepared;
   MainWindow& window = *prepared.window;
-  AddRows(window.FileList(), {"/a/1.bmp", "/a/2.bmp"});
+  ListPaths(window, {"/a/1.bmp", "/a/2.bmp"});
   window.findChild<QStatusBar*>()->findChild<QLabel*>()->setText("Converting...");
   window.OutputFolderBox()->setCurrentIndex(0);
   window.Run(Command::New);
-  EXPECT_EQ(window.FileList()->topLevelItemCount(), 0);
+  EXPECT_EQ(RowCount(window.FileList()), 0);
   EXPECT_TRUE(inputList.Empty());
   EXPECT_EQ(window.OutputFolderBox()->currentIndex(), -1);
   EXPECT_EQ(window.statusBar()->findChild<QLabel*>()->text(), "Ready");
@@ -225,26 +220,26 @@ TEST(MainWindowControls, ListShortcutsActOnlyWhileTheListHasTheFocus) {
   MainWindow& window = *prepared.window;
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  QTreeWidget* list = window.FileList();
-  AddRows(list, {"/a/1.bmp", "/a/2.bmp", "/a/3.bmp"});
+  QTreeView* list = window.FileList();
+  ListPaths(window, {"/a/1.bmp", "/a/2.bmp", "/a/3.bmp"});
 
   window.OutputFormatBox()->setFocus();
   QTest::keyClick(window.OutputFormatBox(), Qt::Key_A, Qt::ControlModifier);
-  EXPECT_TRUE(list->selectedItems().isEmpty());
+  EXPECT_EQ(SelectedRowCount(list), 0);
   const QString formatBefore = window.OutputFormatBox()->currentText();
 
   list->setFocus();
   QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(list->selectedItems().size(), 3);
+  EXPECT_EQ(SelectedRowCount(list), 3);
   EXPECT_EQ(window.OutputFormatBox()->currentText(), formatBefore);
 
   // Delete with the focus in the list: the rows and their entries go.
   list->clearSelection();
-  list->topLevelItem(1)->setSelected(true);
+  SelectRow(list, 1);
   QTest::keyClick(list, Qt::Key_Delete, Qt::ControlModifier);
-  ASSERT_EQ(list->topLevelItemCount(), 2);
+  ASSERT_EQ(RowCount(list), 2);
   EXPECT_EQ(inputList.Size(), 2u);
-  EXPECT_EQ(list->currentItem()->text(0), "/a/3.bmp");
+  EXPECT_EQ(CurrentRowText(list), "/a/3.bmp");
 }
 
 TEST(MainWindowControls, HelpCommandsOpenTheirAddresses) {

@@ -108,7 +108,7 @@ TEST_F(PreferencesTest, CancelEscapeAndTheCloseBoxLeaveEverySettingAsItWas) {
     EXPECT_EQ(settings.jpgQuality, before.jpgQuality) << way;
     EXPECT_EQ(settings.text, before.text) << way;
     EXPECT_FALSE(FileExists(configPath_)) << way;
-    EXPECT_EQ(interfaceChange, 0);
+    EXPECT_EQ(dialog_->Change(), InterfaceChange::None) << way;
   }
 }
 
@@ -162,7 +162,7 @@ TEST_F(PreferencesTest, AThemeChangeReloadsTheThemeAndRebuildsTheMainWindow) {
   dialog_->OkButton()->click();
   QCoreApplication::processEvents();
   EXPECT_EQ(settings.uiTheme, "outline");
-  EXPECT_EQ(interfaceChange, 0);
+  EXPECT_EQ(dialog_->Change(), InterfaceChange::Theme);
   EXPECT_NE(PictureOf(PictureSet::SmallIcons, "Preferences").rgba, handdrawnIcon.rgba);
   EXPECT_NE(PictureOf(PictureSet::Buttons, "Convert").rgba, handdrawnButton.rgba);
   EXPECT_NE(window_->menuBar(), menus);
@@ -184,22 +184,20 @@ TEST_F(PreferencesTest, AnIconSizeChangeReloadsOnlyTheToolbar) {
   EXPECT_EQ(PictureOf(PictureSet::SmallIcons, "New").rgba, menuIcon.rgba);
   EXPECT_EQ(window_->findChild<QToolBar*>()->iconSize(), QSize(64, 64));
   EXPECT_EQ(PictureOf(PictureSet::ToolbarIcons, "New").width, 64);
+  EXPECT_EQ(dialog_->Change(), InterfaceChange::IconSize);
 }
 
-TEST_F(PreferencesTest, TheInterfaceNoteLetsAThemeChangeWinOverASizeChange) {
+TEST_F(PreferencesTest, AThemeChangeWinsOverASizeChange) {
   settings.uiSize = 2;
   settings.uiTheme = "handdrawn";
-  const std::vector<std::tuple<int, std::string, int, int>> cases = {
-      // before, theme, size → note
-      {0, "handdrawn", 2, 0}, {5, "handdrawn", 2, 5}, {0, "handdrawn", 3, 2}, {0, "outline", 2, 1},
-      {0, "outline", 3, 1},   {0, "Handdrawn", 2, 1},
+  using C = InterfaceChange;
+  const std::vector<std::tuple<std::string, int, InterfaceChange>> cases = {
+      // theme, size → change
+      {"handdrawn", 2, C::None}, {"handdrawn", 3, C::IconSize}, {"outline", 2, C::Theme},
+      {"outline", 3, C::Theme},  {"Handdrawn", 2, C::Theme},
   };
-  for (const auto& [before, theme, size, note] : cases) {
-    interfaceChange = before;
-    NoteInterfaceChange(size, theme);
-    EXPECT_EQ(interfaceChange, note) << theme << " " << size;
-  }
-  interfaceChange = 0;
+  for (const auto& [theme, size, change] : cases)
+    EXPECT_EQ(InterfaceChangeOf(size, theme), change) << theme << " " << size;
 }
 
 TEST_F(PreferencesTest, FewerRecentFoldersRefillTheOutputFolderBox) {

@@ -1,6 +1,6 @@
 #include "preferences_fixture.h"
 
-#include "gui/preferences/apply_preferences.h"
+#include "gui/preferences/preferences_command.h"
 #include "pictures/picture_sets.h"
 #include "pictures/themes.h"
 
@@ -23,8 +23,6 @@ void PreferencesTest::SetUp() {
   settings.x = settings.y = 0;
   SetThemeFolder(ProgramThemes());
   ListThemes();
-  interfaceChange = 0;
-  preferencesStartPage = 0;
 }
 
 void PreferencesTest::TearDown() {
@@ -61,8 +59,8 @@ PreferencesDialog& PreferencesTest::Reopen(int startPage) {
     answers_.fileFilters = filters;
     return answers_.file;
   };
-  preferencesStartPage = startPage;
-  dialog_ = std::make_unique<PreferencesDialog>(*window_, configPath_, choosers);
+  dialog_ = std::make_unique<PreferencesDialog>(*window_, configPath_, startPage, choosers);
+  PreferencesCommands::FollowDialog(*dialog_, *window_);
   dialog_->show();
   dialog_->activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));

@@ -77,12 +77,14 @@ TEST_F(PreferencesTest, EveryPageOfTheListShowsItsPanelAndCaptionAlone) {
   }
 }
 
-TEST_F(PreferencesTest, OpensOnTheStartPageAndSetsItBackToTheFirst) {
+TEST_F(PreferencesTest, OpensOnTheStartPageAndTheNextOpeningOnTheFirst) {
   PreferencesDialog& dialog = Open(3);
   EXPECT_EQ(dialog.PageList()->currentItem(), dialog.PageList()->topLevelItem(3));
   EXPECT_EQ(dialog.HeaderTitle()->text(), "Output");
   EXPECT_TRUE(dialog.Pages().pages[3]->isVisible());
-  EXPECT_EQ(preferencesStartPage, 0);
+  PreferencesDialog& next = Reopen();
+  EXPECT_EQ(next.PageList()->currentItem(), next.PageList()->topLevelItem(0));
+  EXPECT_TRUE(next.Pages().pages[0]->isVisible());
 }
 
 TEST_F(PreferencesTest, EveryPageHoldsItsRowsWithTheirCaptionsInOrder) {
@@ -302,7 +304,6 @@ TEST_F(PreferencesTest, TheCommandsOpenTheDialogOnTheGeneralOrTheOutputPage) {
   ASSERT_NE(options, nullptr);
   EXPECT_TRUE(options->isVisible());
   EXPECT_EQ(options->HeaderTitle()->text(), "Output");
-  EXPECT_EQ(preferencesStartPage, 0);
   options->CancelButton()->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(opened(), nullptr);  // closing destroys it

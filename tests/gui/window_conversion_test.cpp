@@ -4,8 +4,12 @@
 #include "batch/input_list.h"
 #include "gui/conversion_window.h"
 #include "gui/failed_files_dialog.h"
+#include "file_list_rows.h"
 #include "gui/file_filters.h"
+#include "gui/file_list_commands.h"
 #include "gui/input_chooser.h"
+#include "gui/input_selection.h"
+#include "gui/list_commands.h"
 #include "platform/paths.h"
 #include "settings/settings.h"
 #include "support/images.h"
@@ -22,14 +26,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 
 namespace {
 
 QStringList Rows(const MainWindow& window) {
-  QStringList rows;
-  for (int i = 0; i < window.FileList()->topLevelItemCount(); ++i) rows.append(window.FileList()->topLevelItem(i)->text(0));
-  return rows;
+  return RowTexts(window.FileList());
 }
 
 void MakeBitmaps(const ScratchFolder& folder, const std::vector<std::string>& names, unsigned side = 8) {
@@ -88,14 +89,14 @@ TEST(WindowInput, ChosenFilesAreAddedOnceAndTheFirstChoosesTheOutputFolder) {
   WriteBytes(folder.File("c.png"), {'x'});
   auto window = PreparedMainWindow();
   AddFile(folder.File("a.bmp"));
-  window->ShowAddedRows();
+  window->Input().ShowAddedRows();
   EXPECT_EQ(window->OutputFolderBox()->currentText().toStdString(), folder.Path() + "/");
   EXPECT_EQ(job.outputFolder, folder.Path() + "/");
 
   // The file dialog returns a.bmp again, b.bmp and a PNG: only b.bmp is new.
   AnswerNextFileDialog("\"a.bmp\" \"b.bmp\" \"c.png\"");
   job.sourcePath = folder.File("a.bmp");
-  window->SelectInputFiles();
+  window->Input().SelectInputFiles();
   EXPECT_EQ(Rows(*window), QStringList({QString::fromStdString(folder.File("a.bmp")), QString::fromStdString(folder.File("b.bmp"))}));
   EXPECT_EQ(inputList.Size(), 2u);
   EXPECT_EQ(job.sourcePath, "");
@@ -121,7 +122,7 @@ TEST(WindowInput, DroppedFoldersAreCollectedAndReportedTogether) {
   ScratchFolder folder;
   MakeBitmaps(folder, {"one/a.bmp", "one/sub/b.bmp", "two/c.bmp", "loose.bmp"});
   auto window = PreparedMainWindow();
-  window->DropPaths({QString::fromStdString(folder.File("one")), QString::fromStdString(folder.File("two")),
+  window->Input().DropPaths({QString::fromStdString(folder.File("one")), QString::fromStdString(folder.File("two")),
                      QString::fromStdString(folder.File("loose.bmp")), QString::fromStdString(folder.File("nothing"))});
   EXPECT_EQ(Rows(*window).size(), 4);
   EXPECT_EQ(inputList.Size(), 4u);
@@ -135,11 +136,11 @@ TEST(WindowInput, ExportWritesTheListAndImportBringsItBack) {
   MakeBitmaps(folder, {"a.bmp", "b.bmp", "c.bmp"});
   auto window = PreparedMainWindow();
   for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) AddFile(folder.File(name));
-  window->ShowAddedRows();
+  window->Input().ShowAddedRows();
 
   MessageBoxRecorder boxes;
   AnswerNextFileDialog(QString::fromStdString(folder.File("files")));
-  window->ExportInputFiles();
+  window->Lists().ExportInputFiles();
   const std::string expected = "\xEF\xBB\xBF" + folder.File("a.bmp") + "\r\n" + folder.File("b.bmp") + "\r\n" +
                                folder.File("c.bmp") + "\r\n";
   EXPECT_EQ(Text(ReadBytes(folder.File("files.txt"))), expected);
@@ -149,7 +150,7 @@ TEST(WindowInput, ExportWritesTheListAndImportBringsItBack) {
   boxes.yes = false;
   WriteBytes(folder.File("other.lst"), {'k', 'e', 'e', 'p'});
   AnswerNextFileDialog(QString::fromStdString(folder.File("other.lst")));
-  window->ExportInputFiles();
+  window->Lists().ExportInputFiles();
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, "The file already exist. Do you want to overwrite it?");
   EXPECT_EQ(Text(ReadBytes(folder.File("other.lst"))), "keep");
@@ -160,19 +161,19 @@ TEST(WindowInput, ExportWritesTheListAndImportBringsItBack) {
   WriteBytes(folder.File("files.txt"), {list.begin(), list.end()});
   window->Run(Command::New);
   AnswerNextFileDialog(QString::fromStdString(folder.File("files.txt")));
-  window->ImportInputFiles();
+  window->Lists().ImportInputFiles();
   EXPECT_EQ(Rows(*window), QStringList({QString::fromStdString(folder.File("a.bmp")), QString::fromStdString(folder.File("b.bmp")),
                                         QString::fromStdString(folder.File("c.bmp"))}));
   EXPECT_EQ(StatusText(*window), "Import complete, new files added: 3");
   AnswerNextFileDialog(QString::fromStdString(folder.File("files.txt")));
-  window->ImportInputFiles();
+  window->Lists().ImportInputFiles();
   EXPECT_EQ(StatusText(*window), "Import complete, new files added: 0");
 }
 
 TEST(WindowInput, ExportingAnEmptyListWarnsWithoutADialog) {
   auto window = PreparedMainWindow();
   MessageBoxRecorder boxes;
-  window->ExportInputFiles();
+  window->Lists().ExportInputFiles();
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, "No input file(s) found. Please, add valid file(s) and try again!");
 }
@@ -188,15 +189,15 @@ TEST(WindowConversion, ChecksComeInOrderWithTheirMessages) {
   };
   const std::vector<Case> cases = {
       {"no files", [](MainWindow&) {}, "No input file(s) found. Please, add valid file(s) and try again!", "Conversion stopped"},
-      {"no folder", [&](MainWindow& w) { AddFile(folder.File("a.bmp")); w.ShowAddedRows(); w.OutputFolderBox()->setCurrentIndex(-1); },
+      {"no folder", [&](MainWindow& w) { AddFile(folder.File("a.bmp")); w.Input().ShowAddedRows(); w.OutputFolderBox()->setCurrentIndex(-1); },
        "The output folder's field is empty. Please, select existed output folder and try again!", "Conversion stopped"},
-      {"width", [&](MainWindow& w) { AddFile(folder.File("a.bmp")); w.ShowAddedRows(); settings.doImageResize = 1; settings.imageWidth = 0; settings.imageHeight = 0; },
+      {"width", [&](MainWindow& w) { AddFile(folder.File("a.bmp")); w.Input().ShowAddedRows(); settings.doImageResize = 1; settings.imageWidth = 0; settings.imageHeight = 0; },
        "Invalid resize width value!", "Conversion stopped"},
-      {"height", [&](MainWindow& w) { AddFile(folder.File("a.bmp")); w.ShowAddedRows(); settings.doImageResize = 1; settings.imageWidth = 640; settings.imageHeight = 0; },
+      {"height", [&](MainWindow& w) { AddFile(folder.File("a.bmp")); w.Input().ShowAddedRows(); settings.doImageResize = 1; settings.imageWidth = 640; settings.imageHeight = 0; },
        "Invalid resize height value!", "Conversion stopped"},
-      {"font", [&](MainWindow& w) { AddFile(folder.File("a.bmp")); w.ShowAddedRows(); settings.doWatermark = 1; settings.font = "No Such Face"; },
+      {"font", [&](MainWindow& w) { AddFile(folder.File("a.bmp")); w.Input().ShowAddedRows(); settings.doWatermark = 1; settings.font = "No Such Face"; },
        "Unable to load selected font for a watermark: No Such Face", "Preparing..."},
-      {"image", [&](MainWindow& w) { AddFile(folder.File("a.bmp")); w.ShowAddedRows(); settings.doWatermark = 2; settings.image = folder.File("gone.png"); },
+      {"image", [&](MainWindow& w) { AddFile(folder.File("a.bmp")); w.Input().ShowAddedRows(); settings.doWatermark = 2; settings.image = folder.File("gone.png"); },
        "Unable to load selected file as a watermark image: " + folder.File("gone.png"), "Preparing..."},
   };
   for (const Case& c : cases) {
@@ -213,7 +214,7 @@ TEST(WindowConversion, ChecksComeInOrderWithTheirMessages) {
   // An output folder that does not exist, written with spaces around it.
   auto window = PreparedMainWindow();
   AddFile(folder.File("a.bmp"));
-  window->ShowAddedRows();
+  window->Input().ShowAddedRows();
   window->OutputFolderBox()->addItem("  " + QString::fromStdString(folder.File("none")) + "  ");
   window->OutputFolderBox()->setCurrentIndex(window->OutputFolderBox()->count() - 1);
   MessageBoxRecorder boxes;
@@ -228,7 +229,7 @@ TEST(WindowConversion, ConvertsEveryEntryToTheChosenFormatAndTwiceWhenAskedTwice
   WriteBytes(in.File("broken.bmp"), {'B', 'M', 0, 0});
   auto window = PreparedMainWindow();
   for (const char* name : {"a.bmp", "broken.bmp", "b.bmp", "c.bmp"}) AddFile(in.File(name));
-  window->ShowAddedRows();
+  window->Input().ShowAddedRows();
   window->OutputFolderBox()->addItem(QString::fromStdString(out.Path()));
   window->OutputFolderBox()->setCurrentIndex(window->OutputFolderBox()->count() - 1);
   window->OutputFormatBox()->setCurrentIndex(window->OutputFormatBox()->findText("GIF", Qt::MatchStartsWith));
@@ -250,10 +251,9 @@ TEST(WindowConversion, ConvertsEveryEntryToTheChosenFormatAndTwiceWhenAskedTwice
   EXPECT_EQ(ListFolder(out.Path()), (std::vector<std::string>{"a.gif", "b.gif", "c.gif"}));
 
   // Without the broken file the outcome is complete, and no list is offered.
-  inputList.Clear();
-  window->FileList()->clear();
+  window->Rows().Model().Clear();
   for (const char* name : {"a.bmp", "b.bmp"}) AddFile(in.File(name));
-  window->ShowAddedRows();
+  window->Input().ShowAddedRows();
   const Outcome clean = ConvertAndClose(*window);
   EXPECT_EQ(clean.title.toStdString(), "Conversion complete (2/2)");
   EXPECT_FALSE(clean.failedFilesOffered);
@@ -272,7 +272,7 @@ TEST(WindowConversion, AConfirmedStopFinishesTheFileInHandAndStartsNoOther) {
   MakeBitmaps(in, names, 400);
   auto window = PreparedMainWindow();
   for (const std::string& name : names) AddFile(in.File(name));
-  window->ShowAddedRows();
+  window->Input().ShowAddedRows();
   window->OutputFolderBox()->addItem(QString::fromStdString(out.Path()));
   window->OutputFolderBox()->setCurrentIndex(window->OutputFolderBox()->count() - 1);
   window->OutputFormatBox()->setCurrentIndex(window->OutputFormatBox()->findText("PNG", Qt::MatchStartsWith));
@@ -319,7 +319,7 @@ TEST(WindowConversion, ReplacingTheRunsOwnSourcesIsAskedFirst) {
   const std::vector<uint8_t> original = ReadBytes(in.File("a.bmp"));
   auto window = PreparedMainWindow();
   for (const char* name : {"a.bmp", "b.bmp", "c.rle"}) AddFile(in.File(name));
-  window->ShowAddedRows();
+  window->Input().ShowAddedRows();
   window->OutputFolderBox()->addItem(QString::fromStdString(in.Path() + "/."));
   window->OutputFolderBox()->setCurrentIndex(window->OutputFolderBox()->count() - 1);
   window->OutputFormatBox()->setCurrentIndex(window->OutputFormatBox()->findText("BMP", Qt::MatchStartsWith));

@@ -4,6 +4,7 @@
 // worker on one file, so the signal certainly arrives while that file is in hand.
 #include "batch/input_list.h"
 #include "gui/desktop_services.h"
+#include "gui/input_selection.h"
 #include "gui/task_window.h"
 #include "gui/termination_signal.h"
 #include "gui/window_ending.h"
@@ -153,7 +154,8 @@ TEST_F(WindowEndingTest, ASignalDuringAnImportStopsItAfterTheItemInHand) {
     raised = raise(SIGINT) == 0;
     return true;
   });
-  RunTaskWindow(*window_, TaskUse::FolderImport, 1000, 0, [&](BatchProgress& progress) {
+  const TaskWindowHost host{*window_, window_->Status(), [this](size_t most) { return window_->Input().ShowAddedRows(most); }};
+  RunTaskWindow(host, TaskUse::FolderImport, 1000, 0, [&](BatchProgress& progress) {
     while (progress.KeepGoing() && items < 1000) {
       ++items;
       std::this_thread::sleep_for(std::chrono::milliseconds(5));

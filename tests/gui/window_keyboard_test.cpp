@@ -2,6 +2,7 @@
 // Tab goes through a window in the order it is seen, menus open with Alt and their letter or with
 // F10, and Del deletes the selected rows.
 #include "batch/input_list.h"
+#include "file_list_rows.h"
 #include "gui/main_window.h"
 #include "gui/mnemonics.h"
 #include "gui/recorded_desktop.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <cstdio>
@@ -204,22 +206,19 @@ TEST_F(PreferencesTest, TabGoesFromThePageListThroughThePageToDefaultsOkAndCance
 TEST(WindowKeyboard, DelDeletesTheSelectedRowsAsCtrlDelDoes) {
   for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
     const auto window = ActiveMainWindow();
-    QTreeWidget* list = window->FileList();
-    for (const char* path : {"/a/1.bmp", "/a/2.bmp", "/a/3.bmp"}) {
-      inputList.Add(path, "");
-      list->addTopLevelItem(new QTreeWidgetItem(QStringList{path}));
-    }
-    list->topLevelItem(1)->setSelected(true);
+    QTreeView* list = window->FileList();
+    ListPaths(*window, {"/a/1.bmp", "/a/2.bmp", "/a/3.bmp"});
+    SelectRow(list, 1);
 
     // Elsewhere the key deletes nothing.
     window->OutputFormatBox()->setFocus();
     QTest::keyClick(window->OutputFormatBox(), Qt::Key_Delete, modifiers);
-    EXPECT_EQ(list->topLevelItemCount(), 3);
+    EXPECT_EQ(RowCount(list), 3);
 
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Delete, modifiers);
-    ASSERT_EQ(list->topLevelItemCount(), 2);
-    EXPECT_EQ(list->topLevelItem(1)->text(0), "/a/3.bmp");
+    ASSERT_EQ(RowCount(list), 2);
+    EXPECT_EQ(RowTexts(list)[1], "/a/3.bmp");
     EXPECT_EQ(inputList.Size(), 2u);
   }
 }

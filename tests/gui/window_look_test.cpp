@@ -3,6 +3,7 @@
 // screen scaled to 200 %.
 #include "batch/add_file.h"
 #include "gui/conversion_window.h"
+#include "gui/input_selection.h"
 #include "gui/main_window.h"
 #include "gui/picture_pixmaps.h"
 #include "gui/recorded_desktop.h"
@@ -21,7 +22,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <string>
 #include <vector>
@@ -116,20 +117,20 @@ TEST(WindowLook, LongPathsLoseTheirMiddleAndShowWholeAsTooltips) {
   for (const std::string& path : paths) SaveBmp(MakeColourful(2, 2), path);
   const auto window = PreparedMainWindow();
   for (const std::string& path : paths) AddFile(path);
-  window->ShowAddedRows();
-  QTreeWidget* list = window->FileList();
-  ASSERT_EQ(list->topLevelItemCount(), 2);
+  window->Input().ShowAddedRows();
+  QTreeView* list = window->FileList();
+  ASSERT_EQ(list->model()->rowCount(), 2);
   list->clearSelection();
-  list->setCurrentItem(nullptr);
+  list->setCurrentIndex({});
   window->OutputFormatBox()->setFocus();
 
   const QImage shot = list->viewport()->grab().toImage();
   std::vector<QImage> rows;
   for (int i = 0; i < 2; ++i) {
-    QTreeWidgetItem* row = list->topLevelItem(i);
-    EXPECT_EQ(row->text(0).toStdString(), paths[static_cast<size_t>(i)]);  // screen readers read it whole
-    EXPECT_EQ(row->toolTip(0).toStdString(), paths[static_cast<size_t>(i)]);
-    rows.push_back(shot.copy(list->visualItemRect(row)));
+    const QModelIndex row = list->model()->index(i, 0);
+    EXPECT_EQ(row.data().toString().toStdString(), paths[static_cast<size_t>(i)]);  // screen readers read it whole
+    EXPECT_EQ(row.data(Qt::ToolTipRole).toString().toStdString(), paths[static_cast<size_t>(i)]);
+    rows.push_back(shot.copy(list->visualRect(row)));
   }
   // The names differ at the end, which a cut at the end would hide.
   EXPECT_NE(rows[0], rows[1]);

@@ -1,6 +1,7 @@
 #include "gui/preferences/apply_preferences.h"
 
 #include "gui/main_window.h"
+#include "gui/output_boxes.h"
 #include "pictures/picture_sets.h"
 #include "pictures/themes.h"
 #include "settings/settings.h"
@@ -8,9 +9,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QResizeEvent>
-
-int preferencesStartPage = 0;
-int interfaceChange = 0;
 
 namespace {
 
@@ -21,19 +19,20 @@ void Relayout(MainWindow& window) {
 
 }  // namespace
 
-void NoteInterfaceChange(int chosenSize, const std::string& chosenTheme) {
-  if (chosenSize != settings.uiSize) interfaceChange = 2;
-  if (chosenTheme != settings.uiTheme) interfaceChange = 1;
+InterfaceChange InterfaceChangeOf(int chosenSize, const std::string& chosenTheme) {
+  if (chosenTheme != settings.uiTheme) return InterfaceChange::Theme;
+  if (chosenSize != settings.uiSize) return InterfaceChange::IconSize;
+  return InterfaceChange::None;
 }
 
-void ApplyPreferences(MainWindow& window) {
-  if (interfaceChange == 2) {
+void ApplyPreferences(MainWindow& window, InterfaceChange change) {
+  if (change == InterfaceChange::IconSize) {
     // Built-in icons of the new size first, for any icon the theme has not at that size.
     LoadBuiltinToolbarIcons();
     LoadTheme(false, false, true);
     window.BuildToolbar();
     Relayout(window);
-  } else if (interfaceChange == 1) {
+  } else if (change == InterfaceChange::Theme) {
     LoadTheme(true, true, true);
     window.BuildMenus();
     window.BuildToolbar();
@@ -41,7 +40,6 @@ void ApplyPreferences(MainWindow& window) {
     window.RefreshPictures();
     Relayout(window);
   }
-  interfaceChange = 0;
-  window.FillFormatBox();
-  if (window.OutputFolderBox()->count() != settings.outFoldersNumber) window.FillOutputFolderBox();
+  window.Outputs().FillFormatBox();
+  if (window.Outputs().FolderBox()->count() != settings.outFoldersNumber) window.Outputs().FillOutputFolderBox();
 }

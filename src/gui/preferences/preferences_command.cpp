@@ -1,4 +1,5 @@
-// The two ways the main window opens the preferences.
+#include "gui/preferences/preferences_command.h"
+
 #include "app/config_path.h"
 #include "gui/main_window.h"
 #include "gui/preferences/apply_preferences.h"
@@ -6,15 +7,28 @@
 
 #include <QTreeWidget>
 
-void MainWindow::Preferences() {
-  auto* dialog = new PreferencesDialog(*this, ConfigPath());
+namespace {
+
+constexpr int kOutputPage = 3;
+
+}  // namespace
+
+void PreferencesCommands::ConnectTo(CommandSlots& commands) {
+  commands.Connect(Command::Preferences, [this] { Open(0); });
+  commands.Connect(Command::OutputFormatOptions, [this] { Open(kOutputPage); });
+}
+
+void PreferencesCommands::Open(int startPage) {
+  auto* dialog = new PreferencesDialog(window_, ConfigPath(), startPage);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialog, &QDialog::finished, this, [this] { activateWindow(); });
+  FollowDialog(*dialog, window_);
   dialog->open();
   dialog->PageList()->setFocus();
 }
 
-void MainWindow::OutputFormatOptions() {
-  preferencesStartPage = 3;  // the Output page
-  Preferences();
+void PreferencesCommands::FollowDialog(PreferencesDialog& dialog, MainWindow& window) {
+  QObject::connect(&dialog, &QDialog::finished, &window, [&dialog, &window](int result) {
+    if (result == QDialog::Accepted) ApplyPreferences(window, dialog.Change());
+    window.activateWindow();
+  });
 }

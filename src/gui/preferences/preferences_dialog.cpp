@@ -1,8 +1,6 @@
 #include "gui/preferences/preferences_dialog.h"
 
 #include "gui/enter_key.h"
-#include "gui/main_window.h"
-#include "gui/preferences/apply_preferences.h"
 #include "gui/preferences/browse_buttons.h"
 #include "gui/preferences/dependent_rules.h"
 #include "gui/preferences/row_values.h"
@@ -48,10 +46,9 @@ QFont HeaderFont(const QFont& windowFont) {
   return font;
 }
 
-PreferencesDialog::PreferencesDialog(MainWindow& window, std::string configPath, Choosers choosers)
+PreferencesDialog::PreferencesDialog(QWidget& window, std::string configPath, int startPage, Choosers choosers)
     : QDialog(&window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
-      window_(window),
       configPath_(std::move(configPath)),
       choosers_(choosers.colour ? std::move(choosers) : SystemChoosers(this)) {
   setWindowTitle(Text("Preferences", "Title"));
@@ -66,8 +63,7 @@ PreferencesDialog::PreferencesDialog(MainWindow& window, std::string configPath,
   ConnectDependentRules(pages_);
   ConnectBrowseButtons(pages_, choosers_);
 
-  const int start = std::clamp(preferencesStartPage, 0, kPreferencePageCount - 1);
-  preferencesStartPage = 0;
+  const int start = std::clamp(startPage, 0, kPreferencePageCount - 1);
   pageList_->setCurrentItem(pageList_->topLevelItem(start));
   ShowPage(start);
   pageList_->setFocus();
@@ -118,29 +114,28 @@ void PreferencesDialog::ShowPage(int index) {
   for (int page = 0; page < kPreferencePageCount; ++page) pages_.pages[static_cast<size_t>(page)]->setVisible(page == index);
 }
 
-void PreferencesDialog::NoteChosenInterface() const {
-  NoteInterfaceChange(pages_.RowFor(&Settings::uiSize)->list->currentIndex(),
-                      SelectedThemeKey(*pages_.RowFor(&Settings::uiTheme)));
+InterfaceChange PreferencesDialog::ChosenInterfaceChange() const {
+  return InterfaceChangeOf(pages_.RowFor(&Settings::uiSize)->list->currentIndex(),
+                           SelectedThemeKey(*pages_.RowFor(&Settings::uiTheme)));
 }
 
 void PreferencesDialog::Ok() {
-  NoteChosenInterface();
+  change_ = ChosenInterfaceChange();
   for (const RowControls& row : pages_.rows) StoreRow(row);
   settings.doImageColorCorrection = settings.imageBrightness != 0 || settings.imageContrast != 0 ||
                                     settings.imageGamma != 1.0f || settings.imageInvert == 1;
-  SaveApplyAndClose();
+  SaveAndClose();
 }
 
 void PreferencesDialog::Defaults() {
   if (!AskYesNo(LangText("Msg", "Reset to Defaults"), LangText("Msg", "Ask reset to defaults"), MessageIcon::Question))
     return;
   ResetSettings(DefaultSet::Window);
-  NoteChosenInterface();
-  SaveApplyAndClose();
+  change_ = ChosenInterfaceChange();
+  SaveAndClose();
 }
 
-void PreferencesDialog::SaveApplyAndClose() {
+void PreferencesDialog::SaveAndClose() {
   SaveConfiguration(configPath_);  // a failed save loses the changes silently, as at exit
-  ApplyPreferences(window_);
   accept();
 }

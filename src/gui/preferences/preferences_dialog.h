@@ -1,7 +1,9 @@
 #pragma once
 // The preferences: nine pages of settings chosen from a page list, with Defaults, OK and Cancel.
-// Built and filled from the settings when created; OK writes every control back, saves the
-// configuration and applies it to the main window; Cancel, Escape and the close box write nothing.
+// Built and filled from the settings when created; OK writes every control back and saves the
+// configuration, and tells its opener what changed in the window's look (Change()); Cancel, Escape
+// and the close box write nothing.
+#include "gui/preferences/apply_preferences.h"
 #include "gui/preferences/choosers.h"
 #include "gui/preferences/page_builder.h"
 
@@ -9,16 +11,18 @@
 
 #include <string>
 
-class MainWindow;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
 
 class PreferencesDialog : public QDialog {
 public:
-  // Opens on page `preferencesStartPage` and sets it back to 0. Without choosers of its own the
-  // dialog asks the desktop's.
-  PreferencesDialog(MainWindow& window, std::string configPath, Choosers choosers = {});
+  // Opens on page `startPage` (0 to 8) over `window`. Without choosers of its own the dialog asks
+  // the desktop's.
+  PreferencesDialog(QWidget& window, std::string configPath, int startPage = 0, Choosers choosers = {});
+
+  // Once accepted: the change of the window's pictures that OK or Defaults made.
+  InterfaceChange Change() const { return change_; }
 
   const PreferencePages& Pages() const { return pages_; }
   QTreeWidget* PageList() const { return pageList_; }
@@ -34,11 +38,11 @@ private:
   void Ok();
   void Defaults();
   // The icon size and theme chosen on the Interface page, against the stored ones.
-  void NoteChosenInterface() const;
-  void SaveApplyAndClose();
+  InterfaceChange ChosenInterfaceChange() const;
+  void SaveAndClose();
 
-  MainWindow& window_;
   std::string configPath_;
+  InterfaceChange change_ = InterfaceChange::None;
   Choosers choosers_;
   QTreeWidget* pageList_ = nullptr;
   QLabel* headerTitle_ = nullptr;

@@ -1,5 +1,5 @@
-// The "Convert" command: what the user set up is checked in a fixed order, the job is prepared, and
-// the conversion runs in its progress window.
+#include "gui/conversion_commands.h"
+
 #include "batch/input_list.h"
 #include "batch/recent_folders.h"
 #include "batch/replaced_sources.h"
@@ -7,7 +7,7 @@
 #include "engine/output_job.h"
 #include "engine/watermark_font.h"
 #include "gui/conversion_window.h"
-#include "gui/main_window.h"
+#include "gui/output_boxes.h"
 #include "platform/file_status.h"
 #include "settings/settings.h"
 #include "texts/format_template.h"
@@ -15,6 +15,7 @@
 #include "texts/message_boxes.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 namespace {
 
@@ -25,9 +26,15 @@ struct FontRelease {
 
 }  // namespace
 
-void MainWindow::StartConversion() {
-  job.outputFolder = outputFolderBox_->currentText().trimmed().toStdString();
-  const int row = outputFormatBox_->currentData().toInt();
+void ConversionCommands::ConnectTo(CommandSlots& commands) {
+  commands.Connect(Command::Convert, [this] { StartConversion(); });
+}
+
+void ConversionCommands::ShowStatus(const QString& text) { status_.setText(text); }
+
+void ConversionCommands::StartConversion() {
+  job.outputFolder = outputs_.FolderBox()->currentText().trimmed().toStdString();
+  const int row = outputs_.FormatBox()->currentData().toInt();
   if (row >= 0 && row < static_cast<int>(OutputFormats().size()))
     job.outputExtension = OutputFormats()[static_cast<size_t>(row)].extension;
   ShowStatus(QString::fromStdString(LangText("General", "Preparing")));
@@ -66,7 +73,7 @@ void MainWindow::StartConversion() {
       return ShowStatus(QString::fromStdString(LangText("Msg", "Conversion is not complete")));
     job.sparesInputs = false;
   }
-  if (AddRecentOutputFolder(job.outputFolder)) FillOutputFolderBox();
+  if (AddRecentOutputFolder(job.outputFolder)) outputs_.FillOutputFolderBox();
   ShowStatus(QString::fromStdString(LangText("General", "Converting")));
-  ConversionProgress(*this);
+  ConversionProgress(window_, status_);
 }
