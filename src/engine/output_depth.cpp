@@ -1,7 +1,6 @@
 #include "engine/output_depth.h"
 
 #include "settings/format_tables.h"
-#include "settings/settings.h"
 
 namespace {
 
@@ -66,13 +65,13 @@ int AutomaticDepth(std::string_view extension, int sourceDepth) {
   return depths.back();
 }
 
-void ResolveOutputDepth(FileState& file) {
-  if (job.automaticDepth == 1) file.outputBitDepth = AutomaticDepth(job.outputExtension, file.sourceBitDepth);
+void ResolveOutputDepth(FileState& file, const OutputOptions& output) {
+  if (output.automaticDepth) file.outputBitDepth = AutomaticDepth(output.extension, file.sourceBitDepth);
 }
 
-Bitmap BitDepthStage(Bitmap bitmap, FileState& file) {
+Bitmap BitDepthStage(Bitmap bitmap, FileState& file, const OutputOptions& output) {
   if (!bitmap) return nullptr;
-  ResolveOutputDepth(file);
-  if (AlreadyStored(bitmap, file.outputBitDepth, job.outputExtension)) return bitmap;
-  return ConvertTo(std::move(bitmap), file.outputBitDepth, job.outputExtension);
+  ResolveOutputDepth(file, output);
+  if (AlreadyStored(bitmap, file.outputBitDepth, output.extension)) return bitmap;
+  return ConvertTo(std::move(bitmap), file.outputBitDepth, output.extension);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/file_state.h"
+#include "engine/run_options.h"
 #include "platform/replacing_file.h"
 
 #include <FreeImage.h>
@@ -14,4 +15,4 @@
 // the caller commits it, so a failure or a file dropped uncommitted leaves the old target intact.
 // Null when the file could not be written, or when the image is larger than its format can hold,
 // with the reason in `file.failure`.
-std::unique_ptr<ReplacingFile> WriteOutput(FIBITMAP* dib, FileState& file);
+std::unique_ptr<ReplacingFile> WriteOutput(FIBITMAP* dib, FileState& file, const OutputOptions& output);

@@ -1,7 +1,5 @@
 #include "engine/save_flags.h"
 
-#include "settings/settings.h"
-
 #include <FreeImage.h>
 #include <initializer_list>
 
@@ -15,8 +13,7 @@ int32_t Pick(int32_t value, std::initializer_list<int32_t> flagByValue) {
 
 }  // namespace
 
-int32_t SaveFlags(std::string_view extension) {
-  const Settings& s = settings;
+int32_t SaveFlags(std::string_view extension, const Settings& s) {
   if (extension == "bmp") return Pick(s.bmpCompression, {0, BMP_SAVE_RLE});
   if (extension == "exr")
     return Pick(s.exrCompression, {EXR_NONE, EXR_ZIP, EXR_PIZ, EXR_PXR24, EXR_B44});

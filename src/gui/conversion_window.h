@@ -2,6 +2,8 @@
 // The conversion's progress window: it runs the conversion worker over the input list, shows the file
 // being converted and how far the run has got, asks before stopping, and shows the outcome until the
 // user closes it.
+#include "engine/run_options.h"
+
 #include <QFontMetrics>
 #include <QString>
 
@@ -16,5 +18,5 @@ QString ShortenPath(const QString& text, int limit);
 // letters overruns the label with wider ones (Cyrillic, CJK).
 QString FittedPath(const QString& path, const QFontMetrics& metrics, int width);
 
-// Returns when the user has closed the window.
-void ConversionProgress(MainWindow& window);
+// Converts the input list as `run` describes. Returns when the user has closed the window.
+void ConversionProgress(MainWindow& window, const RunOptions& run);

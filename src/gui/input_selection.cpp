@@ -61,7 +61,7 @@ void MainWindow::SelectInputFiles() {
                                                           QString::fromStdString(job.sourcePath),
                                                           QtFilterText(filters), &first);
   for (const QString& file : files) {
-    AddFile(file.toStdString());
+    AddFile(file.toStdString(), job.inputRoot);
     ShowAddedRows();
     LetWindowBreathe();
   }
@@ -126,7 +126,7 @@ void MainWindow::DropPaths(const QStringList& paths) {
       job.inputRoot = WithSlash(local);
       ImportFolder();
     } else {
-      AddFile(local);
+      AddFile(local, job.inputRoot);
       ShowAddedRows();
     }
     LetWindowBreathe();

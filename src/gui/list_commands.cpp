@@ -48,7 +48,8 @@ bool HasExtension(const QString& path) { return path.section('/', -1).contains('
 
 void MainWindow::ImportFolder() {
   const int entries = static_cast<int>(SortedFolderEntries(job.inputRoot).size());
-  importTotal_ = RunTaskWindow(*this, TaskUse::FolderImport, entries, importTotal_, FolderCollectionTask);
+  importTotal_ = RunTaskWindow(*this, TaskUse::FolderImport, entries, importTotal_,
+                               [root = job.inputRoot](BatchProgress& progress) { FolderCollectionTask(root, progress); });
 }
 
 void MainWindow::ImportInputFiles() {
@@ -61,7 +62,8 @@ void MainWindow::ImportInputFiles() {
   importTotal_ = 0;
   job.sourcePath = path;
   job.inputRoot.clear();  // entries of a list have no subfolder
-  importTotal_ = RunTaskWindow(*this, TaskUse::ListImport, LineFeedsPlusOne(path), importTotal_, ListCollectionTask);
+  importTotal_ = RunTaskWindow(*this, TaskUse::ListImport, LineFeedsPlusOne(path), importTotal_,
+                               [path](BatchProgress& progress) { ListCollectionTask(path, progress); });
 }
 
 void MainWindow::ExportInputFiles() {

@@ -41,6 +41,6 @@ TEST(SaveFlags, FollowEachFormatsOptions) {
   for (const FlagsCase& c : cases) {
     ResetSettings(DefaultSet::Console);
     c.options(settings);
-    EXPECT_EQ(SaveFlags(c.extension), c.flags) << c.extension;
+    EXPECT_EQ(SaveFlags(c.extension, settings), c.flags) << c.extension;
   }
 }
