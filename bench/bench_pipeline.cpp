@@ -8,6 +8,7 @@
 #include "engine/formats/format_table.h"
 #include "engine/output_job.h"
 #include "engine/pipeline.h"
+#include "engine/run_preparation.h"
 #include "engine/save_flags.h"
 #include "engine/watermark_font.h"
 #include "platform/memory_reuse.h"
@@ -94,12 +95,14 @@ int main(int argc, char** argv) {
     settings.solidLeft = settings.solidRight = settings.solidTop = settings.solidBottom = 10;
     settings.doWatermark = 1;
     settings.text = "%filename% %width%x%height%";
-    if (!LoadWatermarkFont()) return 2;
+    if (!LoadWatermarkFont(WatermarkFontOf(settings))) return 2;
   }
-  if (!PrepareOutputFormat(arg)) return 2;
   const auto files = Bitmaps(dir);
   const std::string outDir = dir + "/out";
+  job.outputExtension = arg;
   job.outputFolder = outDir + "/";
+  const std::optional<RunOptions> run = DescribeRun(settings, job);
+  if (!run) return 2;
   const auto start = std::chrono::steady_clock::now();
   int failures = 0;
   for (const std::string& file : files) {
@@ -107,12 +110,12 @@ int main(int argc, char** argv) {
       const std::string name = file.substr(file.find_last_of('/') + 1);
       const std::string target = outDir + "/" + name.substr(0, name.size() - 3) + arg;
       FIBITMAP* dib = FreeImage_Load(FIF_BMP, file.c_str(), 0);
-      failures += !dib || !FreeImage_Save(static_cast<FREE_IMAGE_FORMAT>(job.saveFormatId), dib, target.c_str(), job.saveFlags);
+      failures += !dib || !FreeImage_Save(static_cast<FREE_IMAGE_FORMAT>(run->output.formatNumber), dib, target.c_str(), run->output.saveFlags);
       FreeImage_Unload(dib);
     } else {
       FileState state;  // named by the default mask into the output folder
       state.sourcePath = file;
-      failures += !ConvertFile(state);
+      failures += !ConvertFile(state, *run);
     }
   }
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

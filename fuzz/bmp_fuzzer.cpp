@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Any declared size gives an estimate, without overflow, at least the bitmap it declares.
   if (const std::optional<DeclaredBitmap> declared = DeclaredBmp(data, size)) {
     const uint64_t pixelBytes = (uint64_t{declared->width} * declared->depth + 7) / 8 * declared->height;
-    const uint64_t estimate = EstimatePeakMemory(*declared);
+    const uint64_t estimate = EstimatePeakMemory(*declared, RunOptions{});
     if (estimate < pixelBytes) __builtin_trap();
     if (estimate > kBudget) return 0;
   }

@@ -4,6 +4,7 @@
 // overflow on any of them is a fault here.
 #include "cli/profile.h"
 #include "engine/resize_stage.h"
+#include "engine/run_preparation.h"
 #include "engine/text_box.h"
 #include "engine/watermark_placement.h"
 #include "memory_path.h"
@@ -23,26 +24,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static MemoryPath file;
   ResetSettings(DefaultSet::Console);
   ReadProfile(file.Hold(data, size));
-  const Settings& s = settings;
+  JobState fuzzed;
+  fuzzed.outputExtension = "bmp";
+  const RunOptions run = *DescribeRun(settings, fuzzed);
+  const ResizeOptions& resize = run.transform.resize;
+  const TextWatermarkOptions& text = run.watermark.text;
 
-  volatile int64_t sink = TargetSize(s.imageWidth, s.imageWidthUnit, 12);
-  sink = TargetSize(s.imageHeight, s.imageHeightUnit, 8);
+  volatile int64_t sink = TargetSize(resize.width, resize.widthUnit, 12);
+  sink = TargetSize(resize.height, resize.heightUnit, 8);
   // Measures as a font of about 14 points gives them, for one line and for three.
   for (const size_t breaks : {size_t{0}, size_t{2}}) {
-    if (const auto box = TextBoxOf(37.4, 16.6, breaks)) {
-      sink = static_cast<int64_t>(LineTop(*box, breaks)) + LineStart(30, box->width);
+    if (const auto box = TextBoxOf(37.4, 16.6, breaks, text)) {
+      sink = static_cast<int64_t>(LineTop(*box, breaks)) + LineStart(30, box->width, text);
     }
   }
   (void)sink;
 
   constexpr unsigned kWidth = 12, kHeight = 8;
-  for (const bool text : {true, false}) {
-    const WatermarkPlacement placement =
-        text ? WatermarkPlacement{s.textPosition, s.textXOffset, s.textYOffset, s.textBoundary, s.textRotation}
-             : WatermarkPlacement{s.imagePosition, s.imageXOffset, s.imageYOffset, s.imageBoundary,
-                                  s.imageWatermarkRotation};
+  for (const WatermarkPlacement& placement : {text.placement, run.watermark.image.placement}) {
     PlaceWatermark(Bitmap(FreeImage_Allocate(kWidth, kHeight, 24)), Bitmap(FreeImage_Allocate(5, 3, 32)), kWidth,
-                   kHeight, placement);
+                   kHeight, placement, run.frame);
   }
   return 0;
 }

@@ -6,7 +6,6 @@
 #include "engine/watermark_stage.h"
 #include "platform/console.h"
 #include "platform/program_module.h"
-#include "settings/settings.h"
 
 #include <atomic>
 #include <mutex>
@@ -31,21 +30,21 @@ const DrawingEntries* Drawing() {
 
 }  // namespace
 
-Bitmap FrameStage(Bitmap bitmap, unsigned width, unsigned height) {
-  if (!bitmap || settings.doFrame == 0) return bitmap;
+Bitmap FrameStage(Bitmap bitmap, unsigned width, unsigned height, const FrameOptions& frame) {
+  if (!bitmap || frame.kind == FrameKind::None) return bitmap;
   const DrawingEntries* drawing = Drawing();
-  return drawing ? drawing->frameStage(std::move(bitmap), width, height) : nullptr;
+  return drawing ? drawing->frameStage(std::move(bitmap), width, height, frame) : nullptr;
 }
 
-Bitmap WatermarkStage(Bitmap bitmap, unsigned width, unsigned height, const FileState& file) {
-  if (!bitmap || settings.doWatermark == 0) return bitmap;
+Bitmap WatermarkStage(Bitmap bitmap, unsigned width, unsigned height, const FileState& file, const RunOptions& run) {
+  if (!bitmap || run.watermark.kind == WatermarkKind::None) return bitmap;
   const DrawingEntries* drawing = Drawing();
-  return drawing ? drawing->watermarkStage(std::move(bitmap), width, height, file) : nullptr;
+  return drawing ? drawing->watermarkStage(std::move(bitmap), width, height, file, run) : nullptr;
 }
 
-bool LoadWatermarkFont() {
+bool LoadWatermarkFont(const WatermarkFontRequest& request) {
   const DrawingEntries* drawing = Drawing();
-  return drawing && drawing->loadWatermarkFont();
+  return drawing && drawing->loadWatermarkFont(request);
 }
 
 // Only a loaded module can hold a font.

@@ -5,12 +5,14 @@
 // calls (FrameStage, WatermarkStage, LoadWatermarkFont, ReleaseWatermarkFont) and forwards them to
 // the module; tests link the drawing code itself instead.
 #include "engine/file_state.h"
+#include "engine/run_options.h"
 #include "platform/bitmap.h"
 
 struct DrawingEntries {
-  Bitmap (*frameStage)(Bitmap bitmap, unsigned width, unsigned height);
-  Bitmap (*watermarkStage)(Bitmap bitmap, unsigned width, unsigned height, const FileState& file);
-  bool (*loadWatermarkFont)();
+  Bitmap (*frameStage)(Bitmap bitmap, unsigned width, unsigned height, const FrameOptions& frame);
+  Bitmap (*watermarkStage)(Bitmap bitmap, unsigned width, unsigned height, const FileState& file,
+                           const RunOptions& run);
+  bool (*loadWatermarkFont)(const WatermarkFontRequest& request);
   void (*releaseWatermarkFont)();
 };
 

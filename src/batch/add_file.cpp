@@ -3,7 +3,6 @@
 #include "batch/input_list.h"
 #include "platform/file_status.h"
 #include "settings/format_tables.h"
-#include "settings/settings.h"
 
 namespace {
 
@@ -20,9 +19,9 @@ std::string ExtensionOf(const std::string& path) {
 
 void SetAddedFileListener(AddedFileListener listener) { addedFileListener = std::move(listener); }
 
-bool AddFile(const std::string& path) {
+bool AddFile(const std::string& path, const std::string& root) {
   if (IsEmptyFile(path) || !ExtensionIsAccepted(ExtensionOf(path))) return false;
-  if (!inputList.Add(path, RelativeSubfolder(path, job.inputRoot))) return false;
+  if (!inputList.Add(path, RelativeSubfolder(path, root))) return false;
   if (addedFileListener) addedFileListener(path);
   return true;
 }

@@ -10,8 +10,8 @@ void SetAddedFileListener(AddedFileListener listener);
 
 // True when a new entry was made. A missing path is not refused here (a file named on the command
 // line is taken as given, and fails when it is converted); an empty file is. The entry's subfolder is
-// taken against the job's input root.
-bool AddFile(const std::string& path);
+// taken against `root`, the folder the entries are collected from (empty for none).
+bool AddFile(const std::string& path, const std::string& root);
 
 // The folder part of `path` with every occurrence of `root` removed, when `root` occurs in it;
 // otherwise, or when either is empty, the empty text. "/in/" and "/in/a/b/x.bmp" give "a/b/".

@@ -1,7 +1,6 @@
 #include "batch/ahead_conversions.h"
 
 #include "engine/pipeline.h"
-#include "settings/settings.h"
 
 #include <algorithm>
 #include <limits>
@@ -20,7 +19,7 @@ constexpr size_t kDescriptorsKept = 16;
 
 }  // namespace
 
-ProducedFile ProduceEntry(const InputEntry& entry, size_t index, const FileNumbering& numbering,
+ProducedFile ProduceEntry(const InputEntry& entry, size_t index, const RunOptions& run, const FileNumbering& numbering,
                           size_t writtenBefore, size_t committedAtRead, MemoryBudget& budget) {
   ProducedFile produced;
   produced.writtenBefore = writtenBefore;
@@ -28,7 +27,7 @@ ProducedFile ProduceEntry(const InputEntry& entry, size_t index, const FileNumbe
   produced.file.sourcePath = entry.path;
   produced.file.relativeSubfolder = entry.relativeSubfolder;
   numbering(produced.file, writtenBefore);
-  produced.output = ProduceOutput(produced.file, budget, index);
+  produced.output = ProduceOutput(produced.file, run, budget, index);
   return produced;
 }
 
@@ -41,11 +40,11 @@ HelperCapacity CapacityFor(int wantedHelpers, size_t descriptorsLeft) {
   return {static_cast<int>(helpers), std::min(4 * helpers, spare - kDescriptorsPerHelper * helpers)};
 }
 
-AheadConversions::AheadConversions(const std::vector<InputEntry>& entries, FileNumbering numbering,
-                                   HelperCapacity capacity, MemoryBudget& budget)
-    : entries_(entries), numbering_(std::move(numbering)), budget_(budget), window_(capacity.window),
+AheadConversions::AheadConversions(const std::vector<InputEntry>& entries, const RunOptions& run,
+                                   FileNumbering numbering, HelperCapacity capacity, MemoryBudget& budget)
+    : entries_(entries), run_(run), numbering_(std::move(numbering)), budget_(budget), window_(capacity.window),
       folderMaker_(entries.size(), kNoFolderToWaitFor) {
-  if (settings.keepSubfolders == 1) {
+  if (run.output.keepSubfolders) {
     std::unordered_map<std::string, size_t> firstOfFolder;
     for (size_t i = 0; i < entries.size(); ++i)
       if (!entries[i].relativeSubfolder.empty())
@@ -94,7 +93,7 @@ void AheadConversions::Help() {
     const size_t committedAtRead = committed_;
     ++atWork_;
     guard.unlock();
-    ProducedFile produced = ProduceEntry(entries_[index], index, numbering_, writtenBefore, committedAtRead, budget_);
+    ProducedFile produced = ProduceEntry(entries_[index], index, run_, numbering_, writtenBefore, committedAtRead, budget_);
     guard.lock();
     done_.emplace(index, std::move(produced));
     --atWork_;

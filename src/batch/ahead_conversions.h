@@ -17,6 +17,7 @@
 #include "batch/input_list.h"
 #include "engine/file_state.h"
 #include "engine/memory_budget.h"
+#include "engine/run_options.h"
 #include "platform/replacing_file.h"
 
 #include <condition_variable>
@@ -43,7 +44,7 @@ using FileNumbering = std::function<void(FileState&, size_t writtenBefore)>;
 // Converts `entry`, the run's entry `index`, with the numbers for `writtenBefore` into an
 // uncommitted output, holding its memory in `budget` meanwhile. Its output subfolder, when
 // subfolders are kept, must exist already.
-ProducedFile ProduceEntry(const InputEntry& entry, size_t index, const FileNumbering& numbering,
+ProducedFile ProduceEntry(const InputEntry& entry, size_t index, const RunOptions& run, const FileNumbering& numbering,
                           size_t writtenBefore, size_t committedAtRead, MemoryBudget& budget);
 
 // How many helpers a run may start and how many files they may hold converted ahead of the loop.
@@ -58,10 +59,11 @@ HelperCapacity CapacityFor(int wantedHelpers, size_t descriptorsLeft);
 
 class AheadConversions {
 public:
-  // Starts up to `capacity.helpers` threads over `entries`; they share `budget` with the loop. Both
-  // must outlive this object. Fewer start where the system refuses more threads; see Running().
-  AheadConversions(const std::vector<InputEntry>& entries, FileNumbering numbering, HelperCapacity capacity,
-                   MemoryBudget& budget);
+  // Starts up to `capacity.helpers` threads converting `entries` as `run` describes; they share
+  // `budget` with the loop. The three must outlive this object. Fewer start where the system refuses
+  // more threads; see Running().
+  AheadConversions(const std::vector<InputEntry>& entries, const RunOptions& run, FileNumbering numbering,
+                   HelperCapacity capacity, MemoryBudget& budget);
   // Stops the helpers; outputs never taken are dropped and leave nothing behind.
   ~AheadConversions();
   AheadConversions(const AheadConversions&) = delete;
@@ -87,6 +89,7 @@ private:
   size_t GuessWrittenBefore(size_t index) const;
 
   const std::vector<InputEntry>& entries_;
+  const RunOptions& run_;
   const FileNumbering numbering_;
   MemoryBudget& budget_;
   const size_t window_;  // how far helpers may run ahead of the loop

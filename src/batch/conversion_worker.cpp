@@ -2,7 +2,6 @@
 
 #include "batch/ahead_conversions.h"
 #include "batch/file_timestamp.h"
-#include "batch/input_list.h"
 #include "batch/output_subfolder.h"
 #include "batch/replaced_sources.h"
 #include "engine/tokens.h"
@@ -11,7 +10,7 @@
 #include "platform/file_status.h"
 #include "platform/local_time.h"
 #include "platform/memory_reuse.h"
-#include "settings/settings.h"
+#include "settings/random_numbers.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,21 +19,21 @@
 
 namespace {
 
-void StampOutput(const FileState& file) {
-  switch (settings.fileTimestamp) {
-    case 1:
+void StampOutput(const FileState& file, const OutputOptions& output) {
+  switch (output.timestamp) {
+    case FileTimestamp::Original:
       CopyModificationTime(file.sourcePath, file.targetPath);
       break;
-    case 2:
-      SetModificationTime(file.targetPath, LocalSecondsToUtc(settings.customTimestamp));
+    case FileTimestamp::Custom:
+      SetModificationTime(file.targetPath, LocalSecondsToUtc(output.customTimestamp));
       break;
     default:  // the time of writing
       break;
   }
 }
 
-int ConversionThreads(size_t files) {
-  const int wanted = job.threads > 0 ? std::min(job.threads, kMostThreads) : AvailableCores();
+int ConversionThreads(int32_t threads, size_t files) {
+  const int wanted = threads > 0 ? std::min(threads, kMostThreads) : AvailableCores();
   return static_cast<int>(std::min<size_t>(static_cast<size_t>(wanted), std::max<size_t>(files, 1)));
 }
 
@@ -59,27 +58,28 @@ bool Replaces(const std::string& target, const std::set<FileIdentity>& inputs) {
 
 }  // namespace
 
-void ConversionWorker(BatchProgress& progress) {
-  const bool debug = job.consoleMode == 1 && job.runKeyword == "DEBUG";
-  const std::vector<InputEntry> entries(inputList.begin(), inputList.end());
+void ConversionWorker(const RunOptions& run, const std::vector<InputEntry>& entries, NamingNumbers& next,
+                      BatchProgress& progress) {
+  const bool debug = run.debugLines;
   // A file with k written files before it takes the sequence number k places on and the k-th
   // random number drawn from now, exactly as if the files were converted one at a time.
-  const int32_t firstSequence = job.sequenceNumber;
-  const int32_t firstRandom = job.randomNumber;
+  const int32_t firstSequence = run.numbers.sequence;
+  const int32_t firstRandom = run.numbers.random;
+  next = run.numbers;
   const uint64_t drawnBefore = RandomNumbersDrawn();
   const FileNumbering numbering = [=](FileState& file, size_t writtenBefore) {
     file.sequenceNumber = SequenceNumberAfter(firstSequence, writtenBefore);
     file.randomNumber = writtenBefore == 0 ? firstRandom : RandomNumberAt(drawnBefore + writtenBefore - 1);
   };
   // Files converted at once share one budget; a file alone never needs more than it allows.
-  MemoryBudget budget(ConfiguredMemoryBudget());
+  MemoryBudget budget(run.memoryBudget);
   std::optional<AheadConversions> ahead;
-  if (const int threads = ConversionThreads(entries.size()); threads > 1) {
-    ahead.emplace(entries, numbering, CapacityFor(threads, DescriptorsLeft()), budget);
+  if (const int threads = ConversionThreads(run.threads, entries.size()); threads > 1) {
+    ahead.emplace(entries, run, numbering, CapacityFor(threads, DescriptorsLeft()), budget);
     if (!ahead->Running()) ahead.reset();
   }
 
-  const std::set<FileIdentity> spared = job.sparesInputs ? InputIdentities(entries) : std::set<FileIdentity>{};
+  const std::set<FileIdentity> spared = run.sparesInputs ? InputIdentities(entries) : std::set<FileIdentity>{};
   std::vector<std::optional<FileIdentity>> committedOutputs;  // per file in order; none when not written
   size_t written = 0;
   for (size_t index = 0; index < entries.size(); ++index) {
@@ -93,24 +93,24 @@ void ConversionWorker(BatchProgress& progress) {
       progress.currentFile = entry.path;
     }
     if (debug) WriteConsoleLine("Processing: " + entry.path);
-    if (settings.keepSubfolders == 1) MakeOutputSubfolder(job.outputFolder, entry.relativeSubfolder);
+    if (run.output.keepSubfolders) MakeOutputSubfolder(run.output.folder, entry.relativeSubfolder);
     ProducedFile produced;
     if (ahead) {
       ahead->Started(index);
       produced = ahead->Take(index);
       if (!StillValid(produced, written, committedOutputs))
-        produced = ProduceEntry(entry, index, numbering, written, index, budget);
+        produced = ProduceEntry(entry, index, run, numbering, written, index, budget);
       if (!produced.output && IsNonEmptyFile(entry.path)) {
         // It may have failed only for want of memory, descriptors or threads that the other
         // conversions held: tried again alone, it fails only where a one-at-a-time run fails. Only
         // regular files are read twice; anything else (a pipe) would not give its bytes again.
         ahead->Pause();
         ReturnFreedMemory();
-        produced = ProduceEntry(entry, index, numbering, written, index, budget);
+        produced = ProduceEntry(entry, index, run, numbering, written, index, budget);
         ahead->Resume();
       }
     } else {
-      produced = ProduceEntry(entry, index, numbering, written, index, budget);
+      produced = ProduceEntry(entry, index, run, numbering, written, index, budget);
     }
     if (produced.output && Replaces(produced.file.targetPath, spared)) {
       produced.output.reset();
@@ -134,10 +134,10 @@ void ConversionWorker(BatchProgress& progress) {
     if (ahead) ahead->Committed(index, converted);
     if (!converted) continue;
     // Only a written file moves the numbers on, so a failed file leaves "%rnd%" and "%n%" to the next.
-    job.randomNumber = NewRandomNumber();
-    job.sequenceNumber = SequenceNumberAfter(job.sequenceNumber, 1);
+    next.random = NewRandomNumber();
+    next.sequence = SequenceNumberAfter(next.sequence, 1);
     ++written;
-    StampOutput(produced.file);
+    StampOutput(produced.file, run.output);
   }
   std::lock_guard guard(progress.lock);
   progress.total = static_cast<int32_t>(written);

@@ -3,7 +3,6 @@
 #include "batch/add_file.h"
 #include "batch/skipped_paths.h"
 #include "platform/folder_entries.h"
-#include "settings/settings.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -56,7 +55,7 @@ int FolderWalk::CollectEntry(const std::string& folder, const std::string& name)
   } else if (S_ISDIR(st.st_mode)) {
     return Collect(path + "/");
   }
-  return AddFile(path) ? 1 : 0;
+  return AddFile(path, root_) ? 1 : 0;
 }
 
 bool FolderWalk::MayWalk(const FolderId& id, const std::string& folder) {
@@ -70,10 +69,10 @@ bool FolderWalk::MayWalk(const FolderId& id, const std::string& folder) {
   return true;
 }
 
-void FolderCollectionTask(BatchProgress& progress) {
-  FolderWalk walk([&progress] { return progress.KeepGoing(); });
+void FolderCollectionTask(const std::string& root, BatchProgress& progress) {
+  FolderWalk walk(root, [&progress] { return progress.KeepGoing(); });
   int seen = 0;
-  const int added = walk.Collect(job.inputRoot, [&] {
+  const int added = walk.Collect(root, [&] {
     std::lock_guard guard(progress.lock);
     progress.currentIndex = ++seen;
   });

@@ -24,8 +24,10 @@ inline constexpr size_t kWalksPerFolder = 2;
 // with a warning line that names them.
 class FolderWalk {
 public:
-  // `keepGoing` is asked before each entry at every depth; once it says no, the walk takes no more.
-  explicit FolderWalk(std::function<bool()> keepGoing = [] { return true; }) : keepGoing_(std::move(keepGoing)) {}
+  // Entries' subfolders are taken against `root` (empty: entries have none). `keepGoing` is asked
+  // before each entry at every depth; once it says no, the walk takes no more.
+  explicit FolderWalk(std::string root, std::function<bool()> keepGoing = [] { return true; })
+      : root_(std::move(root)), keepGoing_(std::move(keepGoing)) {}
 
   // Entries added from `folder` (ending in "/") and every folder below it. `beforeOwnEntry` hears of
   // each entry of `folder` itself before it is taken.
@@ -37,6 +39,7 @@ private:
   int CollectEntry(const std::string& folder, const std::string& name);
   bool MayWalk(const FolderId& id, const std::string& folder);
 
+  const std::string root_;
   std::function<bool()> keepGoing_;
   bool stopped_ = false;
   // The folders from the start of the walk down to the one being read: a link back into one of them
@@ -45,6 +48,7 @@ private:
   std::map<FolderId, std::vector<std::string>> walkedPaths_;  // at most kWalksPerFolder each
 };
 
-// Collects from the job's input root (ending in "/"), checking the running flag before every entry,
-// at every depth. Counts the root's own entries as items and adds the number of entries to the total.
-void FolderCollectionTask(BatchProgress& progress);
+// Collects from `root` (ending in "/"), the entries' subfolders taken against it, checking the
+// running flag before every entry, at every depth. Counts the root's own entries as items and adds
+// the number of entries to the total.
+void FolderCollectionTask(const std::string& root, BatchProgress& progress);

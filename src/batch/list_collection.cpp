@@ -6,7 +6,6 @@
 #include "batch/skipped_paths.h"
 #include "platform/paths.h"
 #include "platform/unique_fd.h"
-#include "settings/settings.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -19,6 +18,8 @@
 namespace {
 
 constexpr size_t kBlockSize = 64 * 1024;
+// The entries of a list are taken as they are named, without a subfolder below any root.
+const std::string kNoRoot;
 
 // Entries are kept under full paths, so that the same file named twice, once relatively, is listed
 // once.
@@ -39,7 +40,7 @@ bool Unchanged(int fd, const struct stat& opened) {
 class ListEntries {
 public:
   explicit ListEntries(BatchProgress& progress)
-      : progress_(progress), currentFolder_(CurrentFolder()), walk_([&progress] { return progress.KeepGoing(); }) {}
+      : progress_(progress), currentFolder_(CurrentFolder()), walk_(kNoRoot, [&progress] { return progress.KeepGoing(); }) {}
 
   void Take(std::optional<std::string_view> line) {
     if (stopped_ || !line || line->empty()) return;
@@ -56,7 +57,7 @@ public:
       progress_.currentIndex = ++counted_;
     }
     if (S_ISDIR(st.st_mode)) added_ += walk_.Collect(path.ends_with('/') ? path : path + "/");
-    else added_ += AddFile(path) ? 1 : 0;
+    else added_ += AddFile(path, kNoRoot) ? 1 : 0;
   }
   bool Stopped() const { return stopped_ || walk_.Stopped(); }
   int Added() const { return added_; }
@@ -72,9 +73,9 @@ private:
 
 }  // namespace
 
-void ListCollectionTask(BatchProgress& progress) {
+void ListCollectionTask(const std::string& listPath, BatchProgress& progress) {
   ListEntries entries(progress);
-  const UniqueFd file(open(job.sourcePath.c_str(), O_RDONLY | O_CLOEXEC));
+  const UniqueFd file(open(listPath.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat opened {};
   if (file.Valid() && fstat(file.Get(), &opened) == 0 && S_ISREG(opened.st_mode)) {
     ListLineReader reader([&entries](std::optional<std::string_view> line) { entries.Take(line); });
@@ -88,7 +89,7 @@ void ListCollectionTask(BatchProgress& progress) {
       }
       // The lines already used stay; a block read after a change might mix the old list and the new.
       if (got < 0 || !Unchanged(file.Get(), opened)) {
-        SaySkipped(got < 0 ? "cannot be read" : "list changed while it was read", job.sourcePath);
+        SaySkipped(got < 0 ? "cannot be read" : "list changed while it was read", listPath);
         break;
       }
       reader.Feed(block.data(), static_cast<size_t>(got));

@@ -5,12 +5,12 @@
 #include "engine/tokens.h"
 #include "platform/mapped_file.h"
 #include "platform/text_case.h"
-#include "settings/settings.h"
+#include "settings/random_numbers.h"
 
 namespace {
 
-bool NameUsesImageValues() {
-  const std::string mask = AsciiLower(settings.filenameMask);
+bool NameUsesImageValues(const OutputOptions& output) {
+  const std::string mask = AsciiLower(output.filenameMask);
   return mask.find("%width%") != std::string::npos || mask.find("%height%") != std::string::npos ||
          mask.find("%bpp%") != std::string::npos;
 }
@@ -36,20 +36,20 @@ std::set<FileIdentity> InputIdentities(const std::vector<InputEntry>& entries) {
   return identities;
 }
 
-size_t CountReplacedInputs(const std::vector<InputEntry>& entries) {
+size_t CountReplacedInputs(const std::vector<InputEntry>& entries, const RunOptions& run) {
   const std::set<FileIdentity> inputs = InputIdentities(entries);
-  const bool readHeaders = NameUsesImageValues();
+  const bool readHeaders = NameUsesImageValues(run.output);
   const uint64_t drawnBefore = RandomNumbersDrawn();
   size_t replaced = 0;
   for (size_t i = 0; i < entries.size(); ++i) {
     FileState file;
     file.sourcePath = entries[i].path;
     file.relativeSubfolder = entries[i].relativeSubfolder;
-    file.sequenceNumber = SequenceNumberAfter(job.sequenceNumber, i);
-    file.randomNumber = i == 0 ? job.randomNumber : RandomNumberAt(drawnBefore + i - 1);
-    file.outputBitDepth = job.outputBitDepth;
+    file.sequenceNumber = SequenceNumberAfter(run.numbers.sequence, i);
+    file.randomNumber = i == 0 ? run.numbers.random : RandomNumberAt(drawnBefore + i - 1);
+    file.outputBitDepth = run.output.bitDepth;
     if (readHeaders) TakeHeaderValues(file);
-    const auto target = IdentityOf(TargetPath(file));
+    const auto target = IdentityOf(TargetPath(file, run.output));
     if (target && inputs.count(*target)) ++replaced;
   }
   return replaced;

@@ -11,6 +11,7 @@
 #include "cli/debug_report.h"
 #include "engine/formats/format_table.h"
 #include "engine/output_job.h"
+#include "engine/run_preparation.h"
 #include "engine/watermark_font.h"
 #include "platform/console.h"
 #include "platform/file_status.h"
@@ -117,15 +118,18 @@ int ConsoleRun(bool quiet) {
     report(line.text);
     if (line.passes && !line.passes()) return Fail(line.error);
   }
-  PrepareOutputFormat(conversion);
+  // The conversion's format was found above, so the run can be described.
+  const RunOptions run = *DescribeRun(settings, job);
 
   status(LangText("General", "Importing"));
   int32_t imported = 0;
   const int skippedBefore = SkippedPaths();
   const std::string lowerExtension = AsciiLower(inputExtension);
-  if (!inputIsFile) imported = RunTask(FolderCollectionTask);
-  else if (lowerExtension == "txt" || lowerExtension == "lst") imported = RunTask(ListCollectionTask);
-  else imported = AddFile(job.sourcePath) ? 1 : 0;
+  if (!inputIsFile)
+    imported = RunTask([&](BatchProgress& progress) { FolderCollectionTask(job.inputRoot, progress); });
+  else if (lowerExtension == "txt" || lowerExtension == "lst")
+    imported = RunTask([&](BatchProgress& progress) { ListCollectionTask(job.sourcePath, progress); });
+  else imported = AddFile(job.sourcePath, job.inputRoot) ? 1 : 0;
   const bool skipped = SkippedPaths() != skippedBefore;  // each one already named on standard error
   status(FormatTemplate(LangText("Msg", "Import complete"), std::to_string(imported)));
   if (imported == 0) {
@@ -135,7 +139,9 @@ int ConsoleRun(bool quiet) {
   }
 
   status(LangText("General", "Converting"));
-  const int32_t converted = RunTask(ConversionWorker);
+  const std::vector<InputEntry> entries(inputList.begin(), inputList.end());
+  NamingNumbers next;
+  const int32_t converted = RunTask([&](BatchProgress& progress) { ConversionWorker(run, entries, next, progress); });
   if (converted == 0) {
     WriteConsoleLine(LangText("Msg", "Conversion is not complete"));
     return kFailure;

@@ -1,6 +1,7 @@
 #include "cli/debug_report.h"
 
 #include "engine/formats/format_table.h"
+#include "engine/run_preparation.h"
 #include "engine/watermark_font.h"
 #include "platform/file_status.h"
 #include "settings/settings.h"
@@ -110,7 +111,7 @@ std::vector<ReportLine> SettingsReport() {
     line("Watermark background opacity: " + Number(s.backOpacity));
     placement(s.textBoundary, s.textPosition, s.textXOffset, s.textYOffset, s.textRotation, s.textSize);
     // The font is loaded here, once, for the whole run: the stage draws every file with it.
-    r.back().passes = [] { return LoadWatermarkFont(); };
+    r.back().passes = [font = WatermarkFontOf(s)] { return LoadWatermarkFont(font); };
     r.back().error = "Error: Invalid watermark font";
   } else if (s.doWatermark == 2) {
     line("Watermark image: " + s.image);

@@ -1,9 +1,7 @@
 #include "engine/flip_stage.h"
 
-#include "settings/settings.h"
-
-void FlipStage(const Bitmap& bitmap) {
+void FlipStage(const Bitmap& bitmap, const FlipOptions& flip) {
   if (!bitmap) return;
-  if (settings.doImageFlipHorizontal == 1) FreeImage_FlipHorizontal(bitmap.get());
-  if (settings.doImageFlipVertical == 1) FreeImage_FlipVertical(bitmap.get());
+  if (flip.horizontal) FreeImage_FlipHorizontal(bitmap.get());
+  if (flip.vertical) FreeImage_FlipVertical(bitmap.get());
 }

@@ -3,7 +3,6 @@
 #include "engine/drawing_handover.h"
 #include "platform/canvas.h"
 #include "settings/colour.h"
-#include "settings/settings.h"
 
 #include <algorithm>
 
@@ -17,11 +16,10 @@ Rgba Opaque(const std::string& hex) {
 // The bands on a transparent canvas. Each band is a trapezoid whose inner corners are the frame's
 // inner corners, so neighbours meet on the corner's diagonal; the corner rectangles lie under that
 // line, one colour on each side of it.
-void DrawBands(Canvas& canvas, double W, double H) {
-  const Settings& s = settings;
-  const double L = s.solidLeft, R = s.solidRight, T = s.solidTop, B = s.solidBottom;
-  const Rgba left = Opaque(s.solidLeftColor), right = Opaque(s.solidRightColor);
-  const Rgba top = Opaque(s.solidTopColor), bottom = Opaque(s.solidBottomColor);
+void DrawBands(Canvas& canvas, double W, double H, const FrameOptions& frame) {
+  const double L = frame.left, R = frame.right, T = frame.top, B = frame.bottom;
+  const Rgba left = Opaque(frame.leftColour), right = Opaque(frame.rightColour);
+  const Rgba top = Opaque(frame.topColour), bottom = Opaque(frame.bottomColour);
 
   canvas.FillRectangle(0, 0, L, T, top, true);
   canvas.FillRectangle(W - R, 0, R, T, right, true);
@@ -39,18 +37,18 @@ void DrawBands(Canvas& canvas, double W, double H) {
 
 }  // namespace
 
-Bitmap FrameStage(Bitmap bitmap, unsigned width, unsigned height) {
-  if (!bitmap || settings.doFrame == 0) return bitmap;
+Bitmap FrameStage(Bitmap bitmap, unsigned width, unsigned height, const FrameOptions& frame) {
+  if (!bitmap || frame.kind == FrameKind::None) return bitmap;
   if (BitmapDepth(bitmap) != 24) bitmap.reset(FreeImage_ConvertTo24Bits(bitmap.get()));
-  if (!bitmap || settings.doFrame != 1) return bitmap;
+  if (!bitmap || frame.kind != FrameKind::Solid) return bitmap;
 
   Canvas bands(static_cast<int>(width), static_cast<int>(height));
-  Canvas frame(static_cast<int>(width), static_cast<int>(height));
-  if (!bands.Ok() || !frame.Ok()) return bitmap;
-  DrawBands(bands, width, height);
-  frame.Draw(bands, 0, 0, static_cast<uint8_t>(std::clamp(settings.solidOpacity, 0, 255)));
+  Canvas overlayCanvas(static_cast<int>(width), static_cast<int>(height));
+  if (!bands.Ok() || !overlayCanvas.Ok()) return bitmap;
+  DrawBands(bands, width, height, frame);
+  overlayCanvas.Draw(bands, 0, 0, static_cast<uint8_t>(std::clamp(frame.opacity, 0, 255)));
 
-  const Bitmap overlay = CanvasToBitmap(frame);
+  const Bitmap overlay = CanvasToBitmap(overlayCanvas);
   if (!overlay) return bitmap;
   Bitmap framed(FreeImage_Composite(overlay.get(), FALSE, nullptr, bitmap.get()));
   return framed ? std::move(framed) : std::move(bitmap);

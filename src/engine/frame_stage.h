@@ -1,6 +1,7 @@
 #pragma once
+#include "engine/run_options.h"
 #include "platform/bitmap.h"
 
 // Paints four coloured bands along the edges, mitred at the corners, over the image with one
-// opacity; the image keeps its size. Any frame setting but 0 leaves a 24-bit image, drawn or not.
-Bitmap FrameStage(Bitmap bitmap, unsigned width, unsigned height);
+// opacity; the image keeps its size. Any frame kind but none leaves a 24-bit image, drawn or not.
+Bitmap FrameStage(Bitmap bitmap, unsigned width, unsigned height, const FrameOptions& frame);

@@ -4,13 +4,12 @@
 #include "engine/drawing_handover.h"
 #include "platform/canvas.h"
 #include "platform/picture.h"
-#include "settings/settings.h"
 
 #include <algorithm>
 
-Bitmap RenderImageWatermark() {
+Bitmap RenderImageWatermark(const ImageWatermarkOptions& image) {
   // Watermark bitmaps get the same BMP reader as the sources, V4 and V5 headers included.
-  const auto picture = LoadPicture(settings.image, [](const uint8_t* data, size_t size) {
+  const auto picture = LoadPicture(image.path, [](const uint8_t* data, size_t size) {
     return DecodeBmp(data, size).release();
   });
   if (!picture) return nullptr;
@@ -19,8 +18,8 @@ Bitmap RenderImageWatermark() {
   if (!source.Ok() || !canvas.Ok()) return nullptr;
   // A picture without alpha is drawn over black, so at lower opacities it darkens but stays opaque.
   if (!picture->hasAlpha) canvas.Fill({0, 0, 0, 255});
-  const auto opacity = static_cast<uint8_t>(std::clamp(settings.imageOpacity, 0, 255));
-  if (settings.imageGreyscale == 1) canvas.DrawFiltered(source, 0, 0, opacity, GreyPixel);
+  const auto opacity = static_cast<uint8_t>(std::clamp(image.opacity, 0, 255));
+  if (image.greyscale) canvas.DrawFiltered(source, 0, 0, opacity, GreyPixel);
   else canvas.Draw(source, 0, 0, opacity);
   return CanvasToBitmap(canvas);
 }

@@ -1,6 +1,7 @@
 #pragma once
+#include "engine/run_options.h"
 #include "platform/bitmap.h"
 
-// The picture named by "Image" as a 32-bit watermark with alpha, at "Image Opacity" and in grey when
-// "Image Greyscale" is on; null when the picture cannot be loaded.
-Bitmap RenderImageWatermark();
+// The picture at `image.path` as a 32-bit watermark with alpha, at its opacity and in grey when asked;
+// null when the picture cannot be loaded.
+Bitmap RenderImageWatermark(const ImageWatermarkOptions& image);

@@ -1,7 +1,6 @@
 #include "engine/memory_budget.h"
 
 #include "platform/memory_limits.h"
-#include "settings/settings.h"
 
 void MemoryBudget::Acquire(uint64_t bytes, size_t turn) {
   std::unique_lock guard(lock_);
@@ -27,8 +26,8 @@ uint64_t MemoryBudget::Held() {
   return held_;
 }
 
-uint64_t ConfiguredMemoryBudget() {
-  if (settings.memoryBudget > 0) return static_cast<uint64_t>(settings.memoryBudget) << 20;
+uint64_t ConfiguredMemoryBudget(int32_t megabytes) {
+  if (megabytes > 0) return static_cast<uint64_t>(megabytes) << 20;
   const uint64_t available = MemoryAvailableToProcess();
   return available ? available / 2 : UINT64_MAX;
 }

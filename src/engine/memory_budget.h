@@ -45,7 +45,7 @@ private:
   const uint64_t bytes_;
 };
 
-// The budget "Memory Budget" asks for: that many megabytes, or, at 0, half of what the process may
+// The budget "Memory Budget" asks for: `megabytes`, or, at 0 or below, half of what the process may
 // use (the other half is left to the rest of the program and the system); no limit when even that
 // is unknown.
-uint64_t ConfiguredMemoryBudget();
+uint64_t ConfiguredMemoryBudget(int32_t megabytes);

@@ -4,7 +4,6 @@
 #include "engine/output_depth.h"
 #include "engine/resize_stage.h"
 #include "platform/canvas.h"
-#include "settings/settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,21 +102,21 @@ void SimpleRotation(Run& run, int angle) {
   run.Become(third, Add(quarterTurned, Add(second.Bytes(), std::max(first.Bytes(), third.Bytes()))));
 }
 
-void RotationStage(Run& run) {
-  const int angle = settings.imageRotation;
-  if (settings.doImageRotation == 0 || angle <= 0 || angle >= 360) return;
+void RotationStage(Run& run, const RotationOptions& rotation) {
+  const int angle = rotation.angle;
+  if (!rotation.on || angle <= 0 || angle >= 360) return;
   if (run.image().depth <= 16 || run.image().depth > 32) run.Become(run.image().At(24));
-  if (settings.imageRotationType == 0) SimpleRotation(run, angle);
-  if (settings.imageRotationType == 1) run.Become(run.image(), Mul(run.image().Pixels(), 10));
+  if (rotation.type == RotationType::Simple) SimpleRotation(run, angle);
+  if (rotation.type == RotationType::Advanced) run.Become(run.image(), Mul(run.image().Pixels(), 10));
 }
 
-// Half the width of each resize filter, in source pixels at scale 1, by "Image Resize Algorithm".
-double FilterWidth(int algorithm) {
+// Half the width of each resize filter, in source pixels at scale 1.
+double FilterWidth(ResizeAlgorithm algorithm) {
   switch (algorithm) {
-    case 0: return 0.5;  // box
-    case 1: return 1;    // bilinear
-    case 5: return 3;    // Lanczos
-    default: return 2;   // B-spline, bicubic, Catmull-Rom
+    case ResizeAlgorithm::Box: return 0.5;
+    case ResizeAlgorithm::Bilinear: return 1;
+    case ResizeAlgorithm::Lanczos: return 3;
+    default: return 2;  // B-spline, bicubic, Catmull-Rom
   }
 }
 
@@ -136,35 +135,34 @@ void Rescale(Run& run, uint64_t width, uint64_t height, double filterWidth) {
   run.Become({width, height, depth}, Add(widened, Add(between, weights)));
 }
 
-void ResizeStages(Run& run) {
+void ResizeStages(Run& run, const ResizeOptions& resize, const OutputOptions& output) {
   const Image image = run.image();
   if (image.width <= UINT32_MAX && image.height <= UINT32_MAX) {
     if (const std::optional<ImageSize> size =
-            ResizedSize(static_cast<unsigned>(image.width), static_cast<unsigned>(image.height)))
-      Rescale(run, size->width, size->height, FilterWidth(settings.imageResizeAlgorithm));
+            ResizedSize(static_cast<unsigned>(image.width), static_cast<unsigned>(image.height), resize))
+      Rescale(run, size->width, size->height, FilterWidth(resize.algorithm));
   }
-  const OutputFormat* format = FindOutputFormat(job.outputExtension);
-  const unsigned limit = format ? format->stretchAbove : 0;
+  const unsigned limit = output.format ? output.format->stretchAbove : 0;
   if (limit != 0 && (run.image().width > limit || run.image().height > limit))
-    Rescale(run, limit, limit, FilterWidth(3));
+    Rescale(run, limit, limit, FilterWidth(ResizeAlgorithm::Bicubic));
 }
 
-void ToneStages(Run& run) {
-  if (settings.doImageColorCorrection != 0 && (run.image().depth < 8 || run.image().depth > 32))
+void ToneStages(Run& run, const AdjustmentOptions& adjustment) {
+  if (adjustment.colourCorrection && (run.image().depth < 8 || run.image().depth > 32))
     run.Become(run.image().At(24));
-  if (settings.doImageGreyscale != 0) run.Become(run.image().At(8));
-  if (settings.doImageThreshold != 0) run.Become(run.image().At(1), run.image().At(8).Bytes());
+  if (adjustment.greyscale) run.Become(run.image().At(8));
+  if (adjustment.threshold) run.Become(run.image().At(1), run.image().At(8).Bytes());
 }
 
 void To24Bits(Run& run) {
   if (run.image().depth != 24) run.Become(run.image().At(24));
 }
 
-void FrameStage(Run& run) {
-  if (settings.doFrame == 0) return;
+void FrameStage(Run& run, const FrameOptions& frame) {
+  if (frame.kind == FrameKind::None) return;
   To24Bits(run);
   const Image& image = run.image();
-  if (settings.doFrame != 1 || image.width > kCanvasMaxSide || image.height > kCanvasMaxSide ||
+  if (frame.kind != FrameKind::Solid || image.width > kCanvasMaxSide || image.height > kCanvasMaxSide ||
       image.Pixels() > static_cast<uint64_t>(kCanvasMaxPixels))
     return;  // no surface can be made: the image stays as it is
   // Two surfaces, the overlay's straight copy and its PNG, then the overlay beside the surfaces.
@@ -172,20 +170,17 @@ void FrameStage(Run& run) {
   run.Become(image, Mul(image.Pixels(), 12));
 }
 
-void WatermarkStage(Run& run) {
-  if (settings.doWatermark != 1 && settings.doWatermark != 2) return;
+void WatermarkStage(Run& run, const WatermarkOptions& watermark) {
+  if (watermark.kind != WatermarkKind::Text && watermark.kind != WatermarkKind::Image) return;
   To24Bits(run);
   run.Become(run.image(), Add(Mul(run.image().Pixels(), 4), kWatermarkAllowance));
 }
 
-void DepthStage(Run& run, unsigned sourceDepth) {
-  const std::string_view extension = job.outputExtension;
-  const int depth = job.automaticDepth == 1 ? AutomaticDepth(extension, static_cast<int>(sourceDepth))
-                                            : job.outputBitDepth;
+void DepthStage(Run& run, unsigned sourceDepth, const OutputOptions& output) {
+  const int depth = output.automaticDepth ? AutomaticDepth(output.extension, static_cast<int>(sourceDepth)) : output.bitDepth;
   if (depth <= 0 || run.image().depth == static_cast<unsigned>(depth)) return;
   const uint64_t pixels = run.image().Pixels();
-  const OutputFormat* format = FindOutputFormat(extension);
-  const bool quantised = depth == 8 && (!format || format->eightBits == EightBits::Palette);
+  const bool quantised = depth == 8 && (!output.format || output.format->eightBits == EightBits::Palette);
   if (quantised) {
     To24Bits(run);
     run.Become(run.image().At(8), Add(Mul(pixels, 2), kQuantiserTables));
@@ -198,23 +193,22 @@ void DepthStage(Run& run, unsigned sourceDepth) {
   }
 }
 
-void Writer(Run& run) {
-  const OutputFormat* format = FindOutputFormat(job.outputExtension);
-  const WriterCost cost = format ? format->cost : WriterCost{};
+void Writer(Run& run, const OutputOptions& output) {
+  const WriterCost cost = output.format ? output.format->cost : WriterCost{};
   const Image& image = run.image();
   run.Step(Add(Mul(image.Bytes(), cost.fileCopies), Add(Mul(image.Pixels(), cost.bytesPerPixel), 65536)));
 }
 
 }  // namespace
 
-uint64_t EstimatePeakMemory(const DeclaredBitmap& source) {
+uint64_t EstimatePeakMemory(const DeclaredBitmap& source, const RunOptions& options) {
   Run run({source.width, source.height, source.depth}, source.decoderBytes);
-  RotationStage(run);
-  ResizeStages(run);
-  ToneStages(run);
-  FrameStage(run);
-  WatermarkStage(run);
-  DepthStage(run, source.depth);
-  Writer(run);
+  RotationStage(run, options.transform.rotation);
+  ResizeStages(run, options.transform.resize, options.output);
+  ToneStages(run, options.adjustment);
+  FrameStage(run, options.frame);
+  WatermarkStage(run, options.watermark);
+  DepthStage(run, source.depth, options.output);
+  Writer(run, options.output);
   return Add(run.Peak(), kPerFile);
 }

@@ -1,10 +1,11 @@
 #pragma once
 // How much memory the conversion of one file needs at its peak, worked out before a pixel is
-// decoded from what its bitmap declares and the stages the settings and the job send it through.
+// decoded from what its bitmap declares and the stages the run sends it through.
 // It is meant to be a little above what the conversion really takes, never far below it, so that
 // a file refused for memory would really have needed that much.
 #include "engine/bmp_source.h"
+#include "engine/run_options.h"
 
 #include <cstdint>
 
-uint64_t EstimatePeakMemory(const DeclaredBitmap& source);
+uint64_t EstimatePeakMemory(const DeclaredBitmap& source, const RunOptions& options);

@@ -1,7 +1,6 @@
 #include "engine/output_depth.h"
 
 #include "engine/formats/format_table.h"
-#include "settings/settings.h"
 
 namespace {
 
@@ -56,15 +55,13 @@ int AutomaticDepth(std::string_view extension, int sourceDepth) {
   return format->depths.back();
 }
 
-void ResolveOutputDepth(FileState& file) {
-  if (job.automaticDepth == 1) file.outputBitDepth = AutomaticDepth(job.outputExtension, file.sourceBitDepth);
+void ResolveOutputDepth(FileState& file, const OutputOptions& output) {
+  if (output.automaticDepth) file.outputBitDepth = AutomaticDepth(output.extension, file.sourceBitDepth);
 }
 
-Bitmap BitDepthStage(Bitmap bitmap, FileState& file) {
-  if (!bitmap) return nullptr;
-  const OutputFormat* format = FindOutputFormat(job.outputExtension);
-  if (!format) return nullptr;
-  ResolveOutputDepth(file);
-  if (AlreadyStored(bitmap, file.outputBitDepth, *format)) return bitmap;
-  return ConvertTo(std::move(bitmap), file.outputBitDepth, *format);
+Bitmap BitDepthStage(Bitmap bitmap, FileState& file, const OutputOptions& output) {
+  if (!bitmap || !output.format) return nullptr;
+  ResolveOutputDepth(file, output);
+  if (AlreadyStored(bitmap, file.outputBitDepth, *output.format)) return bitmap;
+  return ConvertTo(std::move(bitmap), file.outputBitDepth, *output.format);
 }

@@ -2,17 +2,17 @@
 
 #include "engine/formats/format_table.h"
 #include "engine/save_flags.h"
-#include "settings/settings.h"
 #include "settings/settings_table.h"
 
-bool PrepareOutputFormat(std::string_view extension) {
+bool PrepareOutputFormat(std::string_view extension, const Settings& from, OutputOptions& output) {
   const OutputFormat* format = FindOutputFormat(extension);
   if (!format) return false;
-  const SettingRow* depthSetting = FindSetting("Output", DepthSettingKey(*format));
-  job.outputExtension = format->extension;
-  job.saveFormatId = format->formatNumber;
-  job.outputBitDepth = depthSetting ? SettingInt(*depthSetting) : 0;
-  job.automaticDepth = job.outputBitDepth == 0 ? 1 : 0;
-  job.saveFlags = SaveFlags(extension);
+  const SettingRow* depthSetting = DepthSetting(*format);
+  output.format = format;
+  output.extension = format->extension;
+  output.bitDepth = depthSetting ? SettingInt(from, *depthSetting) : 0;
+  output.automaticDepth = output.bitDepth == 0;
+  output.saveFlags = SaveFlags(*format, from);
+  output.colourTable = AsValue<ColourTable>(from.bmpColorTable);
   return true;
 }

@@ -3,19 +3,18 @@
 #include "engine/tokens.h"
 #include "platform/temporary_names.h"
 #include "platform/unicode_case.h"
-#include "settings/settings.h"
 
-std::string OutputFileName(const FileState& file) {
+std::string OutputFileName(const FileState& file, const OutputOptions& output) {
   // Lower-cased before expansion, every letter of it: tokens match in any case, and values keep the
   // case they have.
-  std::string mask = UnicodeLower(settings.filenameMask);
+  std::string mask = UnicodeLower(output.filenameMask);
   if (mask.empty()) mask = "%filename%.%ext%";
-  return ExpandTokens(mask, file);
+  return ExpandTokens(mask, file, output.extension);
 }
 
-std::string TargetPath(const FileState& file) {
-  return job.outputFolder + (settings.keepSubfolders == 1 ? file.relativeSubfolder : std::string()) +
-         OutputFileName(file);
+std::string TargetPath(const FileState& file, const OutputOptions& output) {
+  return output.folder + (output.keepSubfolders ? file.relativeSubfolder : std::string()) +
+         OutputFileName(file, output);
 }
 
 std::string TemporaryName(std::time_t seconds, std::string_view extension) {
@@ -25,8 +24,8 @@ std::string TemporaryName(std::time_t seconds, std::string_view extension) {
   return TemporaryFileName(letters, extension);
 }
 
-std::string TemporaryPath(const std::string& target) {
+std::string TemporaryPath(const std::string& target, std::string_view extension) {
   const size_t slash = target.find_last_of('/');
   const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  return folder + TemporaryName(std::time(nullptr), job.outputExtension);
+  return folder + TemporaryName(std::time(nullptr), extension);
 }

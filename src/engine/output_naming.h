@@ -1,8 +1,9 @@
 #pragma once
-// Names of the output file of the job's current source: the name expanded from the filename mask,
+// Names of the output file of a run's source: the name expanded from the filename mask,
 // the target path under the output folder, and the temporary name the writer fills before the
 // rename onto the target.
 #include "engine/file_state.h"
+#include "engine/run_options.h"
 
 #include <ctime>
 #include <string>
@@ -10,15 +11,15 @@
 
 // The filename mask in lower case ("%filename%.%ext%" when empty) with every token expanded. Token
 // values keep their own case; nothing is checked and no extension is added.
-std::string OutputFileName(const FileState& file);
+std::string OutputFileName(const FileState& file, const OutputOptions& output);
 
 // Output folder, then the relative subfolder when subfolders are kept, then the output file name.
-std::string TargetPath(const FileState& file);
+std::string TargetPath(const FileState& file, const OutputOptions& output);
 
 // ".vantorel-", a letter per decimal digit of `seconds` ("a" for 0 to "j" for 9), five random
 // letters, "." and `extension`: hidden, and of the one form every temporary file of the program has.
 std::string TemporaryName(std::time_t seconds, std::string_view extension);
 
-// The temporary name for now and the job's output extension, in the folder of `target`, so that the
+// The temporary name for now and the output `extension`, in the folder of `target`, so that the
 // finished file is renamed within one file system.
-std::string TemporaryPath(const std::string& target);
+std::string TemporaryPath(const std::string& target, std::string_view extension);

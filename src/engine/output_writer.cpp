@@ -3,7 +3,6 @@
 #include "engine/formats/format_table.h"
 #include "engine/output_naming.h"
 #include "platform/replacing_file.h"
-#include "settings/settings.h"
 
 #include <cerrno>
 #include <mutex>
@@ -13,27 +12,27 @@ namespace {
 // The saves of formats whose library keeps what it writes in static storage, one at a time.
 std::mutex oneSaveAtATime;
 
-bool WriteFile(FIBITMAP* dib, const OutputFormat& format, int depth, const std::string& path) {
+bool WriteFile(FIBITMAP* dib, int depth, const OutputOptions& output, const std::string& path) {
+  const OutputFormat& format = *output.format;
   std::unique_lock<std::mutex> turn;
   if (!format.parallelSaves) turn = std::unique_lock(oneSaveAtATime);
-  return format.write(dib, {format, job.saveFlags, depth, settings.bmpColorTable == 1}, path);
+  return format.write(dib, {format, output.saveFlags, depth, output.colourTable == ColourTable::Exact}, path);
 }
 
 }  // namespace
 
-std::unique_ptr<ReplacingFile> WriteOutput(FIBITMAP* dib, FileState& file) {
-  const OutputFormat* format = FindOutputFormat(job.outputExtension);
-  if (!dib || file.targetPath.empty() || !format) {
+std::unique_ptr<ReplacingFile> WriteOutput(FIBITMAP* dib, FileState& file, const OutputOptions& options) {
+  if (!dib || file.targetPath.empty() || !options.format) {
     file.failure = Failure::StageFailed;
     return nullptr;
   }
-  if (!SizeFits(*format, FreeImage_GetWidth(dib), FreeImage_GetHeight(dib))) {
+  if (!SizeFits(*options.format, FreeImage_GetWidth(dib), FreeImage_GetHeight(dib))) {
     file.failure = Failure::TooLargeForFormat;
     return nullptr;
   }
   errno = 0;
-  auto output = std::make_unique<ReplacingFile>(file.targetPath, TemporaryPath(file.targetPath));
-  if (!output->Ok() || !WriteFile(dib, *format, file.outputBitDepth, output->TemporaryPath())) {
+  auto output = std::make_unique<ReplacingFile>(file.targetPath, TemporaryPath(file.targetPath, options.extension));
+  if (!output->Ok() || !WriteFile(dib, file.outputBitDepth, options, output->TemporaryPath())) {
     file.failure = WriteFailure(errno);
     return nullptr;
   }

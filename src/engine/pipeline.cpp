@@ -13,7 +13,6 @@
 #include "engine/tone_stages.h"
 #include "engine/watermark_stage.h"
 #include "platform/mapped_file.h"
-#include "settings/settings.h"
 
 #include <new>
 #include <optional>
@@ -23,17 +22,17 @@ namespace {
 
 // The file's estimated peak memory, from its headers, before anything is allocated for its image;
 // 0 for a file they do not describe, which the decoder refuses without needing more than them.
-uint64_t NeededMemory(const MappedFile& source) {
+uint64_t NeededMemory(const MappedFile& source, const RunOptions& run) {
   const std::optional<DeclaredBitmap> declared = source.Ok() ? DeclaredBmp(source.Data(), source.Size()) : std::nullopt;
-  return declared ? EstimatePeakMemory(*declared) : 0;
+  return declared ? EstimatePeakMemory(*declared, run) : 0;
 }
 
-std::unique_ptr<ReplacingFile> Produce(FileState& file, MemoryBudget& budget, size_t turn) {
+std::unique_ptr<ReplacingFile> Produce(FileState& file, const RunOptions& run, MemoryBudget& budget, size_t turn) {
   std::optional<BudgetShare> share;
   Bitmap bitmap;
   {
     const MappedFile source(file.sourcePath);  // unmapped once decoded
-    const uint64_t needed = NeededMemory(source);
+    const uint64_t needed = NeededMemory(source, run);
     if (needed > budget.Limit()) {
       file.failure = Failure::OverMemoryBudget;
       file.memory = {needed, budget.Limit()};
@@ -43,7 +42,7 @@ std::unique_ptr<ReplacingFile> Produce(FileState& file, MemoryBudget& budget, si
     // Every source is a Windows bitmap, whatever its extension.
     bitmap = LoadBmpSource(source);
   }
-  file.outputBitDepth = job.outputBitDepth;
+  file.outputBitDepth = run.output.bitDepth;
   file.sourceBitDepth = static_cast<int32_t>(BitmapDepth(bitmap));
   unsigned width = BitmapWidth(bitmap);
   unsigned height = BitmapHeight(bitmap);
@@ -52,44 +51,45 @@ std::unique_ptr<ReplacingFile> Produce(FileState& file, MemoryBudget& budget, si
     return nullptr;
   }
 
-  bitmap = RotationStage(std::move(bitmap));
+  bitmap = RotationStage(std::move(bitmap), run.transform.rotation);
   width = BitmapWidth(bitmap);
   height = BitmapHeight(bitmap);
-  bitmap = ResizeStage(std::move(bitmap), width, height);
+  bitmap = ResizeStage(std::move(bitmap), width, height, run.transform.resize);
   width = BitmapWidth(bitmap);
   height = BitmapHeight(bitmap);
-  bitmap = IconLimitStage(std::move(bitmap), width, height);
+  bitmap = IconLimitStage(std::move(bitmap), width, height, run.output);
   // The image keeps this size from here on, and its output depth follows from the source alone:
   // both are known before the watermark, whose "%width%", "%height%" and "%bpp%" show this file's
   // values, as the output name does.
   file.width = static_cast<int32_t>(width);
   file.height = static_cast<int32_t>(height);
-  ResolveOutputDepth(file);
-  FlipStage(bitmap);
-  bitmap = ColourAdjustmentStage(std::move(bitmap));
-  bitmap = GreyscaleStage(std::move(bitmap));
-  bitmap = ThresholdStage(std::move(bitmap));
-  bitmap = FrameStage(std::move(bitmap), width, height);
-  bitmap = WatermarkStage(std::move(bitmap), width, height, file);
-  bitmap = BitDepthStage(std::move(bitmap), file);
+  ResolveOutputDepth(file, run.output);
+  FlipStage(bitmap, run.transform.flip);
+  bitmap = ColourAdjustmentStage(std::move(bitmap), run.adjustment);
+  bitmap = GreyscaleStage(std::move(bitmap), run.adjustment);
+  bitmap = ThresholdStage(std::move(bitmap), run.adjustment);
+  bitmap = FrameStage(std::move(bitmap), width, height, run.frame);
+  bitmap = WatermarkStage(std::move(bitmap), width, height, file, run);
+  bitmap = BitDepthStage(std::move(bitmap), file, run.output);
   // Named after the depth stage, so that "%bpp%", "%width%" and "%height%" see the final values.
-  file.targetPath = TargetPath(file);
-  return WriteOutput(bitmap.get(), file);
+  file.targetPath = TargetPath(file, run.output);
+  return WriteOutput(bitmap.get(), file, run.output);
 }
 
 }  // namespace
 
-std::unique_ptr<ReplacingFile> ProduceOutput(FileState& file, MemoryBudget& budget, size_t turn) {
+std::unique_ptr<ReplacingFile> ProduceOutput(FileState& file, const RunOptions& run, MemoryBudget& budget,
+                                             size_t turn) {
   try {
-    return Produce(file, budget, turn);
+    return Produce(file, run, budget, turn);
   } catch (const std::bad_alloc&) {
     file.failure = Failure::OutOfMemory;  // a file too large for the memory left fails alone
     return nullptr;
   }
 }
 
-bool ConvertFile(FileState& file) {
-  MemoryBudget budget(ConfiguredMemoryBudget());
-  const auto output = ProduceOutput(file, budget, 0);
+bool ConvertFile(FileState& file, const RunOptions& run) {
+  MemoryBudget budget(run.memoryBudget);
+  const auto output = ProduceOutput(file, run, budget, 0);
   return output && output->Commit();
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The conversion of one file, with the output format, depth and flags the front end put into the job.
-// Reads settings and the job without locking, since neither changes while a run is active; all that
-// belongs to the file is in its own state, so several files may be converted at once.
+// The conversion of one file as the run describes it. The run is shared read-only; all that belongs
+// to the file is in its own state, so several files may be converted at once.
 #include "engine/file_state.h"
 #include "engine/memory_budget.h"
+#include "engine/run_options.h"
 #include "platform/replacing_file.h"
 
 #include <memory>
@@ -13,8 +13,9 @@
 // reason in `file.failure`; the target path stays empty when it fails before it is named. The file
 // holds its estimated peak memory in `budget`, at its `turn` in the run, while it is converted; a
 // file whose estimate exceeds the whole budget fails without being decoded.
-std::unique_ptr<ReplacingFile> ProduceOutput(FileState& file, MemoryBudget& budget, size_t turn);
+std::unique_ptr<ReplacingFile> ProduceOutput(FileState& file, const RunOptions& run, MemoryBudget& budget,
+                                             size_t turn);
 
-// ProduceOutput with a budget of its own, then the output onto its target. True when the output
-// file was written.
-bool ConvertFile(FileState& file);
+// ProduceOutput with a budget of its own (the run's), then the output onto its target. True when the
+// output file was written.
+bool ConvertFile(FileState& file, const RunOptions& run);

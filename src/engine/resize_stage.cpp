@@ -1,19 +1,17 @@
 #include "engine/resize_stage.h"
 
-#include "settings/settings.h"
-
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-FREE_IMAGE_FILTER ResizeFilter(int algorithm) {
+FREE_IMAGE_FILTER ResizeFilter(ResizeAlgorithm algorithm) {
   switch (algorithm) {
-    case 0: return FILTER_BOX;
-    case 1: return FILTER_BILINEAR;
-    case 2: return FILTER_BSPLINE;
-    case 4: return FILTER_CATMULLROM;
-    case 5: return FILTER_LANCZOS3;
+    case ResizeAlgorithm::Box: return FILTER_BOX;
+    case ResizeAlgorithm::Bilinear: return FILTER_BILINEAR;
+    case ResizeAlgorithm::BSpline: return FILTER_BSPLINE;
+    case ResizeAlgorithm::CatmullRom: return FILTER_CATMULLROM;
+    case ResizeAlgorithm::Lanczos: return FILTER_LANCZOS3;
     default: return FILTER_BICUBIC;
   }
 }
@@ -26,25 +24,25 @@ long FollowAspect(int target, unsigned longer, unsigned shorter) {
 
 }  // namespace
 
-int TargetSize(int value, int unit, unsigned current) {
-  if (unit == 0) return value;
-  if (unit != 1) return 0;
+int TargetSize(int value, SizeUnit unit, unsigned current) {
+  if (unit == SizeUnit::Pixels) return value;
+  if (unit != SizeUnit::Percent) return 0;
   // nearbyint rounds halves to even in the default rounding mode: 50 % of 101 is 50, of 103 is 52.
   const double pixels = std::nearbyint(value / 100.0 * current);
   return pixels > INT32_MAX ? INT32_MAX : pixels < INT32_MIN ? INT32_MIN : static_cast<int>(pixels);
 }
 
-std::optional<ImageSize> ResizedSize(unsigned width, unsigned height) {
-  if (settings.doImageResize == 0) return std::nullopt;
-  const int w = TargetSize(settings.imageWidth, settings.imageWidthUnit, width);
-  const int h = TargetSize(settings.imageHeight, settings.imageHeightUnit, height);
+std::optional<ImageSize> ResizedSize(unsigned width, unsigned height, const ResizeOptions& resize) {
+  if (!resize.on) return std::nullopt;
+  const int w = TargetSize(resize.width, resize.widthUnit, width);
+  const int h = TargetSize(resize.height, resize.heightUnit, height);
   if (w <= 0 || h <= 0) return std::nullopt;
   if (static_cast<unsigned>(w) == width && static_cast<unsigned>(h) == height) return std::nullopt;
-  if (settings.imageResizeType == 1 && width < static_cast<unsigned>(w) && height < static_cast<unsigned>(h))
+  if (resize.type == ResizeType::LargeImages && width < static_cast<unsigned>(w) && height < static_cast<unsigned>(h))
     return std::nullopt;
 
   long newWidth = w, newHeight = h;
-  if (settings.keepAspectRatio == 1) {
+  if (resize.keepAspectRatio) {
     if (width >= height) newHeight = FollowAspect(w, width, height);
     else newWidth = FollowAspect(h, height, width);
   }
@@ -53,10 +51,10 @@ std::optional<ImageSize> ResizedSize(unsigned width, unsigned height) {
                    static_cast<unsigned>(std::clamp<long>(newHeight, 1, INT32_MAX))};
 }
 
-Bitmap ResizeStage(Bitmap bitmap, unsigned width, unsigned height) {
+Bitmap ResizeStage(Bitmap bitmap, unsigned width, unsigned height, const ResizeOptions& resize) {
   if (!bitmap) return bitmap;
-  const std::optional<ImageSize> size = ResizedSize(width, height);
+  const std::optional<ImageSize> size = ResizedSize(width, height, resize);
   if (!size) return bitmap;
   return Bitmap(FreeImage_Rescale(bitmap.get(), static_cast<int>(size->width), static_cast<int>(size->height),
-                                  ResizeFilter(settings.imageResizeAlgorithm)));
+                                  ResizeFilter(resize.algorithm)));
 }

@@ -1,9 +1,7 @@
 #include "engine/save_flags.h"
 
 #include "engine/formats/format_table.h"
-#include "settings/settings.h"
 
-int32_t SaveFlags(std::string_view extension) {
-  const OutputFormat* format = FindOutputFormat(extension);
-  return format && format->saveFlags ? format->saveFlags(settings) : 0;
+int32_t SaveFlags(const OutputFormat& format, const Settings& from) {
+  return format.saveFlags ? format.saveFlags(from) : 0;
 }

@@ -1,7 +1,10 @@
 #pragma once
-#include <cstdint>
-#include <string_view>
+#include "settings/settings.h"
 
-// The library's save flags for an output extension, by its format's rule from that format's options
-// in the settings. Computed once per run; 0 for formats without options and for unknown extensions.
-int32_t SaveFlags(std::string_view extension);
+#include <cstdint>
+
+struct OutputFormat;
+
+// The library's save flags for an output format, by its row's rule from that format's options in
+// `from`. Computed once per run; 0 for formats without options.
+int32_t SaveFlags(const OutputFormat& format, const Settings& from);

@@ -7,7 +7,6 @@
 #include "platform/canvas.h"
 #include "platform/text.h"
 #include "settings/colour.h"
-#include "settings/settings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -41,7 +40,7 @@ struct Layout {
   int width = 0, height = 0;
 };
 
-std::optional<Layout> LayOut(const Font& font, const std::string& text) {
+std::optional<Layout> LayOut(const Font& font, const std::string& text, const TextWatermarkOptions& options) {
   Layout layout;
   // "%eol%" in any case breaks the line: bring every spelling to one before splitting.
   const std::string normalised = ExpandToken(text, kLineBreak, kLineBreak);
@@ -67,46 +66,46 @@ std::optional<Layout> LayOut(const Font& font, const std::string& text) {
     w = std::max(w, kMinimumLineSize);
     h = std::max(h, kMinimumLineSize);
   }
-  const std::optional<TextBox> box = TextBoxOf(w, h, breaks);
+  const std::optional<TextBox> box = TextBoxOf(w, h, breaks, options);
   if (!box) return std::nullopt;
   layout.width = box->width;
   layout.height = box->height;
 
-  const bool antialiased = settings.textAntialiasing != 0;
+  const bool antialiased = options.antialiased;
   for (size_t k = 0; k < layout.lines.size(); ++k) {
     layout.y.push_back(LineTop(*box, k));
     if (breaks == 0) {
-      layout.x.push_back(settings.textPadding);
+      layout.x.push_back(options.padding);
       continue;
     }
     // Anti-aliased lines are placed by their own vector width, rounded with halves to even.
     const double lineWidth = antialiased
                                  ? std::nearbyint(MeasureText(font, layout.lines[k], TextRendering::AntiAliased).width)
                                  : std::round(widths[k]);
-    layout.x.push_back(static_cast<double>(LineStart(static_cast<int64_t>(lineWidth), layout.width)));
+    layout.x.push_back(static_cast<double>(LineStart(static_cast<int64_t>(lineWidth), layout.width, options)));
   }
   return layout;
 }
 
 }  // namespace
 
-std::string WatermarkText(const FileState& file) {
-  const std::string& text = settings.text;
-  return std::count(text.begin(), text.end(), '%') < 2 ? text : ExpandTokens(text, file);
+std::string WatermarkText(const FileState& file, const TextWatermarkOptions& options, std::string_view extension) {
+  const std::string& text = options.text;
+  return std::count(text.begin(), text.end(), '%') < 2 ? text : ExpandTokens(text, file, extension);
 }
 
-Bitmap RenderTextWatermark(const FileState& file) {
+Bitmap RenderTextWatermark(const FileState& file, const TextWatermarkOptions& options, std::string_view extension) {
   const Font* font = WatermarkFont();
   if (!font) return nullptr;
-  const std::optional<Layout> laidOut = LayOut(*font, WatermarkText(file));
+  const std::optional<Layout> laidOut = LayOut(*font, WatermarkText(file, options, extension), options);
   if (!laidOut) return nullptr;
   const Layout& layout = *laidOut;
   Canvas result(layout.width, layout.height);
   if (!result.Ok()) return nullptr;
 
-  const Rgba back = WithAlpha(settings.backColor, settings.backOpacity);
-  const Rgba ink = WithAlpha(settings.fontColor, settings.textOpacity);
-  if (settings.textAntialiasing == 0) {
+  const Rgba back = WithAlpha(options.backColour, options.backOpacity);
+  const Rgba ink = WithAlpha(options.colour, options.opacity);
+  if (!options.antialiased) {
     result.Fill(back);
     for (size_t k = 0; k < layout.lines.size(); ++k)
       DrawText(result, *font, layout.lines[k], layout.x[k], layout.y[k], ink, TextRendering::Plain);

@@ -2,7 +2,6 @@
 
 #include "platform/text_case.h"
 #include "platform/unicode_case.h"
-#include "settings/settings.h"
 
 #include <ctime>
 #include <functional>
@@ -27,29 +26,29 @@ std::tm LocalNow() {
 
 struct Token {
   const char* name;
-  std::function<std::string(const FileState&)> value;
+  std::function<std::string(const FileState&, std::string_view extension)> value;
 };
 
 // The fixed order of expansion.
 const Token kTokens[] = {
-    {"%filename%", [](const FileState& file) { return SourceBaseName(file.sourcePath); }},
-    {"%filename[u]%", [](const FileState& file) { return UnicodeUpper(SourceBaseName(file.sourcePath)); }},
-    {"%filename[l]%", [](const FileState& file) { return UnicodeLower(SourceBaseName(file.sourcePath)); }},
-    {"%filename[t]%", [](const FileState& file) { return UnicodeTitle(SourceBaseName(file.sourcePath)); }},
-    {"%ext%", [](const FileState&) { return job.outputExtension; }},
-    {"%ext[u]%", [](const FileState&) { return UnicodeUpper(job.outputExtension); }},
-    {"%ext[t]%", [](const FileState&) { return UnicodeTitle(job.outputExtension); }},
-    {"%yyyy%", [](const FileState&) { return std::to_string(LocalNow().tm_year + 1900); }},
-    {"%mm%", [](const FileState&) { return TwoDigits(LocalNow().tm_mon + 1); }},
-    {"%dd%", [](const FileState&) { return TwoDigits(LocalNow().tm_mday); }},
-    {"%hh%", [](const FileState&) { return TwoDigits(LocalNow().tm_hour); }},
-    {"%ii%", [](const FileState&) { return TwoDigits(LocalNow().tm_min); }},
-    {"%ss%", [](const FileState&) { return TwoDigits(LocalNow().tm_sec); }},
-    {"%bpp%", [](const FileState& file) { return std::to_string(file.outputBitDepth); }},
-    {"%width%", [](const FileState& file) { return std::to_string(file.width); }},
-    {"%height%", [](const FileState& file) { return std::to_string(file.height); }},
-    {"%rnd%", [](const FileState& file) { return FiveDigits(file.randomNumber); }},
-    {"%n%", [](const FileState& file) { return FiveDigits(file.sequenceNumber); }},
+    {"%filename%", [](const FileState& file, std::string_view) { return SourceBaseName(file.sourcePath); }},
+    {"%filename[u]%", [](const FileState& file, std::string_view) { return UnicodeUpper(SourceBaseName(file.sourcePath)); }},
+    {"%filename[l]%", [](const FileState& file, std::string_view) { return UnicodeLower(SourceBaseName(file.sourcePath)); }},
+    {"%filename[t]%", [](const FileState& file, std::string_view) { return UnicodeTitle(SourceBaseName(file.sourcePath)); }},
+    {"%ext%", [](const FileState&, std::string_view extension) { return std::string(extension); }},
+    {"%ext[u]%", [](const FileState&, std::string_view extension) { return UnicodeUpper(extension); }},
+    {"%ext[t]%", [](const FileState&, std::string_view extension) { return UnicodeTitle(extension); }},
+    {"%yyyy%", [](const FileState&, std::string_view) { return std::to_string(LocalNow().tm_year + 1900); }},
+    {"%mm%", [](const FileState&, std::string_view) { return TwoDigits(LocalNow().tm_mon + 1); }},
+    {"%dd%", [](const FileState&, std::string_view) { return TwoDigits(LocalNow().tm_mday); }},
+    {"%hh%", [](const FileState&, std::string_view) { return TwoDigits(LocalNow().tm_hour); }},
+    {"%ii%", [](const FileState&, std::string_view) { return TwoDigits(LocalNow().tm_min); }},
+    {"%ss%", [](const FileState&, std::string_view) { return TwoDigits(LocalNow().tm_sec); }},
+    {"%bpp%", [](const FileState& file, std::string_view) { return std::to_string(file.outputBitDepth); }},
+    {"%width%", [](const FileState& file, std::string_view) { return std::to_string(file.width); }},
+    {"%height%", [](const FileState& file, std::string_view) { return std::to_string(file.height); }},
+    {"%rnd%", [](const FileState& file, std::string_view) { return FiveDigits(file.randomNumber); }},
+    {"%n%", [](const FileState& file, std::string_view) { return FiveDigits(file.sequenceNumber); }},
 };
 
 }  // namespace
@@ -58,10 +57,11 @@ std::string ExpandToken(std::string_view text, std::string_view token, std::stri
   return ReplaceIgnoringCase(text, token, value);
 }
 
-std::string ExpandTokens(std::string_view text, const FileState& file) {
+std::string ExpandTokens(std::string_view text, const FileState& file, std::string_view extension) {
   std::string expanded(text);
   for (const Token& token : kTokens)
-    if (AsciiLower(expanded).find(token.name) != std::string::npos) expanded = ExpandToken(expanded, token.name, token.value(file));
+    if (AsciiLower(expanded).find(token.name) != std::string::npos)
+      expanded = ExpandToken(expanded, token.name, token.value(file, extension));
   return expanded;
 }
 

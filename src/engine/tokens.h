@@ -11,9 +11,9 @@
 // Every occurrence of `token`, found without regard to case, replaced by `value`.
 std::string ExpandToken(std::string_view text, std::string_view token, std::string_view value);
 
-// Expands each token, in its fixed order, wherever it occurs in `text` (any case). A value that
-// itself holds a later token is expanded again.
-std::string ExpandTokens(std::string_view text, const FileState& file);
+// Expands each token, in its fixed order, wherever it occurs in `text` (any case), "%ext%" to the
+// run's output `extension`. A value that itself holds a later token is expanded again.
+std::string ExpandTokens(std::string_view text, const FileState& file, std::string_view extension);
 
 // The source's file name without its last extension: "a.b" for ".../a.b.bmp".
 std::string SourceBaseName(std::string_view sourcePath);

@@ -1,7 +1,5 @@
 #include "engine/watermark_font.h"
 
-#include "settings/settings.h"
-
 #include <optional>
 
 namespace {
@@ -10,13 +8,13 @@ std::optional<Font> loaded;
 
 }  // namespace
 
-bool LoadWatermarkFont() {
+bool LoadWatermarkFont(const WatermarkFontRequest& request) {
   FontStyle style;
-  style.bold = settings.fontStyle == 1 || settings.fontStyle == 3;
-  style.italic = settings.fontStyle == 2 || settings.fontStyle == 3;
-  style.underline = settings.fontEffect == 1;
-  style.strikeout = settings.fontEffect == 2;
-  loaded = Font::Load(settings.font, settings.fontSize, style);
+  style.bold = IsBold(request.style);
+  style.italic = IsItalic(request.style);
+  style.underline = request.effect == TypefaceEffect::Underline;
+  style.strikeout = request.effect == TypefaceEffect::Strikethrough;
+  loaded = Font::Load(request.name, request.size, style);
   return loaded.has_value();
 }
 

@@ -1,31 +1,28 @@
 #include "engine/watermark_placement.h"
 
-#include "settings/settings.h"
-
 namespace {
 
 struct Area {
   long left = 0, top = 0, width = 0, height = 0;
 };
 
-Area AvailableArea(unsigned width, unsigned height, int boundary) {
-  if (settings.doFrame != 0 && boundary == 1)
-    return {settings.solidLeft, settings.solidTop,
-            static_cast<long>(width) - settings.solidLeft - settings.solidRight,
-            static_cast<long>(height) - settings.solidTop - settings.solidBottom};
+Area AvailableArea(unsigned width, unsigned height, Boundary boundary, const FrameOptions& frame) {
+  if (frame.kind != FrameKind::None && boundary == Boundary::Frame)
+    return {frame.left, frame.top, static_cast<long>(width) - frame.left - frame.right,
+            static_cast<long>(height) - frame.top - frame.bottom};
   return {0, 0, static_cast<long>(width), static_cast<long>(height)};
 }
 
 }  // namespace
 
 Bitmap PlaceWatermark(Bitmap image, Bitmap watermark, unsigned width, unsigned height,
-                      const WatermarkPlacement& placement) {
+                      const WatermarkPlacement& placement, const FrameOptions& frame) {
   if (!image || !watermark) return image;
   if (placement.rotation > 0 && placement.rotation < 360)
     watermark.reset(FreeImage_Rotate(watermark.get(), placement.rotation, nullptr));
   if (!watermark) return image;
 
-  const Area area = AvailableArea(width, height, placement.boundary);
+  const Area area = AvailableArea(width, height, placement.boundary, frame);
   const long X = placement.xOffset, Y = placement.yOffset;
   long w = BitmapWidth(watermark), h = BitmapHeight(watermark);
   const long croppedWidth = w + X > area.width ? area.width - X : w;
@@ -43,15 +40,15 @@ Bitmap PlaceWatermark(Bitmap image, Bitmap watermark, unsigned width, unsigned h
   const long centreX = (area.width - w) / 2, rightX = area.width - w - X;
   const long middleY = (area.height - h) / 2, bottomY = area.height - h - Y;
   switch (placement.position) {
-    case 0: x = X, y = Y; break;
-    case 1: x = centreX, y = Y; break;
-    case 2: x = rightX, y = Y; break;
-    case 3: x = X, y = middleY; break;
-    case 4: x = centreX, y = middleY; break;
-    case 5: x = rightX, y = middleY; break;
-    case 6: x = X, y = bottomY; break;
-    case 7: x = centreX, y = bottomY; break;
-    case 8: x = rightX, y = bottomY; break;
+    case Position::TopLeft: x = X, y = Y; break;
+    case Position::TopCentre: x = centreX, y = Y; break;
+    case Position::TopRight: x = rightX, y = Y; break;
+    case Position::MiddleLeft: x = X, y = middleY; break;
+    case Position::MiddleCentre: x = centreX, y = middleY; break;
+    case Position::MiddleRight: x = rightX, y = middleY; break;
+    case Position::BottomLeft: x = X, y = bottomY; break;
+    case Position::BottomCentre: x = centreX, y = bottomY; break;
+    case Position::BottomRight: x = rightX, y = bottomY; break;
     default: break;
   }
   x += area.left;

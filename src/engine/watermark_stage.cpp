@@ -3,21 +3,19 @@
 #include "engine/image_watermark.h"
 #include "engine/text_watermark.h"
 #include "engine/watermark_placement.h"
-#include "settings/settings.h"
 
-Bitmap WatermarkStage(Bitmap bitmap, unsigned width, unsigned height, const FileState& file) {
-  if (!bitmap || settings.doWatermark == 0) return bitmap;
+Bitmap WatermarkStage(Bitmap bitmap, unsigned width, unsigned height, const FileState& file, const RunOptions& run) {
+  const WatermarkOptions& watermark = run.watermark;
+  if (!bitmap || watermark.kind == WatermarkKind::None) return bitmap;
   if (BitmapDepth(bitmap) != 24) bitmap.reset(FreeImage_ConvertTo24Bits(bitmap.get()));
   if (!bitmap) return nullptr;
-  const Settings& s = settings;
-  switch (s.doWatermark) {
-    case 1:
-      return PlaceWatermark(std::move(bitmap), RenderTextWatermark(file), width, height,
-                            {s.textPosition, s.textXOffset, s.textYOffset, s.textBoundary, s.textRotation});
-    case 2:
-      return PlaceWatermark(std::move(bitmap), RenderImageWatermark(), width, height,
-                            {s.imagePosition, s.imageXOffset, s.imageYOffset, s.imageBoundary,
-                             s.imageWatermarkRotation});
+  switch (watermark.kind) {
+    case WatermarkKind::Text:
+      return PlaceWatermark(std::move(bitmap), RenderTextWatermark(file, watermark.text, run.output.extension), width,
+                            height, watermark.text.placement, run.frame);
+    case WatermarkKind::Image:
+      return PlaceWatermark(std::move(bitmap), RenderImageWatermark(watermark.image), width, height,
+                            watermark.image.placement, run.frame);
     default: return bitmap;
   }
 }

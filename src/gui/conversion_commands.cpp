@@ -5,6 +5,7 @@
 #include "batch/replaced_sources.h"
 #include "engine/formats/format_table.h"
 #include "engine/output_job.h"
+#include "engine/run_preparation.h"
 #include "engine/watermark_font.h"
 #include "gui/conversion_window.h"
 #include "gui/output_boxes.h"
@@ -54,7 +55,7 @@ void ConversionCommands::StartConversion() {
     if (settings.imageHeight == 0) return refuse(LangText("Msg", "Invalid height"));
   }
   const FontRelease releaseFont;
-  if (settings.doWatermark == 1 && !LoadWatermarkFont())
+  if (settings.doWatermark == 1 && !LoadWatermarkFont(WatermarkFontOf(settings)))
     return refuse(FormatTemplate(LangText("Msg", "Invalid watermark font"), settings.font), false);
   if (settings.doWatermark == 2) {
     if (settings.image.empty()) return refuse(LangText("Msg", "Empty watermark image"), false);
@@ -62,18 +63,19 @@ void ConversionCommands::StartConversion() {
       return refuse(FormatTemplate(LangText("Msg", "Invalid watermark image"), settings.image), false);
   }
 
-  PrepareOutputFormat(job.outputExtension);
+  std::optional<RunOptions> run = DescribeRun(settings, job);
+  if (!run) return ShowStatus(QString::fromStdString(LangText("Msg", "Conversion is not complete")));
   // Converting in place is allowed, but never by surprise: the sources would be gone.
-  job.sparesInputs = true;
-  const size_t replaced = CountReplacedInputs(std::vector<InputEntry>(inputList.begin(), inputList.end()));
+  run->sparesInputs = true;
+  const size_t replaced = CountReplacedInputs(std::vector<InputEntry>(inputList.begin(), inputList.end()), *run);
   if (replaced > 0) {
     if (!AskYesNoDefaultNo(LangText("Msg", "Warning"),
                            FormatTemplate(LangText("Msg", "Ask replace sources"), std::to_string(replaced)),
                            MessageIcon::Warning))
       return ShowStatus(QString::fromStdString(LangText("Msg", "Conversion is not complete")));
-    job.sparesInputs = false;
+    run->sparesInputs = false;
   }
   if (AddRecentOutputFolder(job.outputFolder)) outputs_.FillOutputFolderBox();
   ShowStatus(QString::fromStdString(LangText("General", "Converting")));
-  ConversionProgress(window_, status_);
+  ConversionProgress(window_, status_, *run);
 }

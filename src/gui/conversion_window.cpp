@@ -8,6 +8,7 @@
 #include "gui/task_wait.h"
 #include "gui/window_ending.h"
 #include "gui/window_lock.h"
+#include "settings/settings.h"
 #include "texts/format_template.h"
 #include "texts/language_table.h"
 #include "texts/message_boxes.h"
@@ -55,8 +56,9 @@ QString FittedPath(const QString& path, const QFontMetrics& metrics, int width) 
   return ShortenPath(path, fits);
 }
 
-void ConversionProgress(QMainWindow& window, QLabel& status) {
-  const int count = static_cast<int>(inputList.Size());
+void ConversionProgress(QMainWindow& window, QLabel& status, const RunOptions& run) {
+  const std::vector<InputEntry> entries(inputList.begin(), inputList.end());
+  const int count = static_cast<int>(entries.size());
   CloseRequestDialog dialog(&window);
   dialog.setWindowTitle(Text("Dialog", "Convert Progress"));
   dialog.setFixedSize(300, 110);
@@ -83,8 +85,9 @@ void ConversionProgress(QMainWindow& window, QLabel& status) {
   TaskWait wait(window);
   dialog.setFocus();
 
+  NamingNumbers next;  // before the worker, which may write it until it is destroyed
   BackgroundTask worker;
-  worker.Start(ConversionWorker);
+  worker.Start([&](BatchProgress& progress) { ConversionWorker(run, entries, next, progress); });
   bool handled = false;
   bool stopped = false;
   int shown = 0;
@@ -100,6 +103,9 @@ void ConversionProgress(QMainWindow& window, QLabel& status) {
       return;
     }
     const int32_t converted = worker.Wait();
+    // The session's numbers run on from where this run left them.
+    job.sequenceNumber = next.sequence;
+    job.randomNumber = next.random;
     // The last files may have gone by between two polls; the outcome names the last one visited.
     shown = std::max(shown, worker.Follow().currentIndex);
     if (stopped) {

@@ -2,6 +2,8 @@
 // The conversion's progress window: it runs the conversion worker over the input list, shows the file
 // being converted and how far the run has got, asks before stopping, and shows the outcome until the
 // user closes it.
+#include "engine/run_options.h"
+
 #include <QFontMetrics>
 #include <QString>
 
@@ -17,5 +19,6 @@ QString ShortenPath(const QString& text, int limit);
 // letters overruns the label with wider ones (Cyrillic, CJK).
 QString FittedPath(const QString& path, const QFontMetrics& metrics, int width);
 
-// Over `window`, whose `status` field tells the outcome. Returns when the user has closed the window.
-void ConversionProgress(QMainWindow& window, QLabel& status);
+// Converts the input list as `run` describes, over `window`, whose `status` field tells the outcome.
+// Returns when the user has closed the window.
+void ConversionProgress(QMainWindow& window, QLabel& status, const RunOptions& run);

@@ -54,7 +54,7 @@ void InputSelection::SelectInputFiles() {
                                                           QString::fromStdString(job.sourcePath),
                                                           QtFilterText(filters), &first);
   for (const QString& file : files) {
-    AddFile(file.toStdString());
+    AddFile(file.toStdString(), job.inputRoot);
     ShowAddedRows();
     LetWindowBreathe();
   }
@@ -91,7 +91,7 @@ void InputSelection::DropPaths(const QStringList& paths) {
       job.inputRoot = WithSlash(local);
       lists_.ImportFolder();
     } else {
-      AddFile(local);
+      AddFile(local, job.inputRoot);
       ShowAddedRows();
     }
     LetWindowBreathe();

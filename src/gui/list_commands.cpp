@@ -52,7 +52,8 @@ void ListCommands::ConnectTo(CommandSlots& commands) {
 
 void ListCommands::ImportFolder() {
   const int entries = static_cast<int>(SortedFolderEntries(job.inputRoot).size());
-  importTotal_ = RunTaskWindow(host_, TaskUse::FolderImport, entries, importTotal_, FolderCollectionTask);
+  importTotal_ = RunTaskWindow(host_, TaskUse::FolderImport, entries, importTotal_,
+                               [root = job.inputRoot](BatchProgress& progress) { FolderCollectionTask(root, progress); });
 }
 
 void ListCommands::ImportInputFiles() {
@@ -65,7 +66,8 @@ void ListCommands::ImportInputFiles() {
   importTotal_ = 0;
   job.sourcePath = path;
   job.inputRoot.clear();  // entries of a list have no subfolder
-  importTotal_ = RunTaskWindow(host_, TaskUse::ListImport, LineFeedsPlusOne(path), importTotal_, ListCollectionTask);
+  importTotal_ = RunTaskWindow(host_, TaskUse::ListImport, LineFeedsPlusOne(path), importTotal_,
+                               [path](BatchProgress& progress) { ListCollectionTask(path, progress); });
 }
 
 void ListCommands::ExportInputFiles() {

@@ -189,11 +189,3 @@ void ResetSettings(DefaultSet set);
 // sequence number 1, everything else empty or 0, and the accepted input extensions rebuilt. Front
 // ends that own an input list empty it beside this call.
 void ResetJob();
-// The "%rnd%" values form one sequence per process, so that a run converting several files at once
-// can tell which value the k-th written file gets before the files ahead of it are written.
-// VANTOREL_RANDOM_SEED, when set to a number, fixes the sequence (tests and reproducible runs).
-// The next value of the sequence, 1 to 99999.
-int32_t NewRandomNumber();
-// How many values have been drawn, and the value of draw `index` (from 0), drawn or not.
-uint64_t RandomNumbersDrawn();
-int32_t RandomNumberAt(uint64_t index);

@@ -179,11 +179,13 @@ const SettingRow* FindSetting(std::string_view section, std::string_view key) {
   return nullptr;
 }
 
-int32_t SettingInt(const SettingRow& row) {
-  if (auto f = std::get_if<int8_t Settings::*>(&row.field)) return settings.**f;
-  if (auto f = std::get_if<int32_t Settings::*>(&row.field)) return settings.**f;
+int32_t SettingInt(const Settings& from, const SettingRow& row) {
+  if (auto f = std::get_if<int8_t Settings::*>(&row.field)) return from.**f;
+  if (auto f = std::get_if<int32_t Settings::*>(&row.field)) return from.**f;
   return 0;
 }
+
+int32_t SettingInt(const SettingRow& row) { return SettingInt(settings, row); }
 
 void SetSettingInt(const SettingRow& row, int32_t value) {
   if (auto f = std::get_if<int8_t Settings::*>(&row.field)) settings.**f = static_cast<int8_t>(value);

@@ -46,6 +46,7 @@ const SettingRow* FindSetting(std::string_view section, std::string_view key);
 // Field access through a row. Integer kinds read as int32_t; storing into an 8-bit field keeps the
 // low 8 bits, as a signed byte. Text access on a number field gives an empty text.
 int32_t SettingInt(const SettingRow& row);
+int32_t SettingInt(const Settings& from, const SettingRow& row);
 void SetSettingInt(const SettingRow& row, int32_t value);
 float SettingFloat(const SettingRow& row);
 void SetSettingFloat(const SettingRow& row, float value);

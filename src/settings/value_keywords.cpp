@@ -3,9 +3,18 @@
 #include "platform/text_case.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
+
+// The rows of an enumerated setting, from the words declared beside its enum.
+template <typename Value, size_t N>
+constexpr std::array<ValueKeyword, N> Keywords(const ValueWord<Value> (&words)[N]) {
+  std::array<ValueKeyword, N> rows{};
+  for (size_t i = 0; i < N; ++i) rows[i] = {words[i].word, static_cast<int32_t>(words[i].value)};
+  return rows;
+}
 
 // clang-format off
 constexpr ValueKeyword kDdsLoad[] = {{"AUTO", 0}, {"BGRA", 1}, {"RGBA", 2}};
@@ -18,26 +27,23 @@ constexpr ValueKeyword kCompression[] = {
     {"NONE", 0}, {"RLE", 1}, {"ZIP", 1}, {"PIZ", 2}, {"PXR24", 3}, {"B44", 4}, {"ZLIB1", 1}, {"ZLIB6", 2},
     {"ZLIB9", 3}, {"CCITTFAX3", 1}, {"CCITTFAX4", 2}, {"PACKBITS", 3}, {"DEFLATE", 4}, {"ADOBEDEFLATE", 5},
     {"LZW", 6}, {"JPEG", 7}, {"LOGLUV", 8}};
-constexpr ValueKeyword kColorTable[] = {{"AUTO", 0}, {"EXACT", 1}};
+constexpr auto kColorTable = Keywords(kColourTableWords);
 constexpr ValueKeyword kColorModel[] = {{"RGB", 0}, {"CMYK", 1}, {"LAB", 2}};
 constexpr ValueKeyword kChroma[] = {{"NONE", 0}, {"LOW", 1}, {"MEDIUM", 2}, {"HIGH", 3}};
 constexpr ValueKeyword kJpegKind[] = {{"STANDARD", 0}, {"SIMPLE", 1}, {"OPTIMIZED", 2}, {"PROGRESSIVE", 3}};
-constexpr ValueKeyword kRotationType[] = {{"SIMPLE", 0}, {"ADVANCED", 1}};
-constexpr ValueKeyword kUnit[] = {{"PIXELS", 0}, {"PERCENT", 1}};
-constexpr ValueKeyword kResizeType[] = {{"ALLIMAGES", 0}, {"LARGEIMAGES", 1}};
-constexpr ValueKeyword kResizeAlgorithm[] = {{"BOX", 0}, {"BILINEAR", 1}, {"BSPLINE", 2}, {"BICUBIC", 3}, {"CATMULLROM", 4}, {"LANCZOS", 5}};
-constexpr ValueKeyword kFrame[] = {{"NONE", 0}, {"SOLID", 1}};
-constexpr ValueKeyword kWatermark[] = {{"NONE", 0}, {"TEXT", 1}, {"IMAGE", 2}};
-constexpr ValueKeyword kFontStyle[] = {{"REGULAR", 0}, {"BOLD", 1}, {"ITALIC", 2}, {"BOLDITALIC", 3}};
-// The misspelling is the word users have always typed; keep it.
-constexpr ValueKeyword kFontEffect[] = {{"NONE", 0}, {"UNDERLINE", 1}, {"STRIKETHROUGHT", 2}};
-constexpr ValueKeyword kAlignment[] = {{"LEFT", 0}, {"CENTER", 1}, {"RIGHT", 2}};
-constexpr ValueKeyword kBoundary[] = {{"IMAGE", 0}, {"FRAME", 1}};
-constexpr ValueKeyword kPosition[] = {
-    {"TOPLEFT", 0}, {"TOPCENTER", 1}, {"TOPRIGHT", 2}, {"MIDDLELEFT", 3}, {"MIDDLECENTER", 4},
-    {"MIDDLERIGHT", 5}, {"BOTTOMLEFT", 6}, {"BOTTOMCENTER", 7}, {"BOTTOMRIGHT", 8}};
-constexpr ValueKeyword kSize[] = {{"FIXED", 0}};
-constexpr ValueKeyword kTimestamp[] = {{"CURRENT", 0}, {"ORIGINAL", 1}, {"CUSTOM", 2}};
+constexpr auto kRotationType = Keywords(kRotationTypeWords);
+constexpr auto kUnit = Keywords(kSizeUnitWords);
+constexpr auto kResizeType = Keywords(kResizeTypeWords);
+constexpr auto kResizeAlgorithm = Keywords(kResizeAlgorithmWords);
+constexpr auto kFrame = Keywords(kFrameKindWords);
+constexpr auto kWatermark = Keywords(kWatermarkKindWords);
+constexpr auto kFontStyle = Keywords(kTypefaceStyleWords);
+constexpr auto kFontEffect = Keywords(kTypefaceEffectWords);
+constexpr auto kAlignment = Keywords(kTextAlignmentWords);
+constexpr auto kBoundary = Keywords(kBoundaryWords);
+constexpr auto kPosition = Keywords(kPositionWords);
+constexpr auto kSize = Keywords(kWatermarkSizeWords);
+constexpr auto kTimestamp = Keywords(kFileTimestampWords);
 
 // Indexed by ValueList.
 constexpr std::span<const ValueKeyword> kLists[] = {

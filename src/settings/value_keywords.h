@@ -2,6 +2,7 @@
 // The words that stand for enumerated setting values on the command line and in profiles, and the
 // two lookups over them. Both lookups take the first row that matches, so a list may give several
 // words the same value (the shared compression list does) and still print one word per value.
+#include "settings/setting_values.h"
 #include "settings/settings_table.h"
 
 #include <cstdint>

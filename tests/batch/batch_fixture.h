@@ -1,7 +1,9 @@
 #pragma once
 // A fresh console job and an empty input list for each batch test, with a scratch folder.
 #include "batch/batch_progress.h"
+#include "batch/folder_collection.h"
 #include "batch/input_list.h"
+#include "batch/list_collection.h"
 #include "settings/settings.h"
 #include "support/test_files.h"
 
@@ -27,6 +29,14 @@ protected:
     return task.Wait();
   }
 
+  // The collection tasks over `root` and `listPath`.
+  BackgroundTask::Body CollectingFolder() {
+    return [this](BatchProgress& progress) { FolderCollectionTask(root, progress); };
+  }
+  BackgroundTask::Body CollectingList() {
+    return [this](BatchProgress& progress) { ListCollectionTask(listPath, progress); };
+  }
+
   // The listed paths below the scratch folder, sorted, with their subfolders: "sub/x.bmp@sub/".
   std::vector<std::string> Listed() const {
     std::vector<std::string> listed;
@@ -37,4 +47,6 @@ protected:
   }
 
   ScratchFolder dir;
+  std::string root;      // the folder collected from, ending in "/"
+  std::string listPath;  // the list file read
 };

@@ -2,8 +2,10 @@
 #include "batch/folder_collection.h"
 #include "batch/replaced_sources.h"
 #include "batch_fixture.h"
-#include "engine/output_job.h"
+#include "engine/run_preparation.h"
 #include "engine/watermark_font.h"
+#include "settings/random_numbers.h"
+#include "support/described_run.h"
 #include "support/images.h"
 #include "support/time_zone.h"
 
@@ -34,16 +36,34 @@ protected:
   }
   void SetUp() override {
     BatchTest::SetUp();
-    ASSERT_TRUE(PrepareOutputFormat("png"));
+    job.outputExtension = "png";
     mkdir(dir.File("in").c_str(), 0755);
     mkdir(dir.File("out").c_str(), 0755);
     job.outputFolder = dir.File("out/");
+  }
+  // The worker's task over the input list, as the settings and the job describe the run now.
+  BackgroundTask::Body Worker() {
+    run_ = DescribedRun();
+    entries_.assign(inputList.begin(), inputList.end());
+    return [this](BatchProgress& progress) { ConversionWorker(run_, entries_, next_, progress); };
+  }
+  // Runs the worker to its end and, as a front end does, keeps the numbers the next run starts from.
+  int Convert() {
+    const int converted = Run(Worker());
+    job.sequenceNumber = next_.sequence;
+    job.randomNumber = next_.random;
+    return converted;
   }
   std::string Source(const std::string& name, unsigned width = 4) {
     const std::string path = dir.File("in/" + name);
     SaveBmp(MakeColourful(width, 3), path);
     return path;
   }
+
+private:
+  RunOptions run_;
+  std::vector<InputEntry> entries_;
+  NamingNumbers next_;
 };
 
 TEST_F(ConversionWorkerTest, ConvertsACollectedTreeIntoTheSameSubfolders) {
@@ -51,10 +71,10 @@ TEST_F(ConversionWorkerTest, ConvertsACollectedTreeIntoTheSameSubfolders) {
   mkdir(dir.File("in/a/b").c_str(), 0755);
   Source("x.bmp");
   Source("a/b/y.bmp", 5);
-  job.inputRoot = dir.File("in/");
-  ASSERT_EQ(Run(FolderCollectionTask), 2);
+  root = dir.File("in/");
+  ASSERT_EQ(Run(CollectingFolder()), 2);
   settings.keepSubfolders = 1;
-  EXPECT_EQ(Run(ConversionWorker), 2);
+  EXPECT_EQ(Convert(), 2);
   EXPECT_EQ(IdentifySize(dir.File("out/x.png")), "4x3");
   EXPECT_EQ(IdentifySize(dir.File("out/a/b/y.png")), "5x3");
   EXPECT_EQ(ListFolder(dir.File("out")), (std::vector<std::string>{"a", "x.png"}));
@@ -62,7 +82,7 @@ TEST_F(ConversionWorkerTest, ConvertsACollectedTreeIntoTheSameSubfolders) {
 
   settings.keepSubfolders = 0;
   settings.filenameMask = "flat_%filename%.%ext%";
-  EXPECT_EQ(Run(ConversionWorker), 2);
+  EXPECT_EQ(Convert(), 2);
   EXPECT_TRUE(FileExists(dir.File("out/flat_y.png")));
 }
 
@@ -71,7 +91,7 @@ TEST_F(ConversionWorkerTest, NumbersFollowTheOrderOfAddingAndOnlySuccessesMoveTh
   for (const std::string& path : {Source("z.bmp"), dir.File("in/broken.bmp"), Source("a.bmp"), Source("m.bmp")})
     inputList.Add(path, "");
   settings.filenameMask = "%n%_%filename%.%ext%";
-  EXPECT_EQ(Run(ConversionWorker), 3);
+  EXPECT_EQ(Convert(), 3);
   EXPECT_EQ(ListFolder(dir.File("out")),
             (std::vector<std::string>{"00001_z.png", "00002_a.png", "00003_m.png"}));
   EXPECT_EQ(job.sequenceNumber, 4);
@@ -83,7 +103,7 @@ TEST_F(ConversionWorkerTest, ModificationTimeOriginalOrCustom) {
   ASSERT_EQ(utimensat(AT_FDCWD, source.c_str(), old, 0), 0);
   inputList.Add(source, "");
   settings.fileTimestamp = 1;
-  EXPECT_EQ(Run(ConversionWorker), 1);
+  EXPECT_EQ(Convert(), 1);
   EXPECT_EQ(ModificationTime(dir.File("out/x.png")), 1000000000);
 
   // The custom date is a local wall-clock count: three hours east of UTC it is three hours earlier.
@@ -91,13 +111,13 @@ TEST_F(ConversionWorkerTest, ModificationTimeOriginalOrCustom) {
     const TimeZone zone("XYZ-3");
     settings.fileTimestamp = 2;
     settings.customTimestamp = 1700000000;
-    EXPECT_EQ(Run(ConversionWorker), 1);
+    EXPECT_EQ(Convert(), 1);
     EXPECT_EQ(ModificationTime(dir.File("out/x.png")), 1700000000 - 3 * 3600);
   }
 
   settings.fileTimestamp = 0;
   const time_t before = time(nullptr);
-  EXPECT_EQ(Run(ConversionWorker), 1);
+  EXPECT_EQ(Convert(), 1);
   EXPECT_GE(ModificationTime(dir.File("out/x.png")), before);
 }
 
@@ -107,17 +127,17 @@ TEST_F(ConversionWorkerTest, DebugLinesInAConsoleRun) {
   inputList.Add(dir.File("in/broken.bmp"), "");
   job.runKeyword = "DEBUG";
   testing::internal::CaptureStdout();
-  EXPECT_EQ(Run(ConversionWorker), 1);
+  EXPECT_EQ(Convert(), 1);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Processing: " + dir.File("in/x.bmp") + "\nSaving As: " + dir.File("out/x.png") + "\nOK\n" +
                 "Processing: " + dir.File("in/broken.bmp") + "\nSaving As: \nNot OK: not a bitmap, or damaged\n");
   job.consoleMode = 0;  // the keyword alone prints nothing
   testing::internal::CaptureStdout();
-  EXPECT_EQ(Run(ConversionWorker), 1);
+  EXPECT_EQ(Convert(), 1);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
-TEST_F(ConversionWorkerTest, AnEmptyListEndsAtOnce) { EXPECT_EQ(Run(ConversionWorker), 0); }
+TEST_F(ConversionWorkerTest, AnEmptyListEndsAtOnce) { EXPECT_EQ(Convert(), 0); }
 
 // The third source is a pipe: the worker waits on it, so the stop certainly arrives while the
 // third file is in progress. The third file is finished (it fails: a pipe is no bitmap file) and
@@ -128,7 +148,7 @@ TEST_F(ConversionWorkerTest, AStopTakesEffectAfterTheFileInProgress) {
   for (const std::string& path : {Source("a.bmp"), Source("b.bmp"), pipe, Source("d.bmp"), Source("e.bmp")})
     inputList.Add(path, "");
   BackgroundTask task;
-  ASSERT_TRUE(task.Start(ConversionWorker));
+  ASSERT_TRUE(task.Start(Worker()));
   while (task.Follow().currentIndex < 3) std::this_thread::yield();
   EXPECT_EQ(task.Follow().currentFile, pipe);
   task.Stop();
@@ -154,7 +174,7 @@ TEST_F(ConversionWorkerTest, AStopLeavesNoSubfolderMadeForAFileConvertedAhead) {
   settings.keepSubfolders = 1;
   job.threads = 3;
   BackgroundTask task;
-  ASSERT_TRUE(task.Start(ConversionWorker));
+  ASSERT_TRUE(task.Start(Worker()));
   while (task.Follow().currentIndex < 2) std::this_thread::yield();
   usleep(300000);  // time to convert both files after the pipe ahead while a helper waits on it
   task.Stop();
@@ -175,7 +195,7 @@ TEST_F(ConversionWorkerTest, ASubfolderOnAnotherFileSystemStillGetsItsFiles) {
   for (const char* name : {"s/a.bmp", "s/b.bmp", "s/c.bmp", "s/d.bmp"}) inputList.Add(Source(name), "s/");
   settings.keepSubfolders = 1;
   job.threads = 3;
-  EXPECT_EQ(Run(ConversionWorker), 4);
+  EXPECT_EQ(Convert(), 4);
   EXPECT_EQ(ListFolder(elsewhere), (std::vector<std::string>{"a.png", "b.png", "c.png", "d.png"}));
   RunCommand("rm -rf " + Quote(elsewhere));
 }
@@ -193,7 +213,7 @@ TEST_F(ConversionWorkerTest, OutputsConvertedAheadTakeTheGroupOfTheirSubfolder) 
     inputList.Add(Source(name), "s/");
   settings.keepSubfolders = 1;
   job.threads = 4;
-  EXPECT_EQ(Run(ConversionWorker), 6);
+  EXPECT_EQ(Convert(), 6);
   for (const std::string& name : ListFolder(dir.File("out/s"))) {
     struct stat st {};
     ASSERT_EQ(stat(dir.File("out/s/" + name).c_str(), &st), 0);
@@ -222,7 +242,7 @@ protected:
     job.outputFolder = out;
     job.threads = threads;
     job.sequenceNumber = 1;
-    converted = Run(ConversionWorker);
+    converted = Convert();
     std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
     for (const std::string& name : ListFolder(out)) files.emplace_back(name, ReadBytes(out + name));
     return files;
@@ -236,7 +256,7 @@ TEST_F(ParallelConversionTest, ManyAtOnceGiveTheOneAtATimeFiles) {
   settings.doWatermark = 1;
   settings.text = "%n% %filename%";
   settings.font = "DejaVu Sans";
-  ASSERT_TRUE(LoadWatermarkFont());
+  ASSERT_TRUE(LoadWatermarkFont(WatermarkFontOf(settings)));
   int converted = 0;
   const auto one = RunWith(1, converted);
   EXPECT_EQ(converted, 7);
@@ -280,7 +300,7 @@ TEST_F(ParallelConversionTest, RandomNumbersFollowTheWrittenFilesInInputOrder) {
 // An earlier file's output replaces a later file's source: the later file reads the new content, as
 // it does one at a time, even when it was read ahead, and whatever path names the output folder.
 TEST_F(ParallelConversionTest, AnOutputThatReplacesALaterSourceIsReadAfterItIsWritten) {
-  ASSERT_TRUE(PrepareOutputFormat("bmp"));
+  job.outputExtension = "bmp";
   ASSERT_EQ(symlink(dir.File("in").c_str(), dir.File("linked").c_str()), 0);
   settings.filenameMask = "%n%.%ext%";
   for (const std::string folder : {"in/", "in/./", "linked/"}) {
@@ -291,7 +311,7 @@ TEST_F(ParallelConversionTest, AnOutputThatReplacesALaterSourceIsReadAfterItIsWr
       inputList.Add(Source("00001.bmp", 9), "");
       job.sequenceNumber = 1;
       job.threads = 3;
-      ASSERT_EQ(Run(ConversionWorker), 2);
+      ASSERT_EQ(Convert(), 2);
       EXPECT_EQ(IdentifySize(dir.File("in/00002.bmp")), "4x3") << folder << " " << i;
     }
   }
@@ -299,7 +319,7 @@ TEST_F(ParallelConversionTest, AnOutputThatReplacesALaterSourceIsReadAfterItIsWr
 
 // Each failed file is listed with its reason, in input order, and the debug lines say the same.
 TEST_F(ConversionWorkerTest, FailedFilesAreListedWithTheirReasons) {
-  ASSERT_TRUE(PrepareOutputFormat("gif"));
+  job.outputExtension = "gif";
   WriteBytes(dir.File("in/broken.bmp"), std::vector<uint8_t>(100, 'x'));
   inputList.Add(dir.File("in/broken.bmp"), "");
   inputList.Add(Source("wide.bmp", 70000), "");
@@ -308,7 +328,7 @@ TEST_F(ConversionWorkerTest, FailedFilesAreListedWithTheirReasons) {
   job.runKeyword = "DEBUG";
   BackgroundTask task;
   testing::internal::CaptureStdout();
-  const bool started = task.Start(ConversionWorker);
+  const bool started = task.Start(Worker());
   const int converted = task.Wait();
   const std::string lines = testing::internal::GetCapturedStdout();
   ASSERT_TRUE(started);
@@ -322,13 +342,13 @@ TEST_F(ConversionWorkerTest, FailedFilesAreListedWithTheirReasons) {
   EXPECT_NE(lines.find("Not OK: too large for this format\n"), std::string::npos) << lines;
 
   // A run that spares its sources names the one it would have replaced.
-  ASSERT_TRUE(PrepareOutputFormat("bmp"));
+  job.outputExtension = "bmp";
   job.outputFolder = dir.File("in/");
   job.runKeyword.clear();
   inputList.Clear();
   inputList.Add(dir.File("in/spared.bmp"), "");
   job.sparesInputs = true;
-  ASSERT_TRUE(task.Start(ConversionWorker));
+  ASSERT_TRUE(task.Start(Worker()));
   EXPECT_EQ(task.Wait(), 0);
   ASSERT_EQ(task.Failed().size(), 1u);
   EXPECT_EQ(task.Failed()[0].reason, "would replace one of the sources");
@@ -337,7 +357,7 @@ TEST_F(ConversionWorkerTest, FailedFilesAreListedWithTheirReasons) {
 // A run told to spare its inputs fails a file whose output would replace one of them, whatever
 // the path's spelling, even where the name was not foreseen; other files convert.
 TEST_F(ConversionWorkerTest, ARunThatSparesItsInputsNeverReplacesOne) {
-  ASSERT_TRUE(PrepareOutputFormat("bmp"));
+  job.outputExtension = "bmp";
   const std::string a = Source("a.bmp", 4);
   WriteBytes(dir.File("in/b.rle"), ReadBytes(a));
   inputList.Add(a, "");
@@ -345,18 +365,18 @@ TEST_F(ConversionWorkerTest, ARunThatSparesItsInputsNeverReplacesOne) {
   const std::vector<uint8_t> original = ReadBytes(a);
   job.outputFolder = dir.File("in/./");
   job.threads = 2;
-  EXPECT_EQ(CountReplacedInputs(std::vector<InputEntry>(inputList.begin(), inputList.end())), 1u);
+  EXPECT_EQ(CountReplacedInputs(std::vector<InputEntry>(inputList.begin(), inputList.end()), DescribedRun()), 1u);
   job.sparesInputs = true;
-  EXPECT_EQ(Run(ConversionWorker), 1);
+  EXPECT_EQ(Convert(), 1);
   EXPECT_EQ(ReadBytes(a), original);
   EXPECT_EQ(ListFolder(dir.File("in")), (std::vector<std::string>{"a.bmp", "b.bmp", "b.rle"}));
 
   // A name made of the size is foreseen from the header.
   settings.filenameMask = "a.%ext%";
-  EXPECT_EQ(CountReplacedInputs(std::vector<InputEntry>(inputList.begin(), inputList.end())), 2u);
+  EXPECT_EQ(CountReplacedInputs(std::vector<InputEntry>(inputList.begin(), inputList.end()), DescribedRun()), 2u);
   settings.filenameMask = "%width%.%ext%";
-  EXPECT_EQ(CountReplacedInputs(std::vector<InputEntry>(inputList.begin(), inputList.end())), 0u);
+  EXPECT_EQ(CountReplacedInputs(std::vector<InputEntry>(inputList.begin(), inputList.end()), DescribedRun()), 0u);
   WriteBytes(dir.File("in/4.bmp"), original);
   inputList.Add(dir.File("in/4.bmp"), "");
-  EXPECT_EQ(CountReplacedInputs(std::vector<InputEntry>(inputList.begin(), inputList.end())), 3u);
+  EXPECT_EQ(CountReplacedInputs(std::vector<InputEntry>(inputList.begin(), inputList.end()), DescribedRun()), 3u);
 }

@@ -45,13 +45,13 @@ TEST_F(FolderCollection, AcceptedNonEmptyFilesOfEveryLevelWithTheirSubfolders) {
   MakeFiles(dir, {"in/a.bmp", "in/b.BMP", "in/c.dib", "in/d.rle", "in/e.png", "in/g.DIB", "in/h.bmp2",
                   "in/noext", "in/sub/i.bmp", "in/sub/deeper/j.Rle", "in/k\\l/m\\n.bmp"});
   WriteBytes(dir.File("in/f.bmp"), {});
-  job.inputRoot = dir.File("in/");
-  EXPECT_EQ(Run(FolderCollectionTask), 8);
+  root = dir.File("in/");
+  EXPECT_EQ(Run(CollectingFolder()), 8);
   // A backslash is part of a name, of a folder's too.
   EXPECT_EQ(Listed(), (std::vector<std::string>{"in/a.bmp@", "in/b.BMP@", "in/c.dib@", "in/d.rle@", "in/g.DIB@",
                                                 "in/k\\l/m\\n.bmp@k\\l/", "in/sub/deeper/j.Rle@sub/deeper/",
                                                 "in/sub/i.bmp@sub/"}));
-  EXPECT_EQ(Run(FolderCollectionTask), 0);  // nothing new the second time
+  EXPECT_EQ(Run(CollectingFolder()), 0);  // nothing new the second time
   EXPECT_EQ(inputList.Size(), 8u);
 }
 
@@ -65,23 +65,23 @@ TEST_F(FolderCollection, EntriesComeInByteOrderOfTheirNames) {
   const std::vector<std::string> expected{"in/1.bmp",   "in/10.bmp", "in/B.bmp",   "in/Z.bmp",
                                           "in/_.bmp",   "in/a.bmp",  "in/b.bmp",   "in/m/A.bmp",
                                           "in/m/b.bmp", "in/m/é/z.bmp", "in/é.bmp"};
-  job.inputRoot = dir.File("in/");
-  EXPECT_EQ(Run(FolderCollectionTask), 11);
+  root = dir.File("in/");
+  EXPECT_EQ(Run(CollectingFolder()), 11);
   EXPECT_EQ(InOrder(), expected);
   inputList.Clear();
-  EXPECT_EQ(FolderWalk().Collect(dir.File("in/")), 11);  // a folder named in a list file: the same order
+  EXPECT_EQ(FolderWalk(root).Collect(dir.File("in/")), 11);  // a folder named in a list file: the same order
   EXPECT_EQ(InOrder(), expected);
 }
 
 TEST_F(FolderCollection, AnUnreadableRootOrAStoppedTaskAddsNothing) {
-  job.inputRoot = dir.File("missing/");
-  EXPECT_EQ(Run(FolderCollectionTask), 0);
+  root = dir.File("missing/");
+  EXPECT_EQ(Run(CollectingFolder()), 0);
 
   MakeFolders(dir, {"in"});
   MakeFiles(dir, {"in/a.bmp"});
-  job.inputRoot = dir.File("in/");
+  root = dir.File("in/");
   BatchProgress stopped;  // a stop asked before the first entry
-  FolderCollectionTask(stopped);
+  FolderCollectionTask(root, stopped);
   EXPECT_EQ(stopped.total, 0);
   EXPECT_TRUE(inputList.Empty());
 }
@@ -91,11 +91,11 @@ TEST_F(FolderCollection, ALinkBackUpTheTreeIsNotFollowedRound) {
   MakeFiles(dir, {"in/a.bmp", "in/sub/b.bmp"});
   ASSERT_EQ(symlink("..", dir.File("in/sub/up").c_str()), 0);
   ASSERT_EQ(symlink(".", dir.File("in/self").c_str()), 0);
-  job.inputRoot = dir.File("in/");
-  EXPECT_EQ(Run(FolderCollectionTask), 2);
+  root = dir.File("in/");
+  EXPECT_EQ(Run(CollectingFolder()), 2);
   EXPECT_EQ(Listed(), (std::vector<std::string>{"in/a.bmp@", "in/sub/b.bmp@sub/"}));
   inputList.Clear();
-  EXPECT_EQ(FolderWalk().Collect(dir.File("in/sub/")), 2);  // a scan of its own meets the loop too
+  EXPECT_EQ(FolderWalk(root).Collect(dir.File("in/sub/")), 2);  // a scan of its own meets the loop too
 }
 
 // Only a link back into its own ancestry is refused: a folder that two links reach, or a link to a
@@ -108,13 +108,13 @@ TEST_F(FolderCollection, AFolderReachedByTwoPathsIsCollectedUnderEach) {
   ASSERT_EQ(symlink("z_real", dir.File("in/a_link").c_str()), 0);
   ASSERT_EQ(symlink("../in", dir.File("ext/back").c_str()), 0);  // leads to an ancestor of l1 and l2
   const std::vector<std::string> expected{"in/a_link/q.bmp", "in/l1/x.bmp", "in/l2/x.bmp", "in/z_real/q.bmp"};
-  job.inputRoot = dir.File("in/");
-  EXPECT_EQ(Run(FolderCollectionTask), 4);
+  root = dir.File("in/");
+  EXPECT_EQ(Run(CollectingFolder()), 4);
   EXPECT_EQ(InOrder(), expected);
   EXPECT_EQ(Listed(), (std::vector<std::string>{"in/a_link/q.bmp@a_link/", "in/l1/x.bmp@l1/", "in/l2/x.bmp@l2/",
                                                 "in/z_real/q.bmp@z_real/"}));
   inputList.Clear();
-  EXPECT_EQ(FolderWalk().Collect(dir.File("in/")), 4);
+  EXPECT_EQ(FolderWalk(root).Collect(dir.File("in/")), 4);
   EXPECT_EQ(InOrder(), expected);
 }
 
@@ -140,7 +140,7 @@ TEST_F(FolderCollection, WhatCannotBeReadIsSkippedAndNamed) {
     if (file < 0 || dup2(file, STDERR_FILENO) < 0) _exit(101);
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
     const int skippedBefore = SkippedPaths();
-    const int added = FolderWalk().Collect(dir.File("in/"));
+    const int added = FolderWalk(root).Collect(dir.File("in/"));
     _exit(added + 10 * (SkippedPaths() - skippedBefore));  // both numbers in one status
   }
   int status = 0;
@@ -161,8 +161,8 @@ TEST_F(FolderCollection, AFolderIsWalkedThroughABoundedNumberOfPaths) {
   constexpr int kLevels = 20;  // a million paths to the last level
   ASSERT_TRUE(MakeLinkLadder(dir.Path(), kLevels, "x.bmp", {'B', 'M'}));
   const int skippedBefore = SkippedPaths();
-  job.inputRoot = dir.File("in/");
-  EXPECT_EQ(Run(FolderCollectionTask), static_cast<int>(kWalksPerFolder));
+  root = dir.File("in/");
+  EXPECT_EQ(Run(CollectingFolder()), static_cast<int>(kWalksPerFolder));
   EXPECT_EQ(SkippedPaths() - skippedBefore, static_cast<int>(kWalksPerFolder) * (kLevels - 1));
   std::string first = "in/";
   for (int level = 0; level < kLevels; ++level) first += "a/";
@@ -174,11 +174,11 @@ TEST_F(FolderCollection, AFolderIsWalkedThroughABoundedNumberOfPaths) {
 TEST_F(FolderCollection, AStopEndsTheWalkInsideASubfolder) {
   MakeFolders(dir, {"in", "in/sub", "in/sub/deeper"});
   MakeFiles(dir, {"in/sub/deeper/1.bmp", "in/sub/deeper/2.bmp", "in/sub/z.bmp", "in/z.bmp"});
-  job.inputRoot = dir.File("in/");
+  root = dir.File("in/");
   BatchProgress progress;
   progress.running = true;
   const AddedFiles stopAtFirst([&progress](const std::string&) { progress.running = false; });
-  FolderCollectionTask(progress);
+  FolderCollectionTask(root, progress);
   EXPECT_EQ(progress.total, 1);
   EXPECT_EQ(InOrder(), (std::vector<std::string>{"in/sub/deeper/1.bmp"}));
 }

@@ -111,9 +111,9 @@ TEST(ListText, SpacesAreTrimmedAndLinesLongerThanAPathSkipped) {
 class ListCollection : public BatchTest {
 protected:
   int Collect(const std::vector<uint8_t>& list) {
-    job.sourcePath = dir.File("list.txt");
-    WriteBytes(job.sourcePath, list);
-    return Run(ListCollectionTask);
+    listPath = dir.File("list.txt");
+    WriteBytes(listPath, list);
+    return Run(CollectingList());
   }
 };
 
@@ -141,8 +141,8 @@ TEST_F(ListCollection, WideListsAndRelativePaths) {
 }
 
 TEST_F(ListCollection, AMissingOrBinaryListAddsNothing) {
-  job.sourcePath = dir.File("none.txt");
-  EXPECT_EQ(Run(ListCollectionTask), 0);
+  listPath = dir.File("none.txt");
+  EXPECT_EQ(Run(CollectingList()), 0);
   std::vector<uint8_t> binary;
   for (int i = 0; i < 4096; ++i) binary.push_back(static_cast<uint8_t>(i));
   EXPECT_EQ(Collect(binary), 0);
@@ -176,12 +176,12 @@ TEST_F(ListCollection, AFolderNamedTwiceIsWalkedOnceQuietly) {
 TEST_F(ListCollection, AStopEndsTheWalkOfAListedFolder) {
   mkdir(dir.File("in").c_str(), 0755);
   for (const char* file : {"in/a.bmp", "in/b.bmp", "in/c.bmp", "z.bmp"}) WriteBytes(dir.File(file), {'B', 'M'});
-  job.sourcePath = dir.File("list.txt");
-  WriteBytes(job.sourcePath, Bytes(dir.File("in") + "\n" + dir.File("z.bmp") + "\n"));
+  listPath = dir.File("list.txt");
+  WriteBytes(listPath, Bytes(dir.File("in") + "\n" + dir.File("z.bmp") + "\n"));
   BatchProgress progress;
   progress.running = true;
   const AddedFiles stopAtFirst([&progress](const std::string&) { progress.running = false; });
-  ListCollectionTask(progress);
+  ListCollectionTask(listPath, progress);
   EXPECT_EQ(progress.total, 1);
   EXPECT_EQ(Listed(), (std::vector<std::string>{"in/a.bmp@"}));
 }

@@ -71,8 +71,8 @@ TEST_F(ListExportTest, EveryNameWrittenComesBackOnImport) {
   int32_t leftOut = 0;
   EXPECT_EQ(Run([&](BatchProgress& p) { ListExportTask(p, rows, list, leftOut); }), 2);
   EXPECT_EQ(leftOut, 2);
-  job.sourcePath = list;
-  EXPECT_EQ(Run(ListCollectionTask), 2);
+  listPath = list;
+  EXPECT_EQ(Run(CollectingList()), 2);
   EXPECT_EQ(Listed(), (std::vector<std::string>{"plain.bmp@", "two words.bmp@"}));
 }
 
@@ -96,9 +96,9 @@ TEST_F(TaskProtocolTest, AddFileTellsTheListenerOfEachNewEntry) {
   WriteBytes(dir.File("b.png"), {'x'});
   std::vector<std::string> heard;
   SetAddedFileListener([&heard](const std::string& path) { heard.push_back(path); });
-  AddFile(dir.File("a.bmp"));
-  AddFile(dir.File("a.bmp"));  // already listed
-  AddFile(dir.File("b.png"));  // not a bitmap
+  AddFile(dir.File("a.bmp"), root);
+  AddFile(dir.File("a.bmp"), root);  // already listed
+  AddFile(dir.File("b.png"), root);  // not a bitmap
   SetAddedFileListener(nullptr);
   EXPECT_EQ(heard, std::vector<std::string>{dir.File("a.bmp")});
 }

@@ -1,5 +1,6 @@
 #include "engine/frame_stage.h"
 #include "settings/settings.h"
+#include "support/described_run.h"
 #include "support/conversion.h"
 #include "support/images.h"
 
@@ -66,18 +67,18 @@ TEST_F(FrameTest, OpacityBlendsTheFrameOverTheImage) {
 TEST_F(FrameTest, EveryFrameSettingButZeroLeaves24Bits) {
   for (int doFrame : {1, 2}) {
     settings.doFrame = static_cast<int8_t>(doFrame);
-    Bitmap out = FrameStage(MakeAtDepth(20, 10, 32), 20, 10);
+    Bitmap out = FrameStage(MakeAtDepth(20, 10, 32), 20, 10, DescribedRun().frame);
     ASSERT_TRUE(out);
     EXPECT_EQ(BitmapDepth(out), 24u) << doFrame;
   }
   settings.doFrame = 0;
-  EXPECT_EQ(BitmapDepth(FrameStage(MakeAtDepth(20, 10, 32), 20, 10)), 32u);
+  EXPECT_EQ(BitmapDepth(FrameStage(MakeAtDepth(20, 10, 32), 20, 10, DescribedRun().frame)), 32u);
 }
 
 TEST_F(FrameTest, BandsWiderThanTheImageStillGiveAnImage) {
   for (auto [l, r, t, b] : {std::tuple{200, 200, 5, 5}, {-30, 5, 5, -30}, {0, 0, 0, 0}, {100, 0, 80, 0}}) {
     Bands(l, r, t, b);
-    Bitmap out = FrameStage(MakeFilled(100, 80, 0xFFFFFF), 100, 80);
+    Bitmap out = FrameStage(MakeFilled(100, 80, 0xFFFFFF), 100, 80, DescribedRun().frame);
     ASSERT_TRUE(out);
     EXPECT_EQ(BitmapWidth(out), 100u);
     EXPECT_EQ(BitmapHeight(out), 80u);

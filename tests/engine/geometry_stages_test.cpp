@@ -2,6 +2,7 @@
 #include "engine/resize_stage.h"
 #include "engine/rotation_stage.h"
 #include "settings/settings.h"
+#include "support/described_run.h"
 #include "support/images.h"
 
 #include <gtest/gtest.h>
@@ -28,19 +29,19 @@ TEST_F(GeometryStages, OnlyAnglesFrom1To359Rotate) {
   settings.doImageRotation = 1;
   for (int angle : {0, 360, -90, 400}) {
     settings.imageRotation = angle;
-    EXPECT_EQ(SizeOf(RotationStage(MakeColourful(30, 20))), "30x20") << angle;
+    EXPECT_EQ(SizeOf(RotationStage(MakeColourful(30, 20), DescribedRun().transform.rotation)), "30x20") << angle;
   }
   settings.imageRotation = 90;
-  EXPECT_EQ(SizeOf(RotationStage(MakeColourful(30, 20))), "20x30");
+  EXPECT_EQ(SizeOf(RotationStage(MakeColourful(30, 20), DescribedRun().transform.rotation)), "20x30");
   settings.doImageRotation = 0;
-  EXPECT_EQ(SizeOf(RotationStage(MakeColourful(30, 20))), "30x20");
+  EXPECT_EQ(SizeOf(RotationStage(MakeColourful(30, 20), DescribedRun().transform.rotation)), "30x20");
 }
 
 TEST_F(GeometryStages, SimpleRotationGrowsWithTheBackColourAdvancedKeepsTheSizeWithBlack) {
   settings.doImageRotation = 1;
   settings.imageRotation = 45;
   settings.imageRotationBackColor = "00FF00";
-  Bitmap simple = RotationStage(Filled(100, 100, 0xFFFFFF));
+  Bitmap simple = RotationStage(Filled(100, 100, 0xFFFFFF), DescribedRun().transform.rotation);
   ASSERT_TRUE(simple);
   EXPECT_GT(BitmapWidth(simple), 140u);  // 100 × √2
   EXPECT_EQ(BitmapWidth(simple), BitmapHeight(simple));
@@ -50,7 +51,7 @@ TEST_F(GeometryStages, SimpleRotationGrowsWithTheBackColourAdvancedKeepsTheSizeW
   EXPECT_EQ(PixelRgb(simple.get(), last / 2, last / 2), 0xFFFFFFu);
 
   settings.imageRotationType = 1;
-  Bitmap advanced = RotationStage(Filled(100, 100, 0xFFFFFF));
+  Bitmap advanced = RotationStage(Filled(100, 100, 0xFFFFFF), DescribedRun().transform.rotation);
   ASSERT_TRUE(advanced);
   EXPECT_EQ(SizeOf(advanced), "100x100");
   for (auto [x, y] : {std::pair{0u, 0u}, {99u, 0u}, {0u, 99u}, {99u, 99u}})
@@ -61,16 +62,16 @@ TEST_F(GeometryStages, SimpleRotationGrowsWithTheBackColourAdvancedKeepsTheSizeW
 TEST_F(GeometryStages, RotationWidensSmallDepthsAndKeepsAlpha) {
   settings.doImageRotation = 1;
   settings.imageRotation = 90;
-  EXPECT_EQ(BitmapDepth(RotationStage(Filled(8, 4, 0x808080, 8))), 24u);
-  EXPECT_EQ(BitmapDepth(RotationStage(Filled(8, 4, 0x808080, 32))), 32u);
+  EXPECT_EQ(BitmapDepth(RotationStage(Filled(8, 4, 0x808080, 8), DescribedRun().transform.rotation)), 24u);
+  EXPECT_EQ(BitmapDepth(RotationStage(Filled(8, 4, 0x808080, 32), DescribedRun().transform.rotation)), 32u);
 }
 
 TEST_F(GeometryStages, PercentSizesRoundHalvesToEven) {
-  EXPECT_EQ(TargetSize(50, 1, 101), 50);
-  EXPECT_EQ(TargetSize(50, 1, 103), 52);
-  EXPECT_EQ(TargetSize(150, 1, 10), 15);
-  EXPECT_EQ(TargetSize(200, 0, 999), 200);
-  EXPECT_EQ(TargetSize(200, 2, 999), 0);
+  EXPECT_EQ(TargetSize(50, SizeUnit::Percent, 101), 50);
+  EXPECT_EQ(TargetSize(50, SizeUnit::Percent, 103), 52);
+  EXPECT_EQ(TargetSize(150, SizeUnit::Percent, 10), 15);
+  EXPECT_EQ(TargetSize(200, SizeUnit::Pixels, 999), 200);
+  EXPECT_EQ(TargetSize(200, AsValue<SizeUnit>(2), 999), 0);
 }
 
 TEST_F(GeometryStages, ResizeCases) {
@@ -98,7 +99,7 @@ TEST_F(GeometryStages, ResizeCases) {
     settings.imageHeightUnit = static_cast<int8_t>(c.heightUnit);
     settings.keepAspectRatio = static_cast<int8_t>(c.keepAspect);
     settings.imageResizeType = static_cast<int8_t>(c.largeOnly);
-    EXPECT_EQ(SizeOf(ResizeStage(MakeColourful(c.width, c.height), c.width, c.height)), c.size)
+    EXPECT_EQ(SizeOf(ResizeStage(MakeColourful(c.width, c.height), c.width, c.height, DescribedRun().transform.resize)), c.size)
         << c.width << "x" << c.height << " to " << c.targetWidth << "," << c.targetHeight;
   }
 }
@@ -107,11 +108,11 @@ TEST_F(GeometryStages, FlipMirrorsInPlace) {
   Bitmap image = MakeColourful(5, 3);
   const uint32_t topLeft = PixelRgb(image.get(), 0, 0);
   const uint32_t bottomRight = PixelRgb(image.get(), 4, 2);
-  FlipStage(image);  // both switches off
+  FlipStage(image, DescribedRun().transform.flip);  // both switches off
   EXPECT_EQ(PixelRgb(image.get(), 0, 0), topLeft);
   settings.doImageFlipHorizontal = 1;
   settings.doImageFlipVertical = 1;
-  FlipStage(image);
+  FlipStage(image, DescribedRun().transform.flip);
   EXPECT_EQ(PixelRgb(image.get(), 0, 0), bottomRight);
   EXPECT_EQ(PixelRgb(image.get(), 4, 2), topLeft);
 }

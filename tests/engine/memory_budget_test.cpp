@@ -3,6 +3,7 @@
 #include "engine/memory_budget.h"
 #include "platform/memory_limits.h"
 #include "settings/settings.h"
+#include "support/described_run.h"
 
 #include <gtest/gtest.h>
 
@@ -62,13 +63,14 @@ TEST(MemoryBudget, FilesThatFitRunTogether) {
 TEST(MemoryBudget, FollowsTheSetting) {
   ResetSettings(DefaultSet::Console);
   EXPECT_EQ(settings.memoryBudget, 0);
-  const uint64_t automatic = ConfiguredMemoryBudget();
+  const uint64_t automatic = ConfiguredMemoryBudget(0);
   EXPECT_GT(automatic, uint64_t{64} << 20);
   EXPECT_EQ(automatic, MemoryAvailableToProcess() / 2);
+  EXPECT_EQ(DescribedRun().memoryBudget, automatic);
   settings.memoryBudget = 300;
-  EXPECT_EQ(ConfiguredMemoryBudget(), uint64_t{300} << 20);
+  EXPECT_EQ(DescribedRun().memoryBudget, uint64_t{300} << 20);
   settings.memoryBudget = -5;
-  EXPECT_EQ(ConfiguredMemoryBudget(), automatic);
+  EXPECT_EQ(DescribedRun().memoryBudget, automatic);
 }
 
 }  // namespace

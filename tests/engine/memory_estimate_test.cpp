@@ -5,6 +5,7 @@
 #include "engine/output_job.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
+#include "support/described_run.h"
 
 #include <gtest/gtest.h>
 
@@ -80,9 +81,9 @@ TEST_F(MemoryEstimateTest, FollowsTheSizeAndTheStages) {
   };
   for (const Case& c : cases) {
     SetUp();
-    ASSERT_TRUE(PrepareOutputFormat(c.extension));
+    job.outputExtension = c.extension;
     c.setUp();
-    const uint64_t estimate = EstimatePeakMemory(c.source);
+    const uint64_t estimate = EstimatePeakMemory(c.source, DescribedRun());
     EXPECT_GE(estimate, c.atLeast) << c.what;
     EXPECT_LE(estimate, c.atMost) << c.what;
   }
@@ -94,11 +95,10 @@ TEST_F(MemoryEstimateTest, OrdinaryFilesFitAFewGigabytes) {
   for (const OutputFormat& format : OutputFormats()) {
     for (const int depth : format.depths) {
       SetUp();
-      ASSERT_TRUE(PrepareOutputFormat(format.extension));
-      job.automaticDepth = 0;
-      job.outputBitDepth = depth;
+      job.outputExtension = format.extension;
+      SetSettingInt(*FindSetting("Output", DepthSettingKey(format)), depth);
       EveryStage();
-      const uint64_t estimate = EstimatePeakMemory({6000, 4000, 24, 0});
+      const uint64_t estimate = EstimatePeakMemory({6000, 4000, 24, 0}, DescribedRun());
       EXPECT_LE(estimate, 2048 * kMB) << format.extension << " " << depth;
       EXPECT_GE(estimate, uint64_t{7000} * 5000 * 3) << format.extension << " " << depth;
     }
@@ -113,16 +113,16 @@ TEST_F(MemoryEstimateTest, StagesWorkingBesideTheImageCost) {
       {"advanced rotation", [] { settings.doImageRotation = 1; settings.imageRotationType = 1; settings.imageRotation = 5; }},
       {"frame", Frame},
       {"watermark", [] { settings.doWatermark = 2; }},
-      {"8-bit quantising", [] { job.automaticDepth = 0; job.outputBitDepth = 8; }},
+      {"8-bit quantising", [] { settings.tiffBpp = 8; }},
   };
   const DeclaredBitmap source{1500, 1000, 32, 0};
-  ASSERT_TRUE(PrepareOutputFormat("tiff"));
-  const uint64_t plain = EstimatePeakMemory(source);
+  job.outputExtension = "tiff";
+  const uint64_t plain = EstimatePeakMemory(source, DescribedRun());
   for (const auto& [what, switchOn] : stages) {
     SetUp();
-    ASSERT_TRUE(PrepareOutputFormat("tiff"));
+    job.outputExtension = "tiff";
     switchOn();
-    EXPECT_GT(EstimatePeakMemory(source), plain) << what;
+    EXPECT_GT(EstimatePeakMemory(source, DescribedRun()), plain) << what;
   }
 }
 

@@ -1,5 +1,4 @@
 #include "engine/output_depth.h"
-#include "engine/output_job.h"
 #include "settings/settings.h"
 #include "support/images.h"
 
@@ -22,13 +21,14 @@ protected:
   }
   // Runs the stage for `extension` at a fixed depth (0: automatic from `sourceDepth`).
   Bitmap Run(Bitmap in, const char* extension, int depth, int sourceDepth = 24) {
-    PrepareOutputFormat(extension);
-    job.outputBitDepth = depth;
-    job.automaticDepth = depth == 0;
+    OutputOptions output;
+    output.extension = extension;
+    output.bitDepth = depth;
+    output.automaticDepth = depth == 0;
     file = FileState{};
     file.outputBitDepth = depth;
     file.sourceBitDepth = sourceDepth;
-    return BitDepthStage(std::move(in), file);
+    return BitDepthStage(std::move(in), file, output);
   }
   FileState file;
 };

@@ -1,5 +1,6 @@
 #include "engine/output_naming.h"
 #include "settings/settings.h"
+#include "support/described_run.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST_F(OutputNaming, MaskCases) {
     file.sourcePath = c.source;
     job.outputExtension = c.extension;
     file.sequenceNumber = c.sequence;
-    EXPECT_EQ(OutputFileName(file), c.name) << c.mask;
+    EXPECT_EQ(OutputFileName(file, DescribedRun().output), c.name) << c.mask;
   }
 }
 
@@ -53,7 +54,7 @@ TEST_F(OutputNaming, RandomNumberAlwaysHasFiveDigits) {
   settings.filenameMask = "%rnd%";
   for (int number : {1, 42, 99999}) {
     file.randomNumber = number;
-    const std::string name = OutputFileName(file);
+    const std::string name = OutputFileName(file, DescribedRun().output);
     EXPECT_TRUE(std::regex_match(name, std::regex("[0-9]{5}"))) << name;
     EXPECT_EQ(std::stoi(name), number);
   }
@@ -63,11 +64,11 @@ TEST_F(OutputNaming, TargetKeepsTheSubfolderOnlyWhenAsked) {
   file.sourcePath = "/in/a/b/x.bmp";
   job.outputExtension = "png";
   settings.keepSubfolders = 0;
-  EXPECT_EQ(TargetPath(file), "/out/x.png");
+  EXPECT_EQ(TargetPath(file, DescribedRun().output), "/out/x.png");
   settings.keepSubfolders = 1;
-  EXPECT_EQ(TargetPath(file), "/out/a/b/x.png");
+  EXPECT_EQ(TargetPath(file, DescribedRun().output), "/out/a/b/x.png");
   file.relativeSubfolder.clear();
-  EXPECT_EQ(TargetPath(file), "/out/x.png");
+  EXPECT_EQ(TargetPath(file, DescribedRun().output), "/out/x.png");
 }
 
 TEST_F(OutputNaming, TemporaryNameSpellsTheSecondsInLetters) {
@@ -75,7 +76,6 @@ TEST_F(OutputNaming, TemporaryNameSpellsTheSecondsInLetters) {
   EXPECT_TRUE(std::regex_match(name, std::regex("\\.vantorel-bfdaaaaaaa[a-z]{5}\\.dds"))) << name;
   EXPECT_NE(TemporaryName(1530000000, "dds"), TemporaryName(1530000000, "dds"));  // the letters are drawn
 
-  job.outputExtension = "png";
-  const std::string path = TemporaryPath("/out/a/b/x.png");
+  const std::string path = TemporaryPath("/out/a/b/x.png", "png");
   EXPECT_TRUE(std::regex_match(path, std::regex("/out/a/b/\\.vantorel-[a-j]{10,}[a-z]{5}\\.png"))) << path;
 }

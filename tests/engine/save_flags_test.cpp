@@ -1,4 +1,5 @@
 #include "engine/save_flags.h"
+#include "engine/formats/format_table.h"
 #include "settings/settings.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,6 @@ TEST(SaveFlags, FollowEachFormatsOptions) {
   for (const FlagsCase& c : cases) {
     ResetSettings(DefaultSet::Console);
     c.options(settings);
-    EXPECT_EQ(SaveFlags(c.extension), c.flags) << c.extension;
+    EXPECT_EQ(SaveFlags(*FindOutputFormat(c.extension), settings), c.flags) << c.extension;
   }
 }

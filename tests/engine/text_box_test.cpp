@@ -1,22 +1,12 @@
 // The text watermark's box with padding and leading anywhere in their 32-bit range: sizes come out
 // exact or not at all, never wrapped around.
 #include "engine/text_box.h"
-#include "settings/settings.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
-namespace {
-
-class TextBoxTest : public ::testing::Test {
-protected:
-  void SetUp() override { ResetSettings(DefaultSet::Console); }
-};
-
-}  // namespace
-
-TEST_F(TextBoxTest, SidesAreExactOrRefused) {
+TEST(TextBoxTest, SidesAreExactOrRefused) {
   struct Case {
     int32_t padding, leading;
     double width, height;
@@ -42,9 +32,10 @@ TEST_F(TextBoxTest, SidesAreExactOrRefused) {
       {INT32_MIN, INT32_MAX, 40, 12, 3, 0, 0},
   };
   for (const Case& c : cases) {
-    settings.textPadding = c.padding;
-    settings.fontLeading = c.leading;
-    const std::optional<TextBox> box = TextBoxOf(c.width, c.height, c.breaks);
+    TextWatermarkOptions text;
+    text.padding = c.padding;
+    text.leading = c.leading;
+    const std::optional<TextBox> box = TextBoxOf(c.width, c.height, c.breaks, text);
     const std::string name = std::to_string(c.padding) + " " + std::to_string(c.leading);
     if (c.boxWidth == 0 || c.boxHeight == 0) {
       EXPECT_FALSE(box) << name;
@@ -56,7 +47,7 @@ TEST_F(TextBoxTest, SidesAreExactOrRefused) {
   }
 }
 
-TEST_F(TextBoxTest, LinesStartWhereTheAlignmentPutsThemWhateverThePadding) {
+TEST(TextBoxTest, LinesStartWhereTheAlignmentPutsThemWhateverThePadding) {
   struct Case {
     int8_t alignment;
     int32_t padding;
@@ -75,16 +66,15 @@ TEST_F(TextBoxTest, LinesStartWhereTheAlignmentPutsThemWhateverThePadding) {
       {2, INT32_MIN, INT32_MIN, INT32_MAX, INT64_C(3) * 2147483648 - 1},
   };
   for (const Case& c : cases) {
-    settings.textAlignment = c.alignment;
-    settings.textPadding = c.padding;
-    EXPECT_EQ(LineStart(c.lineWidth, c.canvasWidth), c.start) << int{c.alignment} << " " << c.padding;
+    TextWatermarkOptions text;
+    text.alignment = AsValue<TextAlignment>(c.alignment);
+    text.padding = c.padding;
+    EXPECT_EQ(LineStart(c.lineWidth, c.canvasWidth, text), c.start) << int{c.alignment} << " " << c.padding;
   }
 }
 
-TEST_F(TextBoxTest, LinesFollowEachOtherByTheAdvance) {
-  settings.textPadding = INT32_MIN;
-  settings.fontLeading = INT32_MAX;
-  const TextBox box{10, 10, 12.0 + INT32_MAX};
+TEST(TextBoxTest, LinesFollowEachOtherByTheAdvance) {
+  const TextBox box{10, 10, 12.0 + INT32_MAX, INT32_MIN};
   EXPECT_EQ(LineTop(box, 0), INT32_MIN);
   EXPECT_EQ(LineTop(box, 3), INT32_MIN + 3 * (12.0 + INT32_MAX));
 }

@@ -10,7 +10,6 @@ protected:
   void SetUp() override {
     ResetJob();
     file.sourcePath = "/photos/hOLIDAY.bmp";
-    job.outputExtension = "tiff";
     file.outputBitDepth = 24;
     file.width = 640;
     file.height = 480;
@@ -28,7 +27,7 @@ TEST_F(Tokens, EachTokenInAnyCase) {
       {"%rnd%", "00042"},           {"%n%", "12345"},            {"no tokens", "no tokens"},
       {"50% off", "50% off"},
   };
-  for (const auto& [text, expanded] : cases) EXPECT_EQ(ExpandTokens(text, file), expanded) << text;
+  for (const auto& [text, expanded] : cases) EXPECT_EQ(ExpandTokens(text, file, "tiff"), expanded) << text;
 }
 
 TEST_F(Tokens, DateAndTimeAreTheLocalClock) {
@@ -37,14 +36,14 @@ TEST_F(Tokens, DateAndTimeAreTheLocalClock) {
   localtime_r(&now, &local);
   char expected[32];
   std::strftime(expected, sizeof expected, "%Y-%m-%d", &local);
-  EXPECT_EQ(ExpandTokens("%yyyy%-%mm%-%dd%", file), expected);
-  EXPECT_EQ(ExpandTokens("%hh%:%ii%:%ss%", file).size(), 8u);
+  EXPECT_EQ(ExpandTokens("%yyyy%-%mm%-%dd%", file, "tiff"), expected);
+  EXPECT_EQ(ExpandTokens("%hh%:%ii%:%ss%", file, "tiff").size(), 8u);
 }
 
 TEST_F(Tokens, AValueHoldingALaterTokenIsExpandedAgain) {
   file.sourcePath = "/in/%n%.bmp";
   file.sequenceNumber = 1;
-  EXPECT_EQ(ExpandTokens("%filename%.%ext%", file), "00001.tiff");
+  EXPECT_EQ(ExpandTokens("%filename%.%ext%", file, "tiff"), "00001.tiff");
 }
 
 // Every letter changes case, not only ASCII ones; a byte that is no UTF-8 character stays as it is.
@@ -64,9 +63,9 @@ TEST_F(Tokens, CaseFormsChangeEveryLetter) {
   };
   for (const Case& c : cases) {
     file.sourcePath = c.source;
-    EXPECT_EQ(ExpandTokens("%filename[u]%", file), c.upper) << c.source;
-    EXPECT_EQ(ExpandTokens("%filename[t]%", file), c.title) << c.source;
-    EXPECT_EQ(ExpandTokens("%filename[l]%", file), c.lower) << c.source;
+    EXPECT_EQ(ExpandTokens("%filename[u]%", file, "tiff"), c.upper) << c.source;
+    EXPECT_EQ(ExpandTokens("%filename[t]%", file, "tiff"), c.title) << c.source;
+    EXPECT_EQ(ExpandTokens("%filename[l]%", file, "tiff"), c.lower) << c.source;
   }
 }
 
@@ -99,5 +98,5 @@ TEST_F(Tokens, SequenceNumbersRunOnPastTheLargest) {
   };
   for (const Case& c : cases) EXPECT_EQ(SequenceNumberAfter(c.first, c.before), c.number) << c.first << "+" << c.before;
   file.sequenceNumber = SequenceNumberAfter(INT32_MAX, 1);
-  EXPECT_EQ(ExpandTokens("%n%", file), "-2147");
+  EXPECT_EQ(ExpandTokens("%n%", file, "tiff"), "-2147");
 }

@@ -2,7 +2,9 @@
 #include "engine/text_watermark.h"
 #include "engine/watermark_font.h"
 #include "platform/text.h"
+#include "engine/run_preparation.h"
 #include "settings/settings.h"
+#include "support/described_run.h"
 #include "support/conversion.h"
 #include "support/images.h"
 
@@ -39,7 +41,7 @@ protected:
     settings.backColor = "FF0000";
     settings.backOpacity = 255;
     settings.fontColor = "FF0000";
-    ASSERT_TRUE(LoadWatermarkFont());
+    ASSERT_TRUE(LoadWatermarkFont(WatermarkFontOf(settings)));
   }
 };
 
@@ -173,11 +175,11 @@ TEST_F(WatermarkTest, TextBoxSitsAtTheDefaultPlace) {
 
 TEST_F(WatermarkTest, LineBreaksInAnyCaseMakeLines) {
   Text("Line");
-  const Bitmap one = RenderTextWatermark(file);
+  const Bitmap one = RenderTextWatermark(file, DescribedRun().watermark.text, "png");
   ASSERT_TRUE(one);
   for (const char* text : {"Line%eol%Line", "Line%EOL%Line", "Line%Eol%Line"}) {
     settings.text = text;
-    const Bitmap two = RenderTextWatermark(file);
+    const Bitmap two = RenderTextWatermark(file, DescribedRun().watermark.text, "png");
     ASSERT_TRUE(two);
     EXPECT_EQ(BitmapHeight(two), 2 * BitmapHeight(one)) << text;  // no leading: one line advance
     EXPECT_EQ(BitmapWidth(two), BitmapWidth(one)) << text;
@@ -185,17 +187,17 @@ TEST_F(WatermarkTest, LineBreaksInAnyCaseMakeLines) {
   settings.fontLeading = 5;
   settings.textPadding = 3;
   settings.text = "Line%eol%Line%eol%Line";
-  EXPECT_EQ(BitmapHeight(RenderTextWatermark(file)), 3 * BitmapHeight(one) + 2 * 5 + 2 * 3);
+  EXPECT_EQ(BitmapHeight(RenderTextWatermark(file, DescribedRun().watermark.text, "png")), 3 * BitmapHeight(one) + 2 * 5 + 2 * 3);
 }
 
 TEST_F(WatermarkTest, TokensNeedTwoPercentSigns) {
   settings.text = "100% %n%";
   file.sequenceNumber = 1;
-  EXPECT_EQ(WatermarkText(file), "100% 00001");
+  EXPECT_EQ(WatermarkText(file, DescribedRun().watermark.text, "png"), "100% 00001");
   settings.text = "100% sure";
-  EXPECT_EQ(WatermarkText(file), "100% sure");
+  EXPECT_EQ(WatermarkText(file, DescribedRun().watermark.text, "png"), "100% sure");
   settings.text = "%n";
-  EXPECT_EQ(WatermarkText(file), "%n");
+  EXPECT_EQ(WatermarkText(file, DescribedRun().watermark.text, "png"), "%n");
 }
 
 TEST_F(WatermarkTest, LineStartFollowsTheAlignment) {
@@ -203,7 +205,7 @@ TEST_F(WatermarkTest, LineStartFollowsTheAlignment) {
   const std::pair<int, int> cases[] = {{0, 4}, {1, 26}, {2, 47}, {7, 0}};  // 25.5 rounds away from zero
   for (const auto& [alignment, x] : cases) {
     settings.textAlignment = static_cast<int8_t>(alignment);
-    EXPECT_EQ(LineStart(50, 101), x) << alignment;
+    EXPECT_EQ(LineStart(50, 101, DescribedRun().watermark.text), x) << alignment;
   }
 }
 
@@ -216,21 +218,21 @@ TEST_F(WatermarkTest, SizeTokensShowTheCurrentFile) {
   const TextExtent fifty = MeasureText(*WatermarkFont(), "50", TextRendering::Plain);
   EXPECT_EQ(box.right - box.left + 1, static_cast<unsigned>(std::lround(fifty.width)));
   settings.text = "%bpp%";
-  EXPECT_EQ(WatermarkText(file), "24");
+  EXPECT_EQ(WatermarkText(file, DescribedRun().watermark.text, "png"), "24");
 }
 
 TEST_F(WatermarkTest, FontsAndSizesThatCannotBeUsed) {
   settings.doWatermark = 1;
   settings.font = "Arail";
-  EXPECT_FALSE(LoadWatermarkFont());
+  EXPECT_FALSE(LoadWatermarkFont(WatermarkFontOf(settings)));
   settings.font = "Arial";
   settings.fontSize = 0;
-  EXPECT_FALSE(LoadWatermarkFont());
+  EXPECT_FALSE(LoadWatermarkFont(WatermarkFontOf(settings)));
   EXPECT_EQ(Stamped().At(180, 85), 0xFFFFFFu);  // no font, no watermark, still converted
 
   settings.fontSize = 20000;  // a box larger than any canvas
-  ASSERT_TRUE(LoadWatermarkFont());
-  EXPECT_FALSE(RenderTextWatermark(file));
+  ASSERT_TRUE(LoadWatermarkFont(WatermarkFontOf(settings)));
+  EXPECT_FALSE(RenderTextWatermark(file, DescribedRun().watermark.text, "png"));
   EXPECT_EQ(Stamped().width, 200u);
 }
 
@@ -239,7 +241,7 @@ TEST_F(WatermarkTest, AntiAliasedTextOnATranslucentBox) {
   settings.textAntialiasing = 1;
   settings.fontColor = "0000FF";
   settings.backOpacity = 128;
-  const Bitmap mark = RenderTextWatermark(file);
+  const Bitmap mark = RenderTextWatermark(file, DescribedRun().watermark.text, "png");
   ASSERT_TRUE(mark);
   ASSERT_EQ(BitmapDepth(mark), 32u);
   bool partial = false, opaqueInk = false;

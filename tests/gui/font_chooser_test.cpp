@@ -1,5 +1,6 @@
 // The watermark's font chooser: it opens on the font in use and offers only names the watermark can
 // draw with, also the generic families and the foundry-qualified names Qt lists.
+#include "engine/run_preparation.h"
 #include "engine/watermark_font.h"
 #include "gui/preferences/choosers.h"
 #include "preferences_fixture.h"
@@ -43,7 +44,7 @@ private:
 
 bool Loads(const std::string& name) {
   settings.font = name;
-  const bool loaded = LoadWatermarkFont();
+  const bool loaded = LoadWatermarkFont(WatermarkFontOf(settings));
   ReleaseWatermarkFont();
   return loaded;
 }

@@ -88,7 +88,7 @@ TEST(WindowInput, ChosenFilesAreAddedOnceAndTheFirstChoosesTheOutputFolder) {
   MakeBitmaps(folder, {"a.bmp", "b.bmp"});
   WriteBytes(folder.File("c.png"), {'x'});
   auto window = PreparedMainWindow();
-  AddFile(folder.File("a.bmp"));
+  AddFile(folder.File("a.bmp"), job.inputRoot);
   window->Input().ShowAddedRows();
   EXPECT_EQ(window->OutputFolderBox()->currentText().toStdString(), folder.Path() + "/");
   EXPECT_EQ(job.outputFolder, folder.Path() + "/");
@@ -135,7 +135,7 @@ TEST(WindowInput, ExportWritesTheListAndImportBringsItBack) {
   ScratchFolder folder;
   MakeBitmaps(folder, {"a.bmp", "b.bmp", "c.bmp"});
   auto window = PreparedMainWindow();
-  for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) AddFile(folder.File(name));
+  for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) AddFile(folder.File(name), job.inputRoot);
   window->Input().ShowAddedRows();
 
   MessageBoxRecorder boxes;
@@ -189,15 +189,15 @@ TEST(WindowConversion, ChecksComeInOrderWithTheirMessages) {
   };
   const std::vector<Case> cases = {
       {"no files", [](MainWindow&) {}, "No input file(s) found. Please, add valid file(s) and try again!", "Conversion stopped"},
-      {"no folder", [&](MainWindow& w) { AddFile(folder.File("a.bmp")); w.Input().ShowAddedRows(); w.OutputFolderBox()->setCurrentIndex(-1); },
+      {"no folder", [&](MainWindow& w) { AddFile(folder.File("a.bmp"), job.inputRoot); w.Input().ShowAddedRows(); w.OutputFolderBox()->setCurrentIndex(-1); },
        "The output folder's field is empty. Please, select existed output folder and try again!", "Conversion stopped"},
-      {"width", [&](MainWindow& w) { AddFile(folder.File("a.bmp")); w.Input().ShowAddedRows(); settings.doImageResize = 1; settings.imageWidth = 0; settings.imageHeight = 0; },
+      {"width", [&](MainWindow& w) { AddFile(folder.File("a.bmp"), job.inputRoot); w.Input().ShowAddedRows(); settings.doImageResize = 1; settings.imageWidth = 0; settings.imageHeight = 0; },
        "Invalid resize width value!", "Conversion stopped"},
-      {"height", [&](MainWindow& w) { AddFile(folder.File("a.bmp")); w.Input().ShowAddedRows(); settings.doImageResize = 1; settings.imageWidth = 640; settings.imageHeight = 0; },
+      {"height", [&](MainWindow& w) { AddFile(folder.File("a.bmp"), job.inputRoot); w.Input().ShowAddedRows(); settings.doImageResize = 1; settings.imageWidth = 640; settings.imageHeight = 0; },
        "Invalid resize height value!", "Conversion stopped"},
-      {"font", [&](MainWindow& w) { AddFile(folder.File("a.bmp")); w.Input().ShowAddedRows(); settings.doWatermark = 1; settings.font = "No Such Face"; },
+      {"font", [&](MainWindow& w) { AddFile(folder.File("a.bmp"), job.inputRoot); w.Input().ShowAddedRows(); settings.doWatermark = 1; settings.font = "No Such Face"; },
        "Unable to load selected font for a watermark: No Such Face", "Preparing..."},
-      {"image", [&](MainWindow& w) { AddFile(folder.File("a.bmp")); w.Input().ShowAddedRows(); settings.doWatermark = 2; settings.image = folder.File("gone.png"); },
+      {"image", [&](MainWindow& w) { AddFile(folder.File("a.bmp"), job.inputRoot); w.Input().ShowAddedRows(); settings.doWatermark = 2; settings.image = folder.File("gone.png"); },
        "Unable to load selected file as a watermark image: " + folder.File("gone.png"), "Preparing..."},
   };
   for (const Case& c : cases) {
@@ -213,7 +213,7 @@ TEST(WindowConversion, ChecksComeInOrderWithTheirMessages) {
 
   // An output folder that does not exist, written with spaces around it.
   auto window = PreparedMainWindow();
-  AddFile(folder.File("a.bmp"));
+  AddFile(folder.File("a.bmp"), job.inputRoot);
   window->Input().ShowAddedRows();
   window->OutputFolderBox()->addItem("  " + QString::fromStdString(folder.File("none")) + "  ");
   window->OutputFolderBox()->setCurrentIndex(window->OutputFolderBox()->count() - 1);
@@ -228,7 +228,7 @@ TEST(WindowConversion, ConvertsEveryEntryToTheChosenFormatAndTwiceWhenAskedTwice
   MakeBitmaps(in, {"a.bmp", "b.bmp", "c.bmp"}, 16);
   WriteBytes(in.File("broken.bmp"), {'B', 'M', 0, 0});
   auto window = PreparedMainWindow();
-  for (const char* name : {"a.bmp", "broken.bmp", "b.bmp", "c.bmp"}) AddFile(in.File(name));
+  for (const char* name : {"a.bmp", "broken.bmp", "b.bmp", "c.bmp"}) AddFile(in.File(name), job.inputRoot);
   window->Input().ShowAddedRows();
   window->OutputFolderBox()->addItem(QString::fromStdString(out.Path()));
   window->OutputFolderBox()->setCurrentIndex(window->OutputFolderBox()->count() - 1);
@@ -252,7 +252,7 @@ TEST(WindowConversion, ConvertsEveryEntryToTheChosenFormatAndTwiceWhenAskedTwice
 
   // Without the broken file the outcome is complete, and no list is offered.
   window->Rows().Model().Clear();
-  for (const char* name : {"a.bmp", "b.bmp"}) AddFile(in.File(name));
+  for (const char* name : {"a.bmp", "b.bmp"}) AddFile(in.File(name), job.inputRoot);
   window->Input().ShowAddedRows();
   const Outcome clean = ConvertAndClose(*window);
   EXPECT_EQ(clean.title.toStdString(), "Conversion complete (2/2)");
@@ -271,7 +271,7 @@ TEST(WindowConversion, AConfirmedStopFinishesTheFileInHandAndStartsNoOther) {
   for (int i = 0; i < 40; ++i) names.push_back("f" + std::to_string(100 + i) + ".bmp");
   MakeBitmaps(in, names, 400);
   auto window = PreparedMainWindow();
-  for (const std::string& name : names) AddFile(in.File(name));
+  for (const std::string& name : names) AddFile(in.File(name), job.inputRoot);
   window->Input().ShowAddedRows();
   window->OutputFolderBox()->addItem(QString::fromStdString(out.Path()));
   window->OutputFolderBox()->setCurrentIndex(window->OutputFolderBox()->count() - 1);
@@ -318,7 +318,7 @@ TEST(WindowConversion, ReplacingTheRunsOwnSourcesIsAskedFirst) {
   MakeBitmaps(in, {"a.bmp", "b.bmp", "c.rle"}, 16);
   const std::vector<uint8_t> original = ReadBytes(in.File("a.bmp"));
   auto window = PreparedMainWindow();
-  for (const char* name : {"a.bmp", "b.bmp", "c.rle"}) AddFile(in.File(name));
+  for (const char* name : {"a.bmp", "b.bmp", "c.rle"}) AddFile(in.File(name), job.inputRoot);
   window->Input().ShowAddedRows();
   window->OutputFolderBox()->addItem(QString::fromStdString(in.Path() + "/."));
   window->OutputFolderBox()->setCurrentIndex(window->OutputFolderBox()->count() - 1);

@@ -116,7 +116,7 @@ TEST(WindowLook, LongPathsLoseTheirMiddleAndShowWholeAsTooltips) {
   const std::vector<std::string> paths = {deep + "/holiday-001.bmp", deep + "/holiday-002.bmp"};
   for (const std::string& path : paths) SaveBmp(MakeColourful(2, 2), path);
   const auto window = PreparedMainWindow();
-  for (const std::string& path : paths) AddFile(path);
+  for (const std::string& path : paths) AddFile(path, job.inputRoot);
   window->Input().ShowAddedRows();
   QTreeView* list = window->FileList();
   ASSERT_EQ(list->model()->rowCount(), 2);

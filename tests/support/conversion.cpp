@@ -5,6 +5,7 @@
 #include "engine/pipeline.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
+#include "support/described_run.h"
 
 #include <IL/il.h>
 #include <IL/ilu.h>
@@ -24,12 +25,12 @@ bool ConversionTest::Convert(const std::string& source, const std::string& exten
   const OutputFormat* format = FindOutputFormat(extension);
   if (!format) return false;
   SetSettingInt(*FindSetting("Output", DepthSettingKey(*format)), depth);
-  PrepareOutputFormat(extension);
+  job.outputExtension = extension;
   // The target is named through the mask: its folder and its name, taken literally.
   const size_t slash = target.find_last_of('/');
   job.outputFolder = target.substr(0, slash + 1);
   settings.filenameMask = target.substr(slash + 1);
   file = FileState{};
   file.sourcePath = source;
-  return ConvertFile(file);
+  return ConvertFile(file, DescribedRun());
 }
