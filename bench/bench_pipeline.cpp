@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
       const std::string name = file.substr(file.find_last_of('/') + 1);
       const std::string target = outDir + "/" + name.substr(0, name.size() - 3) + arg;
       FIBITMAP* dib = FreeImage_Load(FIF_BMP, file.c_str(), 0);
-      failures += !dib || !FreeImage_Save(static_cast<FREE_IMAGE_FORMAT>(run->output.formatNumber), dib, target.c_str(), run->output.saveFlags);
+      failures += !dib || !FreeImage_Save(static_cast<FREE_IMAGE_FORMAT>(run->output.format->formatNumber), dib, target.c_str(), run->output.saveFlags);
       FreeImage_Unload(dib);
     } else {
       FileState state;  // named by the default mask into the output folder

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   const std::string folder = std::string(argv[1]) + "/";
   int files = 0;
   for (const std::string& name : SortedFolderEntries(folder))
-    if (name.ends_with(".bmp") && AddFile(folder + name)) ++files;
+    if (name.ends_with(".bmp") && AddFile(folder + name, "")) ++files;
   window.Input().ShowAddedRows();
   window.OutputFolderBox()->addItem(QString::fromStdString(folder + "out/"));
   window.OutputFolderBox()->setCurrentIndex(window.OutputFolderBox()->count() - 1);

@@ -1,3 +1,4 @@
+#include "engine/formats/format_table.h"
 #include "engine/output_depth.h"
 #include "settings/settings.h"
 #include "support/images.h"
@@ -22,6 +23,7 @@ protected:
   // Runs the stage for `extension` at a fixed depth (0: automatic from `sourceDepth`).
   Bitmap Run(Bitmap in, const char* extension, int depth, int sourceDepth = 24) {
     OutputOptions output;
+    output.format = FindOutputFormat(extension);
     output.extension = extension;
     output.bitDepth = depth;
     output.automaticDepth = depth == 0;

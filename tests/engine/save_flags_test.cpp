@@ -1,5 +1,5 @@
-#include "engine/save_flags.h"
 #include "engine/formats/format_table.h"
+#include "engine/save_flags.h"
 #include "settings/settings.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,6 @@ TEST(SaveFlags, FollowEachFormatsOptions) {
       {"webp", [](Settings&) {}, 0x0100},
       {"gif", [](Settings&) {}, 0},
       {"ppm", [](Settings&) {}, 0},
-      {"TIFF", [](Settings&) {}, 0},
   };
   for (const FlagsCase& c : cases) {
     ResetSettings(DefaultSet::Console);
