@@ -6,7 +6,7 @@
 //                                        stamping a text watermark on every bitmap
 // The two timing modes print one line: mode, extension, milliseconds per file, peak memory in MB.
 #include "engine/output_job.h"
-#include "engine/watermark_font.h"
+#include "engine/drawing_module.h"
 #include "engine/pipeline.h"
 #include "engine/save_flags.h"
 #include "platform/memory_reuse.h"
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     settings.solidLeft = settings.solidRight = settings.solidTop = settings.solidBottom = 10;
     settings.doWatermark = 1;
     settings.text = "%filename% %width%x%height%";
-    if (!LoadWatermarkFont()) return 2;
+    if (!Drawing().loadWatermarkFont()) return 2;
   }
   if (!PrepareOutputFormat(arg)) return 2;
   const auto files = Bitmaps(dir);

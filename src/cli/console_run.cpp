@@ -9,8 +9,8 @@
 #include "batch/skipped_paths.h"
 #include "cli/console_output.h"
 #include "cli/debug_report.h"
+#include "engine/drawing_module.h"
 #include "engine/output_job.h"
-#include "engine/watermark_font.h"
 #include "platform/console.h"
 #include "platform/file_status.h"
 #include "platform/paths.h"
@@ -66,7 +66,7 @@ int32_t RunTask(BackgroundTask::Body body) {
 
 // Frees the watermark font however the run ends.
 struct FontRelease {
-  ~FontRelease() { ReleaseWatermarkFont(); }
+  ~FontRelease() { ReleaseLoadedWatermarkFont(); }
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "cli/debug_report.h"
 
-#include "engine/watermark_font.h"
+#include "engine/drawing_module.h"
 #include "platform/file_status.h"
 #include "platform/text_case.h"
 #include "settings/settings.h"
@@ -110,7 +110,7 @@ std::vector<ReportLine> SettingsReport() {
     line("Watermark background opacity: " + Number(s.backOpacity));
     placement(s.textBoundary, s.textPosition, s.textXOffset, s.textYOffset, s.textRotation, s.textSize);
     // The font is loaded here, once, for the whole run: the stage draws every file with it.
-    r.back().passes = [] { return LoadWatermarkFont(); };
+    r.back().passes = [] { return Drawing().loadWatermarkFont(); };
     r.back().error = "Error: Invalid watermark font";
   } else if (s.doWatermark == 2) {
     line("Watermark image: " + s.image);

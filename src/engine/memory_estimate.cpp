@@ -2,7 +2,7 @@
 
 #include "engine/output_depth.h"
 #include "engine/resize_stage.h"
-#include "platform/canvas.h"
+#include "drawing/canvas.h"
 #include "settings/settings.h"
 
 #include <algorithm>

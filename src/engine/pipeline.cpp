@@ -1,8 +1,8 @@
 #include "engine/pipeline.h"
 
 #include "engine/bmp_source.h"
+#include "engine/drawing_module.h"
 #include "engine/flip_stage.h"
-#include "engine/frame_stage.h"
 #include "engine/icon_limit.h"
 #include "engine/memory_estimate.h"
 #include "engine/output_depth.h"
@@ -11,7 +11,6 @@
 #include "engine/resize_stage.h"
 #include "engine/rotation_stage.h"
 #include "engine/tone_stages.h"
-#include "engine/watermark_stage.h"
 #include "platform/mapped_file.h"
 #include "settings/settings.h"
 
@@ -69,8 +68,9 @@ std::unique_ptr<ReplacingFile> Produce(FileState& file, MemoryBudget& budget, si
   bitmap = ColourAdjustmentStage(std::move(bitmap));
   bitmap = GreyscaleStage(std::move(bitmap));
   bitmap = ThresholdStage(std::move(bitmap));
-  bitmap = FrameStage(std::move(bitmap), width, height);
-  bitmap = WatermarkStage(std::move(bitmap), width, height, file);
+  // The drawing module is opened only when there is something to draw.
+  if (bitmap && settings.doFrame != 0) bitmap = Drawing().drawFrame(std::move(bitmap), width, height);
+  if (bitmap && settings.doWatermark != 0) bitmap = Drawing().drawWatermark(std::move(bitmap), width, height, file);
   bitmap = BitDepthStage(std::move(bitmap), file);
   // Named after the depth stage, so that "%bpp%", "%width%" and "%height%" see the final values.
   file.targetPath = TargetPath(file);

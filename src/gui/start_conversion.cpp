@@ -3,8 +3,8 @@
 #include "batch/input_list.h"
 #include "batch/recent_folders.h"
 #include "batch/replaced_sources.h"
+#include "engine/drawing_module.h"
 #include "engine/output_job.h"
-#include "engine/watermark_font.h"
 #include "gui/conversion_window.h"
 #include "gui/main_window.h"
 #include "platform/file_status.h"
@@ -20,7 +20,7 @@ namespace {
 
 // Frees the watermark font however the command ends.
 struct FontRelease {
-  ~FontRelease() { ReleaseWatermarkFont(); }
+  ~FontRelease() { ReleaseLoadedWatermarkFont(); }
 };
 
 }  // namespace
@@ -47,7 +47,7 @@ void MainWindow::StartConversion() {
     if (settings.imageHeight == 0) return refuse(LangText("Msg", "Invalid height"));
   }
   const FontRelease releaseFont;
-  if (settings.doWatermark == 1 && !LoadWatermarkFont())
+  if (settings.doWatermark == 1 && !Drawing().loadWatermarkFont())
     return refuse(FormatTemplate(LangText("Msg", "Invalid watermark font"), settings.font), false);
   if (settings.doWatermark == 2) {
     if (settings.image.empty()) return refuse(LangText("Msg", "Empty watermark image"), false);

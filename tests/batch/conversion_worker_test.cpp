@@ -3,7 +3,7 @@
 #include "batch/replaced_sources.h"
 #include "batch_fixture.h"
 #include "engine/output_job.h"
-#include "engine/watermark_font.h"
+#include "engine/drawing_module.h"
 #include "support/images.h"
 #include "support/time_zone.h"
 
@@ -236,7 +236,7 @@ TEST_F(ParallelConversionTest, ManyAtOnceGiveTheOneAtATimeFiles) {
   settings.doWatermark = 1;
   settings.text = "%n% %filename%";
   settings.font = "DejaVu Sans";
-  ASSERT_TRUE(LoadWatermarkFont());
+  ASSERT_TRUE(Drawing().loadWatermarkFont());
   int converted = 0;
   const auto one = RunWith(1, converted);
   EXPECT_EQ(converted, 7);
@@ -248,7 +248,7 @@ TEST_F(ParallelConversionTest, ManyAtOnceGiveTheOneAtATimeFiles) {
     EXPECT_EQ(RunWith(threads, converted), one) << threads;
     EXPECT_EQ(converted, 7) << threads;
   }
-  ReleaseWatermarkFont();
+  ReleaseLoadedWatermarkFont();
 }
 
 // The k-th written file takes the k-th random number drawn from the start of the run.

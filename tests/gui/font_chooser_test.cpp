@@ -1,6 +1,6 @@
 // The watermark's font chooser: it opens on the font in use and offers only names the watermark can
 // draw with, also the generic families and the foundry-qualified names Qt lists.
-#include "engine/watermark_font.h"
+#include "engine/drawing_module.h"
 #include "gui/preferences/choosers.h"
 #include "preferences_fixture.h"
 #include "window_driver.h"
@@ -43,8 +43,8 @@ private:
 
 bool Loads(const std::string& name) {
   settings.font = name;
-  const bool loaded = LoadWatermarkFont();
-  ReleaseWatermarkFont();
+  const bool loaded = Drawing().loadWatermarkFont();
+  ReleaseLoadedWatermarkFont();
   return loaded;
 }
 
