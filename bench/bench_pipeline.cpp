@@ -7,10 +7,10 @@
 // The two timing modes print one line: mode, extension, milliseconds per file, peak memory in MB.
 #include "engine/formats/format_table.h"
 #include "engine/output_job.h"
+#include "engine/drawing_module.h"
 #include "engine/pipeline.h"
 #include "engine/run_preparation.h"
 #include "engine/save_flags.h"
-#include "engine/watermark_font.h"
 #include "platform/memory_reuse.h"
 #include "settings/settings.h"
 
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     settings.solidLeft = settings.solidRight = settings.solidTop = settings.solidBottom = 10;
     settings.doWatermark = 1;
     settings.text = "%filename% %width%x%height%";
-    if (!LoadWatermarkFont(WatermarkFontOf(settings))) return 2;
+    if (!Drawing().loadWatermarkFont(WatermarkFontOf(settings))) return 2;
   }
   const auto files = Bitmaps(dir);
   const std::string outDir = dir + "/out";

@@ -1,7 +1,8 @@
 # What an installed program needs besides its executable, built here so that the build folder holds
 # the same files beside build/vantorel, and the rules that install them and pack them as a .deb:
-#   bin/vantorel, lib/vantorel/vantorel-window.so and vantorel-drawing.so (the windows and the
-#   frame and watermark drawing, each opened only when wanted)
+#   bin/vantorel, lib/vantorel/libvantorel-core.so (the core, which the executable and the modules
+#   link) and lib/vantorel/vantorel-window.so and vantorel-drawing.so (the windows and the frame and
+#   watermark drawing, each opened only when wanted)
 #   share/vantorel/gfx/*.zip, share/vantorel/vantorel.html, share/vantorel/manual/*.png
 #   share/applications/vantorel.desktop, share/icons/hicolor/*/apps/vantorel.{png,svg}
 #   share/man/man1/vantorel.1.gz
@@ -9,12 +10,7 @@
 include(GNUInstallDirs)
 find_program(GZIP gzip REQUIRED)
 
-# The man page's option list and the manual's are written from the option table at build time.
-file(GLOB DOCGEN_SOURCES CONFIGURE_DEPENDS src/docgen/*.cpp)
-add_executable(vantorel_docgen ${DOCGEN_SOURCES})
-vantorel_executable_defaults(vantorel_docgen)
-target_link_libraries(vantorel_docgen PRIVATE vantorel_core)
-
+# The man page's option list and the manual's are written by vantorel_docgen (src/docgen/).
 set(man_page ${CMAKE_BINARY_DIR}/doc/vantorel.1)
 set(manual ${CMAKE_BINARY_DIR}/vantorel.html)
 add_custom_command(OUTPUT ${man_page}.gz
@@ -62,8 +58,9 @@ add_custom_target(program_files ALL DEPENDS ${man_page}.gz ${manual} ${icon_file
 add_dependencies(vantorel program_files)
 
 install(TARGETS vantorel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# Private modules, found relative to the executable: lib/vantorel on every architecture.
-install(TARGETS vantorel_window vantorel_drawing_module LIBRARY DESTINATION lib/vantorel)
+# The private core library and modules, found relative to the executable: lib/vantorel on every
+# architecture.
+install(TARGETS vantorel_core vantorel_window vantorel_drawing_module LIBRARY DESTINATION lib/vantorel)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/gfx ${CMAKE_BINARY_DIR}/manual DESTINATION ${CMAKE_INSTALL_DATADIR}/vantorel)
 install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_DATADIR}/vantorel)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/app/vantorel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -25,6 +25,8 @@ add_custom_command(OUTPUT ${builtin_cpp}
           ${PROJECT_SOURCE_DIR}/cmake/embed_pictures.cmake
   COMMENT "Rendering the built-in pictures"
   VERBATIM)
+# The pictures library (src/pictures/) compiles it; a custom command's rule stays in its own folder.
+add_custom_target(builtin_pictures DEPENDS ${builtin_cpp})
 
 # Each theme folder holds theme.cfg, look.css and, when the look needs filters, defs.svg.
 set(theme_archives "")

@@ -4,8 +4,8 @@
 // overflow on any of them is a fault here.
 #include "cli/profile.h"
 #include "engine/resize_stage.h"
+#include "drawing/text_box.h"
 #include "engine/run_preparation.h"
-#include "engine/text_box.h"
 #include "engine/watermark_placement.h"
 #include "memory_path.h"
 #include "settings/settings.h"

@@ -9,10 +9,10 @@
 #include "batch/skipped_paths.h"
 #include "cli/console_output.h"
 #include "cli/debug_report.h"
+#include "engine/drawing_module.h"
 #include "engine/formats/format_table.h"
 #include "engine/output_job.h"
 #include "engine/run_preparation.h"
-#include "engine/watermark_font.h"
 #include "platform/console.h"
 #include "platform/file_status.h"
 #include "platform/paths.h"
@@ -68,7 +68,7 @@ int32_t RunTask(BackgroundTask::Body body) {
 
 // Frees the watermark font however the run ends.
 struct FontRelease {
-  ~FontRelease() { ReleaseWatermarkFont(); }
+  ~FontRelease() { ReleaseLoadedWatermarkFont(); }
 };
 
 }  // namespace

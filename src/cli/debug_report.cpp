@@ -1,8 +1,8 @@
 #include "cli/debug_report.h"
 
+#include "engine/drawing_module.h"
 #include "engine/formats/format_table.h"
 #include "engine/run_preparation.h"
-#include "engine/watermark_font.h"
 #include "platform/file_status.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
@@ -111,7 +111,7 @@ std::vector<ReportLine> SettingsReport() {
     line("Watermark background opacity: " + Number(s.backOpacity));
     placement(s.textBoundary, s.textPosition, s.textXOffset, s.textYOffset, s.textRotation, s.textSize);
     // The font is loaded here, once, for the whole run: the stage draws every file with it.
-    r.back().passes = [font = WatermarkFontOf(s)] { return LoadWatermarkFont(font); };
+    r.back().passes = [font = WatermarkFontOf(s)] { return Drawing().loadWatermarkFont(font); };
     r.back().error = "Error: Invalid watermark font";
   } else if (s.doWatermark == 2) {
     line("Watermark image: " + s.image);

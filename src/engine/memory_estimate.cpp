@@ -3,7 +3,8 @@
 #include "engine/formats/format_table.h"
 #include "engine/output_depth.h"
 #include "engine/resize_stage.h"
-#include "platform/canvas.h"
+#include "drawing/canvas.h"
+#include "settings/settings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "engine/pipeline.h"
 
 #include "engine/bmp_source.h"
+#include "engine/drawing_module.h"
 #include "engine/flip_stage.h"
-#include "engine/frame_stage.h"
 #include "engine/icon_limit.h"
 #include "engine/memory_estimate.h"
 #include "engine/output_depth.h"
@@ -11,7 +11,6 @@
 #include "engine/resize_stage.h"
 #include "engine/rotation_stage.h"
 #include "engine/tone_stages.h"
-#include "engine/watermark_stage.h"
 #include "platform/mapped_file.h"
 
 #include <new>
@@ -68,8 +67,10 @@ std::unique_ptr<ReplacingFile> Produce(FileState& file, const RunOptions& run, M
   bitmap = ColourAdjustmentStage(std::move(bitmap), run.adjustment);
   bitmap = GreyscaleStage(std::move(bitmap), run.adjustment);
   bitmap = ThresholdStage(std::move(bitmap), run.adjustment);
-  bitmap = FrameStage(std::move(bitmap), width, height, run.frame);
-  bitmap = WatermarkStage(std::move(bitmap), width, height, file, run);
+  // The drawing module is opened only when there is something to draw.
+  if (bitmap && run.frame.kind != FrameKind::None) bitmap = Drawing().drawFrame(std::move(bitmap), width, height, run.frame);
+  if (bitmap && run.watermark.kind != WatermarkKind::None)
+    bitmap = Drawing().drawWatermark(std::move(bitmap), width, height, file, run);
   bitmap = BitDepthStage(std::move(bitmap), file, run.output);
   // Named after the depth stage, so that "%bpp%", "%width%" and "%height%" see the final values.
   file.targetPath = TargetPath(file, run.output);

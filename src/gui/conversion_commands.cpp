@@ -3,10 +3,10 @@
 #include "batch/input_list.h"
 #include "batch/recent_folders.h"
 #include "batch/replaced_sources.h"
+#include "engine/drawing_module.h"
 #include "engine/formats/format_table.h"
 #include "engine/output_job.h"
 #include "engine/run_preparation.h"
-#include "engine/watermark_font.h"
 #include "gui/conversion_window.h"
 #include "gui/output_boxes.h"
 #include "platform/file_status.h"
@@ -22,7 +22,7 @@ namespace {
 
 // Frees the watermark font however the command ends.
 struct FontRelease {
-  ~FontRelease() { ReleaseWatermarkFont(); }
+  ~FontRelease() { ReleaseLoadedWatermarkFont(); }
 };
 
 }  // namespace
@@ -55,7 +55,7 @@ void ConversionCommands::StartConversion() {
     if (settings.imageHeight == 0) return refuse(LangText("Msg", "Invalid height"));
   }
   const FontRelease releaseFont;
-  if (settings.doWatermark == 1 && !LoadWatermarkFont(WatermarkFontOf(settings)))
+  if (settings.doWatermark == 1 && !Drawing().loadWatermarkFont(WatermarkFontOf(settings)))
     return refuse(FormatTemplate(LangText("Msg", "Invalid watermark font"), settings.font), false);
   if (settings.doWatermark == 2) {
     if (settings.image.empty()) return refuse(LangText("Msg", "Empty watermark image"), false);

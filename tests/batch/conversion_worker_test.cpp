@@ -2,8 +2,9 @@
 #include "batch/folder_collection.h"
 #include "batch/replaced_sources.h"
 #include "batch_fixture.h"
+#include "engine/drawing_module.h"
+#include "engine/output_job.h"
 #include "engine/run_preparation.h"
-#include "engine/watermark_font.h"
 #include "settings/random_numbers.h"
 #include "support/described_run.h"
 #include "support/images.h"
@@ -256,7 +257,7 @@ TEST_F(ParallelConversionTest, ManyAtOnceGiveTheOneAtATimeFiles) {
   settings.doWatermark = 1;
   settings.text = "%n% %filename%";
   settings.font = "DejaVu Sans";
-  ASSERT_TRUE(LoadWatermarkFont(WatermarkFontOf(settings)));
+  ASSERT_TRUE(Drawing().loadWatermarkFont(WatermarkFontOf(settings)));
   int converted = 0;
   const auto one = RunWith(1, converted);
   EXPECT_EQ(converted, 7);
@@ -268,7 +269,7 @@ TEST_F(ParallelConversionTest, ManyAtOnceGiveTheOneAtATimeFiles) {
     EXPECT_EQ(RunWith(threads, converted), one) << threads;
     EXPECT_EQ(converted, 7) << threads;
   }
-  ReleaseWatermarkFont();
+  ReleaseLoadedWatermarkFont();
 }
 
 // The k-th written file takes the k-th random number drawn from the start of the run.

@@ -1,4 +1,4 @@
-#include "engine/frame_stage.h"
+#include "drawing/frame_stage.h"
 #include "settings/settings.h"
 #include "support/described_run.h"
 #include "support/conversion.h"

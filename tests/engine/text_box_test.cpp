@@ -1,6 +1,7 @@
 // The text watermark's box with padding and leading anywhere in their 32-bit range: sizes come out
 // exact or not at all, never wrapped around.
-#include "engine/text_box.h"
+#include "drawing/text_box.h"
+#include "settings/settings.h"
 
 #include <gtest/gtest.h>
 

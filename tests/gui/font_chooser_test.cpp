@@ -1,7 +1,7 @@
 // The watermark's font chooser: it opens on the font in use and offers only names the watermark can
 // draw with, also the generic families and the foundry-qualified names Qt lists.
+#include "engine/drawing_module.h"
 #include "engine/run_preparation.h"
-#include "engine/watermark_font.h"
 #include "gui/preferences/choosers.h"
 #include "preferences_fixture.h"
 #include "window_driver.h"
@@ -44,8 +44,8 @@ private:
 
 bool Loads(const std::string& name) {
   settings.font = name;
-  const bool loaded = LoadWatermarkFont(WatermarkFontOf(settings));
-  ReleaseWatermarkFont();
+  const bool loaded = Drawing().loadWatermarkFont(WatermarkFontOf(settings));
+  ReleaseLoadedWatermarkFont();
   return loaded;
 }
 

@@ -86,8 +86,8 @@ std::string WindowSession(const std::string& exe, const std::string& config) {
 TEST_F(InstalledProgram, LaysOutTheProgramItsDataAndWhatTheDesktopLooksFor) {
   std::string listing;
   RunCommand("cd " + Quote(prefix_->Path()) + " && find . -type f | sort", &listing);
-  std::vector<std::string> expected = {"./bin/vantorel", "./lib/vantorel/vantorel-drawing.so",
-                                       "./lib/vantorel/vantorel-window.so"};
+  std::vector<std::string> expected = {"./bin/vantorel", "./lib/vantorel/libvantorel-core.so",
+                                       "./lib/vantorel/vantorel-drawing.so", "./lib/vantorel/vantorel-window.so"};
   for (const char* size : {"128", "16", "22", "24", "256", "32", "48", "64"})
     expected.push_back(std::string("./share/icons/hicolor/") + size + "x" + size + "/apps/vantorel.png");
   for (const char* name :
@@ -236,8 +236,8 @@ TEST_F(InstalledProgram, LintianPassesTheDebianPackage) {
 }
 
 // A theme whose archive is missing gives way to the last listed one, so the saved configuration
-// shows whether the program found the archives; a copy of the executable and its window module
-// elsewhere finds none, and the executable alone opens no window.
+// shows whether the program found the archives; a copy of the executable with its core library and
+// window module elsewhere finds none, and the executable with its core library alone opens no window.
 TEST_F(InstalledProgram, ItsWindowFindsTheThemesAndF1OpensTheInstalledManual) {
   const std::string config = "[Interface]\r\nUI Theme = missing\r\n";
   const std::string installed = WindowSession(Installed("bin/vantorel"), config);
@@ -245,17 +245,23 @@ TEST_F(InstalledProgram, ItsWindowFindsTheThemesAndF1OpensTheInstalledManual) {
   const std::string manual = Installed("share/vantorel/vantorel.html");
   EXPECT_TRUE(installed.ends_with("opened:file://" + manual + "\n")) << installed;
 
+  // The copies keep the installed layout, bin/ and lib/vantorel/, which the executable finds its core
+  // library through.
+  const auto copyProgram = [](const ScratchFolder& folder, const std::string& modules) {
+    RunCommand("mkdir -p " + Quote(folder.File("bin")) + " " + Quote(folder.File("lib/vantorel")) + " && cp " +
+               Quote(Installed("bin/vantorel")) + " " + Quote(folder.File("bin")) + " && cd " +
+               Quote(Installed("lib/vantorel")) + " && cp " + modules + " " + Quote(folder.File("lib/vantorel")));
+  };
   ScratchFolder copy;
-  RunCommand("cp " + Quote(Installed("bin/vantorel")) + " " + Quote(Installed("lib/vantorel/vantorel-window.so")) +
-             " " + Quote(copy.Path()));
-  const std::string copied = WindowSession(copy.File("vantorel"), config);
+  copyProgram(copy, "libvantorel-core.so vantorel-window.so");
+  const std::string copied = WindowSession(copy.File("bin/vantorel"), config);
   EXPECT_NE(copied.find("UI Theme = missing\r\n"), std::string::npos) << copied;
 
   ScratchFolder lone;
-  RunCommand("cp " + Quote(Installed("bin/vantorel")) + " " + Quote(lone.Path()));
+  copyProgram(lone, "libvantorel-core.so");
   std::string output;
   EXPECT_EQ(RunCommand("cd " + Quote(lone.Path()) + " && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" +
-                           Quote(lone.Path()) + " ./vantorel",
+                           Quote(lone.Path()) + " bin/vantorel",
                        &output),
             1);
   EXPECT_TRUE(output.starts_with("vantorel: the windows cannot be opened: ")) << output;
@@ -272,7 +278,7 @@ TEST_F(InstalledProgram, ConsoleRunsLoadTheWindowsNeverAndDrawingOnlyToDraw) {
     EXPECT_EQ(program.find(library), std::string::npos) << library << " in " << program;
   EXPECT_NE(windows.find("libQt6Widgets"), std::string::npos) << windows;
   EXPECT_NE(drawing.find("libpangocairo"), std::string::npos) << drawing;
-  EXPECT_EQ((windows + drawing).find("not found"), std::string::npos) << windows << drawing;
+  EXPECT_EQ((program + windows + drawing).find("not found"), std::string::npos) << program << windows << drawing;
 
   ScratchFolder work;
   SaveBmp(MakeColourful(40, 30), work.File("a.bmp"));
@@ -286,4 +292,32 @@ TEST_F(InstalledProgram, ConsoleRunsLoadTheWindowsNeverAndDrawingOnlyToDraw) {
   ASSERT_EQ(RunCommand(run + " -o out/ --wm-text=Tarnwick --wm-font='DejaVu Sans'", &watermarked), 0) << watermarked;
   EXPECT_NE(watermarked.find("vantorel-drawing.so"), std::string::npos);
   EXPECT_NE(DecodeWithImageMagick(work.File("out/a.png")).pixels, DecodeWithImageMagick(work.File("a.png")).pixels);
+}
+
+// The executable and both modules link the one core library, found relative to each of them, and
+// share it: the executable exports nothing and each module only its entry point, so that no name is
+// resolved across them by chance.
+TEST_F(InstalledProgram, OneCoreLibraryAndModulesThatExportOnlyTheirEntryPoints) {
+  const struct {
+    const char* file;
+    const char* runpath;
+    const char* exported;  // "" for nothing
+  } cases[] = {
+      {"bin/vantorel", "[$ORIGIN/../lib/vantorel]", ""},
+      {"lib/vantorel/vantorel-drawing.so", "[$ORIGIN]", "vantorel_drawing_interface"},
+      {"lib/vantorel/vantorel-window.so", "[$ORIGIN]", "vantorel_window_main"},
+  };
+  for (const auto& c : cases) {
+    std::string dynamic, symbols;
+    ASSERT_EQ(RunCommand("readelf -d " + Quote(Installed(c.file)), &dynamic), 0) << dynamic;
+    EXPECT_NE(dynamic.find("(NEEDED)             Shared library: [libvantorel-core.so]"), std::string::npos)
+        << c.file << dynamic;
+    EXPECT_NE(dynamic.find("(RUNPATH)            Library runpath: " + std::string(c.runpath)), std::string::npos)
+        << c.file << dynamic;
+    // The linker's own markers of the data's end are defined in every executable and library.
+    RunCommand("nm -D --defined-only --extern-only --format=just-symbols " + Quote(Installed(c.file)) +
+                   " | grep -v -x -e __bss_start -e _edata -e _end -e _IO_stdin_used",
+               &symbols);
+    EXPECT_EQ(symbols, *c.exported ? std::string(c.exported) + "\n" : "") << c.file;
+  }
 }

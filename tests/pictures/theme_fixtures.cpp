@@ -1,7 +1,7 @@
 #include "theme_fixtures.h"
 
-#include "platform/canvas.h"
-#include "platform/canvas_png.h"
+#include "drawing/canvas.h"
+#include "drawing/canvas_png.h"
 
 #include <archive.h>
 #include <archive_entry.h>

@@ -1,5 +1,5 @@
-#include "platform/canvas.h"
-#include "platform/canvas_png.h"
+#include "drawing/canvas.h"
+#include "drawing/canvas_png.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>

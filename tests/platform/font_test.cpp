@@ -1,4 +1,4 @@
-#include "platform/font.h"
+#include "drawing/font.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/text.h"
+#include "drawing/text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "gui/preferences/browse_buttons.h"
 
+#include "engine/drawing_module.h"
 #include "gui/preferences/choosers.h"
 #include "gui/preferences/colour_items.h"
 #include "gui/preferences/page_builder.h"
 #include "gui/preferences/preference_texts.h"
-#include "platform/font.h"
 #include "platform/text_trim.h"
 #include "texts/language_table.h"
 
@@ -51,10 +51,7 @@ int StyleOf(const QFont& font) {
 }
 
 // The installed family a font name draws with, as the watermark resolves it; none when it loads none.
-std::optional<std::string> DrawnFamily(const QString& name) {
-  const std::optional<Font> font = Font::Load(name.toStdString(), 12);
-  return font ? std::optional<std::string>(font->Family()) : std::nullopt;
-}
+std::optional<std::string> DrawnFamily(const QString& name) { return Drawing().fontFamily(name.toStdString(), 12, {}); }
 
 void ChooseFont(const PreferencePages& pages, const Choosers& choosers) {
   const RowControls& fontRow = *pages.RowFor(&Settings::font);

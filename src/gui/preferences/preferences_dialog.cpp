@@ -1,10 +1,10 @@
 #include "gui/preferences/preferences_dialog.h"
 
+#include "engine/drawing_module.h"
 #include "gui/enter_key.h"
 #include "gui/preferences/browse_buttons.h"
 #include "gui/preferences/dependent_rules.h"
 #include "gui/preferences/row_values.h"
-#include "platform/font.h"
 #include "settings/config_file.h"
 #include "settings/settings.h"
 #include "texts/language_table.h"
@@ -39,7 +39,7 @@ QPushButton* NewButton(QWidget* parent, std::string_view key, QRect geometry) {
 QFont HeaderFont(const QFont& windowFont) {
   FontStyle bold;
   bold.bold = true;
-  if (Font::Load("MS Shell Dlg", 10, bold)) return QFont("MS Shell Dlg", 10, QFont::Bold);
+  if (Drawing().fontFamily("MS Shell Dlg", 10, bold)) return QFont("MS Shell Dlg", 10, QFont::Bold);
   QFont font = windowFont;
   font.setPointSize(10);
   font.setBold(true);

@@ -1,7 +1,7 @@
-#include "engine/drawing_handover.h"
+#include "drawing/drawing_handover.h"
 
 #include "engine/freeimage_io.h"
-#include "platform/canvas_png.h"
+#include "drawing/canvas_png.h"
 
 Bitmap CanvasToBitmap(const Canvas& canvas) {
   const std::vector<uint8_t> png = EncodePng(canvas);

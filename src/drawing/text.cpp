@@ -1,6 +1,6 @@
-#include "platform/text.h"
+#include "drawing/text.h"
 
-#include "platform/cairo_handles.h"
+#include "drawing/cairo_handles.h"
 
 #include <cairo.h>
 #include <pango/pangocairo.h>

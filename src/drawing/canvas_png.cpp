@@ -1,4 +1,4 @@
-#include "platform/canvas_png.h"
+#include "drawing/canvas_png.h"
 
 #include <png.h>
 

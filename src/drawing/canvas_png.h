@@ -1,7 +1,7 @@
 #pragma once
 // A canvas as a PNG file in memory (8-bit straight RGBA), the form in which drawings reach
 // FreeImage.
-#include "platform/canvas.h"
+#include "drawing/canvas.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "engine/watermark_font.h"
+#include "drawing/watermark_font.h"
 
 #include <optional>
 

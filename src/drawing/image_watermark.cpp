@@ -1,8 +1,8 @@
-#include "engine/image_watermark.h"
+#include "drawing/image_watermark.h"
 
 #include "engine/bmp_source.h"
-#include "engine/drawing_handover.h"
-#include "platform/canvas.h"
+#include "drawing/drawing_handover.h"
+#include "drawing/canvas.h"
 #include "platform/picture.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "platform/canvas.h"
+#include "drawing/canvas.h"
 
-#include "platform/cairo_handles.h"
+#include "drawing/cairo_handles.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "engine/watermark_stage.h"
+#include "drawing/watermark_stage.h"
 
-#include "engine/image_watermark.h"
-#include "engine/text_watermark.h"
+#include "drawing/image_watermark.h"
+#include "drawing/text_watermark.h"
 #include "engine/watermark_placement.h"
 
 Bitmap WatermarkStage(Bitmap bitmap, unsigned width, unsigned height, const FileState& file, const RunOptions& run) {

@@ -1,7 +1,7 @@
-#include "engine/frame_stage.h"
+#include "drawing/frame_stage.h"
 
-#include "engine/drawing_handover.h"
-#include "platform/canvas.h"
+#include "drawing/drawing_handover.h"
+#include "drawing/canvas.h"
 #include "settings/colour.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // One line of UTF-8 text, measured and drawn with a Font on a Canvas through Pango.
-#include "platform/canvas.h"
-#include "platform/font.h"
+#include "drawing/canvas.h"
+#include "drawing/font.h"
 
 #include <string>
 

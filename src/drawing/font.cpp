@@ -1,4 +1,4 @@
-#include "platform/font.h"
+#include "drawing/font.h"
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pango.h>

@@ -1,11 +1,11 @@
-#include "engine/text_watermark.h"
+#include "drawing/text_watermark.h"
 
-#include "engine/drawing_handover.h"
-#include "engine/text_box.h"
+#include "drawing/drawing_handover.h"
+#include "drawing/text_box.h"
 #include "engine/tokens.h"
-#include "engine/watermark_font.h"
-#include "platform/canvas.h"
-#include "platform/text.h"
+#include "drawing/watermark_font.h"
+#include "drawing/canvas.h"
+#include "drawing/text.h"
 #include "settings/colour.h"
 
 #include <algorithm>

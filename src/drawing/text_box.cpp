@@ -1,4 +1,4 @@
-#include "engine/text_box.h"
+#include "drawing/text_box.h"
 
 #include <cmath>
 #include <limits>
