@@ -7,5 +7,12 @@
 
 bool LoadWatermarkFont(const WatermarkFontRequest& request);
 void ReleaseWatermarkFont();
+// Frees the watermark font however the run that loaded it ends.
+struct WatermarkFontRelease {
+  WatermarkFontRelease() = default;
+  WatermarkFontRelease(const WatermarkFontRelease&) = delete;
+  WatermarkFontRelease& operator=(const WatermarkFontRelease&) = delete;
+  ~WatermarkFontRelease() { ReleaseWatermarkFont(); }
+};
 // The loaded font, or null.
 const Font* WatermarkFont();

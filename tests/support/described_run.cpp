@@ -1,7 +1,7 @@
 #include "support/described_run.h"
 
+#include "engine/formats/format_table.h"
 #include "engine/run_preparation.h"
-#include "settings/format_tables.h"
 #include "settings/settings.h"
 
 #include <gtest/gtest.h>
