@@ -28,7 +28,6 @@ public:
   // argv[1..]: the shell has already split and unquoted them.
   explicit CommandLine(std::vector<std::string> parameters);
 
-  size_t Count() const { return parameters_.size(); }
   // Parameter n trimmed of spaces at both ends; empty beyond the last.
   std::string Parameter(size_t n) const;
   // Upper case. Empty unless the parameter begins with "-"; for "--" only the text before the first

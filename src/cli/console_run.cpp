@@ -12,14 +12,13 @@
 #include "engine/drawing_module.h"
 #include "engine/formats/format_table.h"
 #include "engine/output_job.h"
+#include "engine/run_checks.h"
 #include "engine/run_preparation.h"
 #include "platform/console.h"
 #include "platform/file_status.h"
 #include "platform/paths.h"
 #include "platform/text_case.h"
-#include "settings/format_tables.h"
 #include "settings/settings.h"
-#include "settings/settings_table.h"
 #include "texts/language_table.h"
 
 
@@ -49,9 +48,29 @@ std::string NormaliseFolder(std::string folder) {
   return folder;
 }
 
-int Fail(const std::string& line) {
-  WriteConsoleLine(line);
-  return kFailure;
+// The line a refused check ends the run with.
+std::string ConsoleWords(const RunRefusal& refusal) {
+  switch (refusal.problem) {
+    case RunProblem::InputFileMissing: return "Error: Invalid input file";
+    case RunProblem::InputFolderAbove: return "Error: Incorrect input folder";
+    case RunProblem::InputFolderMissing: return "Error: Invalid input folder";
+    case RunProblem::OutputFolderAbove: return "Error: Incorrect output folder";
+    case RunProblem::NoOutputFolder:
+    case RunProblem::OutputFolderMissing: return "Error: Invalid output folder";
+    case RunProblem::UnknownFormat: return "Error: Invalid conversion type";
+    case RunProblem::DepthNotOffered:
+    case RunProblem::OptionOutOfRange: return "Error: Invalid " + refusal.subject + " value";
+    case RunProblem::ZeroWidth: return "Error: Invalid width value";
+    case RunProblem::ZeroHeight: return "Error: Invalid height value";
+    case RunProblem::BrightnessOutOfRange: return "Error: Invalid brightness value";
+    case RunProblem::ContrastOutOfRange: return "Error: Invalid contrast value";
+    case RunProblem::GammaOutOfRange: return "Error: Invalid gamma value";
+    case RunProblem::FontNotLoaded: return "Error: Invalid watermark font";
+    case RunProblem::NoWatermarkImage:
+    case RunProblem::WatermarkImageMissing: return "Error: Invalid watermark image";
+    case RunProblem::NoInputFiles: break;
+  }
+  return LangText("Msg", "Empty input files");  // the words of an import that found nothing
 }
 
 // Runs a collection or the conversion on its own thread and waits for its total; on this thread
@@ -66,11 +85,6 @@ int32_t RunTask(BackgroundTask::Body body) {
   return progress.total;
 }
 
-// Frees the watermark font however the run ends.
-struct FontRelease {
-  ~FontRelease() { ReleaseLoadedWatermarkFont(); }
-};
-
 }  // namespace
 
 int ConsoleRun(bool quiet) {
@@ -83,40 +97,41 @@ int ConsoleRun(bool quiet) {
   };
 
   status(LangText("General", "Preparing"));
+  // A refused check ends the run with its line, whether or not the report is printed.
+  const auto refuses = [](RunProblem check, std::string_view inputPath = {}) {
+    const std::optional<RunRefusal> refusal = CheckRun(check, {settings, job, inputPath});
+    if (refusal) WriteConsoleLine(ConsoleWords(*refusal));
+    return refusal.has_value();
+  };
   const std::string input = job.inputRoot;
   report("Input: " + input);
   const std::string inputExtension = PathExtension(input);
   const bool inputIsFile = !inputExtension.empty();
+  const std::string inputFile = inputIsFile ? input : "";  // a bitmap or a list
   if (inputIsFile) {
-    job.sourcePath = input;
     job.inputRoot.clear();
-    if (!IsNonEmptyFile(job.sourcePath)) return Fail("Error: Invalid input file");
+    if (refuses(RunProblem::InputFileMissing, inputFile)) return kFailure;
   } else {
-    if (input.rfind("..", 0) == 0) return Fail("Error: Incorrect input folder");
+    if (refuses(RunProblem::InputFolderAbove, input)) return kFailure;
     job.inputRoot = NormaliseFolder(input);
-    if (!IsFolder(job.inputRoot)) return Fail("Error: Invalid input folder");
+    if (refuses(RunProblem::InputFolderMissing, job.inputRoot)) return kFailure;
   }
 
-  if (job.outputFolder.empty()) job.outputFolder = FolderPart(inputIsFile ? job.sourcePath : job.inputRoot);
+  if (job.outputFolder.empty()) job.outputFolder = FolderPart(inputIsFile ? inputFile : job.inputRoot);
   report("Output: " + job.outputFolder);
-  if (job.outputFolder.rfind("..", 0) == 0) return Fail("Error: Incorrect output folder");
+  if (refuses(RunProblem::OutputFolderAbove)) return kFailure;
   job.outputFolder = NormaliseFolder(job.outputFolder);
-  if (!IsFolder(job.outputFolder)) return Fail("Error: Invalid output folder");
+  if (refuses(RunProblem::OutputFolderMissing)) return kFailure;
 
-  if (job.inputFormat.empty()) job.inputFormat = InputFormats()[0];
   if (job.outputExtension.empty()) job.outputExtension = OutputFormats()[0].extension;
-  const std::string conversion = job.outputExtension;
-  report("Conversion: " + conversion);
-  const OutputFormat* format = FindOutputFormat(conversion);
-  if (!format) return Fail("Error: Invalid conversion type");
-  for (const std::string& line : FormatReport(*format)) report(line);
-  const SettingRow& depth = *DepthSetting(*format);
-  if (!DepthIsValid(*format, SettingInt(depth))) return Fail("Error: Invalid " + OptionName(depth) + " value");
-  if (const SettingRow* option = OptionOutOfRange(*format)) return Fail("Error: Invalid " + OptionName(*option) + " value");
-  const FontRelease releaseFont;
+  report("Conversion: " + job.outputExtension);
+  if (refuses(RunProblem::UnknownFormat)) return kFailure;
+  for (const std::string& line : FormatReport(*FindOutputFormat(job.outputExtension))) report(line);
+  if (refuses(RunProblem::DepthNotOffered) || refuses(RunProblem::OptionOutOfRange)) return kFailure;
+  const WatermarkFontRelease releaseFont;
   for (const ReportLine& line : SettingsReport()) {
     report(line.text);
-    if (line.passes && !line.passes()) return Fail(line.error);
+    if (line.check && refuses(*line.check)) return kFailure;
   }
   // The conversion's format was found above, so the run can be described.
   const RunOptions run = *DescribeRun(settings, job);
@@ -128,8 +143,8 @@ int ConsoleRun(bool quiet) {
   if (!inputIsFile)
     imported = RunTask([&](BatchProgress& progress) { FolderCollectionTask(job.inputRoot, progress); });
   else if (lowerExtension == "txt" || lowerExtension == "lst")
-    imported = RunTask([&](BatchProgress& progress) { ListCollectionTask(job.sourcePath, progress); });
-  else imported = AddFile(job.sourcePath, job.inputRoot) ? 1 : 0;
+    imported = RunTask([&](BatchProgress& progress) { ListCollectionTask(inputFile, progress); });
+  else imported = AddFile(inputFile, job.inputRoot) ? 1 : 0;
   const bool skipped = SkippedPaths() != skippedBefore;  // each one already named on standard error
   status(FormatTemplate(LangText("Msg", "Import complete"), std::to_string(imported)));
   if (imported == 0) {

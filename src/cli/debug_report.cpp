@@ -42,17 +42,15 @@ std::vector<std::string> FormatReport(const OutputFormat& format) {
 std::vector<ReportLine> SettingsReport() {
   const Settings& s = settings;
   std::vector<ReportLine> r;
-  auto line = [&](const std::string& text) { r.push_back({text, {}, {}}); };
-  auto checked = [&](const std::string& text, bool passes, std::string error) {
-    r.push_back({text, [passes] { return passes; }, std::move(error)});
-  };
-  // Text and picture watermarks share their placement lines.
-  auto placement = [&](int boundary, int position, int x, int y, int rotation, int size) {
+  auto line = [&](const std::string& text) { r.push_back({text, std::nullopt}); };
+  auto checked = [&](const std::string& text, RunProblem check) { r.push_back({text, check}); };
+  // Text and picture watermarks share their placement lines; the watermark's own check follows them.
+  auto placement = [&](int boundary, int position, int x, int y, int rotation, int size, RunProblem check) {
     line("Watermark boundary: " + Word(ValueList::Boundary, boundary));
     line("Watermark position: " + Word(ValueList::Position, position));
     line("Watermark offset (x/y): " + Number(x) + "/" + Number(y));
     line("Watermark rotation: " + Number(rotation));
-    line("Watermark size/mode: " + Word(ValueList::Size, size));
+    checked("Watermark size/mode: " + Word(ValueList::Size, size), check);
   };
 
   if (s.doImageRotation) {
@@ -61,10 +59,9 @@ std::vector<ReportLine> SettingsReport() {
     line("Image Rotation Back Color: " + s.imageRotationBackColor);
   }
   if (s.doImageResize) {
-    checked("Width: " + Number(s.imageWidth) + " " + Word(ValueList::Unit, s.imageWidthUnit), s.imageWidth != 0,
-            "Error: Invalid width value");
+    checked("Width: " + Number(s.imageWidth) + " " + Word(ValueList::Unit, s.imageWidthUnit), RunProblem::ZeroWidth);
     checked("Height: " + Number(s.imageHeight) + " " + Word(ValueList::Unit, s.imageHeightUnit),
-            s.imageHeight != 0, "Error: Invalid height value");
+            RunProblem::ZeroHeight);
     line("Keep Aspect Ratio: " + Flag(s.keepAspectRatio));
     line("Image Resize Type: " + Word(ValueList::ResizeType, s.imageResizeType));
     line("Image Resize Algorithm: " + Word(ValueList::ResizeAlgorithm, s.imageResizeAlgorithm));
@@ -72,12 +69,9 @@ std::vector<ReportLine> SettingsReport() {
   line("Flip Horizontal: " + Flag(s.doImageFlipHorizontal));
   line("Flip Vertical: " + Flag(s.doImageFlipVertical));
   if (s.doImageColorCorrection) {
-    checked("Brightness: " + Number(s.imageBrightness), s.imageBrightness >= -100 && s.imageBrightness <= 100,
-            "Error: Invalid brightness value");
-    checked("Contrast: " + Number(s.imageContrast), s.imageContrast >= -100 && s.imageContrast <= 100,
-            "Error: Invalid contrast value");
-    checked("Gamma: " + Gamma(s.imageGamma), s.imageGamma >= 0.01f && s.imageGamma <= 9.99f,
-            "Error: Invalid gamma value");
+    checked("Brightness: " + Number(s.imageBrightness), RunProblem::BrightnessOutOfRange);
+    checked("Contrast: " + Number(s.imageContrast), RunProblem::ContrastOutOfRange);
+    checked("Gamma: " + Gamma(s.imageGamma), RunProblem::GammaOutOfRange);
     line("Invert: " + Flag(s.imageInvert));
   }
   line("Greyscale: " + Flag(s.doImageGreyscale));
@@ -109,19 +103,14 @@ std::vector<ReportLine> SettingsReport() {
     line("Watermark text opacity: " + Number(s.textOpacity));
     line("Watermark background color: " + s.backColor);
     line("Watermark background opacity: " + Number(s.backOpacity));
-    placement(s.textBoundary, s.textPosition, s.textXOffset, s.textYOffset, s.textRotation, s.textSize);
-    // The font is loaded here, once, for the whole run: the stage draws every file with it.
-    r.back().passes = [font = WatermarkFontOf(s)] { return Drawing().loadWatermarkFont(font); };
-    r.back().error = "Error: Invalid watermark font";
+    placement(s.textBoundary, s.textPosition, s.textXOffset, s.textYOffset, s.textRotation, s.textSize,
+              RunProblem::FontNotLoaded);
   } else if (s.doWatermark == 2) {
     line("Watermark image: " + s.image);
     line("Watermark greyscale: " + Flag(s.imageGreyscale));
     line("Watermark opacity: " + Number(s.imageOpacity));
     placement(s.imageBoundary, s.imagePosition, s.imageXOffset, s.imageYOffset, s.imageWatermarkRotation,
-              s.imageSize);
-    const std::string picture = s.image;
-    r.back().passes = [picture] { return IsNonEmptyFile(picture); };
-    r.back().error = "Error: Invalid watermark image";
+              s.imageSize, RunProblem::WatermarkImageMissing);
   }
   line("Filename Mask: " + s.filenameMask);
   line("File Timestamp: " + Word(ValueList::Timestamp, s.fileTimestamp));

@@ -1,6 +1,8 @@
 #pragma once
 // The lines a console run with the debug keyword prints about the settings it will use.
-#include <functional>
+#include "engine/run_checks.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,12 +12,11 @@ struct OutputFormat;
 std::vector<std::string> FormatReport(const OutputFormat& format);
 
 // One line of the report on the image settings, with the check that follows it. The check runs
-// whether or not the line is printed; when it fails, the run ends with `error`.
+// whether or not the line is printed; when it refuses, the run ends there.
 struct ReportLine {
   std::string text;
-  std::function<bool()> passes;  // none: nothing to check after this line
-  std::string error;
+  std::optional<RunProblem> check;  // none: nothing to check after this line
 };
-// The image, frame, watermark and naming settings, in report order. The text watermark's check
-// loads the watermark font; the caller releases it.
+// The image, frame, watermark and naming settings, in report order: the console checks them in this
+// order too.
 std::vector<ReportLine> SettingsReport();

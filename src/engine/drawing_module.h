@@ -11,6 +11,13 @@ const DrawingInterface& Drawing();
 
 // Releases the watermark font however a run ends. Opens nothing: only an open module holds a font.
 void ReleaseLoadedWatermarkFont();
+// Frees the watermark font however the run that loaded it ends.
+struct WatermarkFontRelease {
+  WatermarkFontRelease() = default;
+  WatermarkFontRelease(const WatermarkFontRelease&) = delete;
+  WatermarkFontRelease& operator=(const WatermarkFontRelease&) = delete;
+  ~WatermarkFontRelease() { ReleaseLoadedWatermarkFont(); }
+};
 
 // A program that links the drawing code itself (the tests of that code) hands its entry points over
 // before it first draws: the pipeline then draws with the same code and the same font as the

@@ -6,10 +6,10 @@
 #include "engine/drawing_module.h"
 #include "engine/formats/format_table.h"
 #include "engine/output_job.h"
+#include "engine/run_checks.h"
 #include "engine/run_preparation.h"
 #include "gui/conversion_window.h"
 #include "gui/output_boxes.h"
-#include "platform/file_status.h"
 #include "settings/settings.h"
 #include "texts/format_template.h"
 #include "texts/language_table.h"
@@ -18,12 +18,41 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
-// Frees the watermark font however the command ends.
-struct FontRelease {
-  ~FontRelease() { ReleaseLoadedWatermarkFont(); }
+// The checks the window makes before a conversion, in its order.
+constexpr RunProblem kWindowChecks[] = {
+    RunProblem::NoInputFiles, RunProblem::NoOutputFolder,   RunProblem::OutputFolderMissing,
+    RunProblem::ZeroWidth,    RunProblem::ZeroHeight,       RunProblem::FontNotLoaded,
+    RunProblem::NoWatermarkImage, RunProblem::WatermarkImageMissing,
 };
+
+// How the window words a refusal: the message's key, whether it names the refusal's subject, and
+// whether the status says the conversion stopped (the watermark's refusals leave it preparing).
+struct WindowWords {
+  RunProblem problem;
+  const char* message;
+  bool namesSubject;
+  bool stops;
+};
+constexpr WindowWords kWindowWords[] = {
+    {RunProblem::NoInputFiles, "Empty input files", false, true},
+    {RunProblem::NoOutputFolder, "Empty output folder", false, true},
+    {RunProblem::OutputFolderMissing, "Invalid output folder", true, true},
+    {RunProblem::ZeroWidth, "Invalid width", false, true},
+    {RunProblem::ZeroHeight, "Invalid height", false, true},
+    {RunProblem::FontNotLoaded, "Invalid watermark font", true, false},
+    {RunProblem::NoWatermarkImage, "Empty watermark image", false, false},
+    {RunProblem::WatermarkImageMissing, "Invalid watermark image", true, false},
+};
+
+const WindowWords& WordsFor(RunProblem problem) {
+  return *std::find_if(std::begin(kWindowWords), std::end(kWindowWords),
+                       [problem](const WindowWords& words) { return words.problem == problem; });
+}
 
 }  // namespace
 
@@ -40,27 +69,15 @@ void ConversionCommands::StartConversion() {
     job.outputExtension = OutputFormats()[static_cast<size_t>(row)].extension;
   ShowStatus(QString::fromStdString(LangText("General", "Preparing")));
 
-  // A refused check names what to mend; only the first failure is reported.
-  const auto refuse = [this](const std::string& warning, bool stopped = true) {
-    if (stopped) ShowStatus(QString::fromStdString(LangText("Msg", "Conversion is not complete")));
-    ShowWarning(warning);
-  };
-  if (inputList.Empty()) return refuse(LangText("Msg", "Empty input files"));
-  if (job.outputFolder.empty()) return refuse(LangText("Msg", "Empty output folder"));
-  if (!job.outputFolder.ends_with('/')) job.outputFolder += '/';
-  if (!IsFolder(job.outputFolder))
-    return refuse(FormatTemplate(LangText("Msg", "Invalid output folder"), job.outputFolder));
-  if (settings.doImageResize == 1) {
-    if (settings.imageWidth == 0) return refuse(LangText("Msg", "Invalid width"));
-    if (settings.imageHeight == 0) return refuse(LangText("Msg", "Invalid height"));
-  }
-  const FontRelease releaseFont;
-  if (settings.doWatermark == 1 && !Drawing().loadWatermarkFont(WatermarkFontOf(settings)))
-    return refuse(FormatTemplate(LangText("Msg", "Invalid watermark font"), settings.font), false);
-  if (settings.doWatermark == 2) {
-    if (settings.image.empty()) return refuse(LangText("Msg", "Empty watermark image"), false);
-    if (!IsNonEmptyFile(settings.image))
-      return refuse(FormatTemplate(LangText("Msg", "Invalid watermark image"), settings.image), false);
+  // A refused check names what to mend; only the first refusal is reported.
+  if (!job.outputFolder.empty() && !job.outputFolder.ends_with('/')) job.outputFolder += '/';
+  const WatermarkFontRelease releaseFont;
+  const RunCheckInput checked{settings, job, {}, inputList.Size(), ResizeSwitch::One};
+  if (const std::optional<RunRefusal> refusal = FirstRefusal(kWindowChecks, checked)) {
+    const WindowWords& words = WordsFor(refusal->problem);
+    if (words.stops) ShowStatus(QString::fromStdString(LangText("Msg", "Conversion is not complete")));
+    const std::string message = LangText("Msg", words.message);
+    return ShowWarning(words.namesSubject ? FormatTemplate(message, refusal->subject) : message);
   }
 
   std::optional<RunOptions> run = DescribeRun(settings, job);

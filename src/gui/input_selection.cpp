@@ -51,20 +51,20 @@ void InputSelection::SelectInputFiles() {
   const std::vector<FileFilter> filters = InputFileFilters();
   QString first = QtFilterText({filters.front()});
   const QStringList files = QFileDialog::getOpenFileNames(&window_, DialogText("Select Input Files"),
-                                                          QString::fromStdString(job.sourcePath),
+                                                          QString::fromStdString(job.lastListFile),
                                                           QtFilterText(filters), &first);
   for (const QString& file : files) {
     AddFile(file.toStdString(), job.inputRoot);
     ShowAddedRows();
     LetWindowBreathe();
   }
-  job.sourcePath.clear();
+  job.lastListFile.clear();
   RequestLayout(window_);
 }
 
 void InputSelection::SelectInputFolder() {
   std::string start = job.inputRoot;
-  if (start.empty() && !job.sourcePath.empty()) start = FolderPart(job.sourcePath);
+  if (start.empty() && !job.lastListFile.empty()) start = FolderPart(job.lastListFile);
   const QString folder =
       QFileDialog::getExistingDirectory(&window_, DialogText("Select Input Folder"), QString::fromStdString(start));
   if (folder.isEmpty() || !IsFolder(folder.toStdString())) return;

@@ -26,7 +26,7 @@ namespace {
 QString DialogText(std::string_view key) { return QString::fromStdString(LangText("Dialog", key)); }
 
 // The list dialogs open where the last list or converted file was, at "list.txt".
-QString ListDialogStart() { return QString::fromStdString(FolderPart(job.sourcePath) + "list.txt"); }
+QString ListDialogStart() { return QString::fromStdString(FolderPart(job.lastListFile) + "list.txt"); }
 
 // The bar of a list import runs to the number of line feeds plus one, as far as a bar can count.
 int LineFeedsPlusOne(const std::string& path) {
@@ -64,7 +64,7 @@ void ListCommands::ImportInputFiles() {
   const std::string path = chosen.toStdString();
   if (chosen.isEmpty() || !IsNonEmptyFile(path)) return;
   importTotal_ = 0;
-  job.sourcePath = path;
+  job.lastListFile = path;
   job.inputRoot.clear();  // entries of a list have no subfolder
   importTotal_ = RunTaskWindow(host_, TaskUse::ListImport, LineFeedsPlusOne(path), importTotal_,
                                [path](BatchProgress& progress) { ListCollectionTask(path, progress); });
@@ -89,7 +89,7 @@ void ListCommands::ExportInputFiles() {
   std::vector<std::string> rows;
   rows.reserve(static_cast<size_t>(rows_.rowCount()));
   for (int row = 0; row < rows_.rowCount(); ++row) rows.push_back(rows_.PathAt(row).toStdString());
-  job.sourcePath = path;
+  job.lastListFile = path;
   int32_t leftOut = 0;  // written by the task, read once it has ended
   const auto status = [&leftOut](int32_t total) {
     if (leftOut == 0) return FormatTemplate(LangText("Msg", "Export complete"), std::to_string(total));

@@ -22,8 +22,6 @@ std::vector<std::string> acceptedExtensions;
 
 std::span<const char* const> InputFormats() { return kInputFormats; }
 
-std::span<const InputFormat> KnownExtensions() { return kKnownExtensions; }
-
 const InputFormat* FindKnownExtension(std::string_view extension) {
   for (const InputFormat& row : kKnownExtensions)
     if (extension == row.extension) return &row;

@@ -15,7 +15,6 @@ struct InputFormat {
 
 // The input-format list: "bmp".
 std::span<const char* const> InputFormats();
-std::span<const InputFormat> KnownExtensions();
 const InputFormat* FindKnownExtension(std::string_view extension);
 
 // Rebuilds the accepted input extensions from the input-format list and the known extensions.

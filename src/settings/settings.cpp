@@ -1,6 +1,5 @@
 #include "settings/settings.h"
 
-#include "platform/paths.h"
 #include "settings/format_tables.h"
 #include "settings/random_numbers.h"
 #include "settings/settings_table.h"
@@ -15,7 +14,6 @@ void ResetSettings(DefaultSet set) {
 
 void ResetJob() {
   job = JobState{};
-  job.programFolder = ProgramFolder();
   job.randomNumber = NewRandomNumber();
   job.sequenceNumber = 1;
   RebuildAcceptedInputExtensions();

@@ -143,7 +143,7 @@ TEST(FormatTable, QuirksSitInTheirRows) {
 TEST(FormatTable, OptionRangesAndNames) {
   ResetSettings(DefaultSet::Console);
   const OutputFormat& jpg = *FindOutputFormat("jpg");
-  EXPECT_EQ(OptionOutOfRange(jpg), nullptr);
+  EXPECT_EQ(OptionOutOfRange(settings, jpg), nullptr);
   EXPECT_EQ(OptionName(*DepthSetting(jpg)), "jpg-bpp");
   const struct {
     int32_t quality;
@@ -151,7 +151,7 @@ TEST(FormatTable, OptionRangesAndNames) {
   } cases[] = {{1, true}, {100, true}, {0, false}, {101, false}, {-5, false}};
   for (const auto& c : cases) {
     settings.jpgQuality = c.quality;
-    const SettingRow* outside = OptionOutOfRange(jpg);
+    const SettingRow* outside = OptionOutOfRange(settings, jpg);
     EXPECT_EQ(outside == nullptr, c.inside) << c.quality;
     if (outside) {
       EXPECT_EQ(OptionName(*outside), "jpg-quality");

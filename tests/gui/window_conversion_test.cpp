@@ -95,11 +95,11 @@ TEST(WindowInput, ChosenFilesAreAddedOnceAndTheFirstChoosesTheOutputFolder) {
 
   // The file dialog returns a.bmp again, b.bmp and a PNG: only b.bmp is new.
   AnswerNextFileDialog("\"a.bmp\" \"b.bmp\" \"c.png\"");
-  job.sourcePath = folder.File("a.bmp");
+  job.lastListFile = folder.File("a.bmp");
   window->Input().SelectInputFiles();
   EXPECT_EQ(Rows(*window), QStringList({QString::fromStdString(folder.File("a.bmp")), QString::fromStdString(folder.File("b.bmp"))}));
   EXPECT_EQ(inputList.Size(), 2u);
-  EXPECT_EQ(job.sourcePath, "");
+  EXPECT_EQ(job.lastListFile, "");
 }
 
 TEST(WindowInput, TheChooserClosesWithEscapeAndLeadsToTheDialogs) {

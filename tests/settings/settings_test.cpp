@@ -100,19 +100,17 @@ TEST(Settings, RowsReachTheirFieldsAndKeepTheLowByteOfSmallFields) {
 }
 
 TEST(Settings, ResetJobStartsAFreshRun) {
-  job.sourcePath = "/somewhere/a.bmp";
+  job.lastListFile = "/somewhere/list.txt";
   job.sequenceNumber = 7;
   job.outputBitDepth = 24;
   job.consoleMode = 1;
   ResetJob();
-  EXPECT_EQ(job.sourcePath, "");
+  EXPECT_EQ(job.lastListFile, "");
   EXPECT_EQ(job.sequenceNumber, 1);
   EXPECT_EQ(job.outputBitDepth, 0);
   EXPECT_EQ(job.consoleMode, 0);
   EXPECT_GE(job.randomNumber, 1);
   EXPECT_LE(job.randomNumber, 99999);
-  ASSERT_FALSE(job.programFolder.empty());
-  EXPECT_EQ(job.programFolder.back(), '/');
 }
 
 TEST(HexToColour, ReadsSixDigitsInEitherCaseAndOtherwiseBlack) {

@@ -1,5 +1,6 @@
 #include "support/described_run.h"
 
+#include "engine/formats/format_table.h"
 #include "engine/run_preparation.h"
 #include "engine/formats/format_table.h"
 #include "settings/settings.h"

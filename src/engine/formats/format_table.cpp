@@ -267,11 +267,11 @@ const SettingRow* OptionSetting(const FormatOption& option) {
   return nullptr;
 }
 
-const SettingRow* OptionOutOfRange(const OutputFormat& format) {
+const SettingRow* OptionOutOfRange(const Settings& from, const OutputFormat& format) {
   for (const FormatOption& option : format.options) {
     const SettingRow* setting = OptionSetting(option);
     if (!setting || option.low >= option.high) continue;
-    const int32_t value = SettingInt(*setting);
+    const int32_t value = SettingInt(from, *setting);
     if (value < option.low || value > option.high) return setting;
   }
   return nullptr;

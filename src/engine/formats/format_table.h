@@ -124,6 +124,6 @@ const SettingRow* DepthSetting(const OutputFormat& format);
 // The option's row in the settings table; null for an option that is only shown.
 const SettingRow* OptionSetting(const FormatOption& option);
 // The setting of the first option outside its range (a slider's); null when every option is inside.
-const SettingRow* OptionOutOfRange(const OutputFormat& format);
+const SettingRow* OptionOutOfRange(const Settings& from, const OutputFormat& format);
 // The name a console option or message gives the option's setting: "jpg-quality" for "JPG Quality".
 std::string OptionName(const SettingRow& setting);
