@@ -10,7 +10,7 @@
 #include "engine/drawing_module.h"
 #include "engine/pipeline.h"
 #include "engine/run_preparation.h"
-#include "engine/save_flags.h"
+#include "engine/formats/save_flags.h"
 #include "platform/memory_reuse.h"
 #include "settings/settings.h"
 

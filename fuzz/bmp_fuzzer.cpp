@@ -1,7 +1,7 @@
 // A bitmap file through the decoder the pipeline reads every source with: the memory estimate from
 // its headers, header checks, the rewrite of V4/V5 and odd headers, the RLE decoder, then FreeImage.
 #include "app/program.h"
-#include "engine/bmp_source.h"
+#include "engine/bmp/bmp_source.h"
 #include "engine/memory_estimate.h"
 #include "settings/format_tables.h"
 

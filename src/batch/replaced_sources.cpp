@@ -1,6 +1,6 @@
 #include "batch/replaced_sources.h"
 
-#include "engine/bmp_header.h"
+#include "engine/bmp/bmp_header.h"
 #include "engine/output_naming.h"
 #include "engine/tokens.h"
 #include "platform/mapped_file.h"

@@ -1,6 +1,6 @@
 #include "drawing/drawing_handover.h"
 
-#include "engine/freeimage_io.h"
+#include "engine/writers/freeimage_io.h"
 #include "drawing/canvas_png.h"
 
 Bitmap CanvasToBitmap(const Canvas& canvas) {

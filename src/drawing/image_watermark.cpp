@@ -1,6 +1,6 @@
 #include "drawing/image_watermark.h"
 
-#include "engine/bmp_source.h"
+#include "engine/bmp/bmp_source.h"
 #include "drawing/drawing_handover.h"
 #include "drawing/canvas.h"
 #include "platform/picture.h"

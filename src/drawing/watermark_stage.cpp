@@ -2,7 +2,7 @@
 
 #include "drawing/image_watermark.h"
 #include "drawing/text_watermark.h"
-#include "engine/watermark_placement.h"
+#include "engine/stages/watermark_placement.h"
 
 Bitmap WatermarkStage(Bitmap bitmap, unsigned width, unsigned height, const FileState& file, const RunOptions& run) {
   const WatermarkOptions& watermark = run.watermark;

@@ -1,8 +1,8 @@
 #include "engine/memory_estimate.h"
 
 #include "engine/formats/format_table.h"
-#include "engine/output_depth.h"
-#include "engine/resize_stage.h"
+#include "engine/stages/output_depth.h"
+#include "engine/stages/resize_stage.h"
 #include "drawing/canvas.h"
 #include "settings/settings.h"
 

@@ -1,7 +1,7 @@
 #include "engine/output_job.h"
 
 #include "engine/formats/format_table.h"
-#include "engine/save_flags.h"
+#include "engine/formats/save_flags.h"
 #include "settings/settings_table.h"
 
 bool PrepareOutputFormat(std::string_view extension, const Settings& from, OutputOptions& output) {

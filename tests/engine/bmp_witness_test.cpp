@@ -1,6 +1,6 @@
 // Bitmaps written by ImageMagick, decoded by us and by ImageMagick itself: both must agree.
 #include "engine/bmp_pixels.h"
-#include "engine/bmp_source.h"
+#include "engine/bmp/bmp_source.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>

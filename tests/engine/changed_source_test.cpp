@@ -2,7 +2,7 @@
 // whichever way it is decoded: by FreeImage from the file itself, or rewritten from the mapping
 // (where the pages past the new end would otherwise end the process with SIGBUS).
 #include "engine/bmp_fixtures.h"
-#include "engine/bmp_source.h"
+#include "engine/bmp/bmp_source.h"
 #include "platform/mapped_file.h"
 #include "support/test_files.h"
 

@@ -1,4 +1,4 @@
-#include "engine/exact_bmp_writer.h"
+#include "engine/writers/exact_bmp_writer.h"
 #include "support/images.h"
 #include "support/test_files.h"
 

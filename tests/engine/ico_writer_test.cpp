@@ -1,5 +1,5 @@
 // Icons checked by ImageMagick, which reads them without FreeImage's help.
-#include "engine/ico_writer.h"
+#include "engine/writers/ico_writer.h"
 
 #include <gtest/gtest.h>
 

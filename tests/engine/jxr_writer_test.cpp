@@ -1,5 +1,5 @@
 // JPEG XR output checked by jxrlib's own decoder, JxrDecApp, with ImageMagick reading what it decodes.
-#include "engine/jxr_writer.h"
+#include "engine/writers/jxr_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "engine/formats/format_table.h"
-#include "engine/output_depth.h"
+#include "engine/stages/output_depth.h"
 #include "settings/settings.h"
 #include "support/images.h"
 

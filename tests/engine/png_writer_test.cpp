@@ -1,7 +1,7 @@
 // PNG files written by this program against FreeImage's own PNG writer: ImageMagick must read the
 // same pixels from both, and the chunks that describe the image must agree.
-#include "engine/freeimage_io.h"
-#include "engine/png_writer.h"
+#include "engine/writers/freeimage_io.h"
+#include "engine/writers/png_writer.h"
 #include "support/images.h"
 #include "support/test_files.h"
 

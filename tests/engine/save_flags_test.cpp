@@ -1,5 +1,5 @@
 #include "engine/formats/format_table.h"
-#include "engine/save_flags.h"
+#include "engine/formats/save_flags.h"
 #include "settings/settings.h"
 
 #include <gtest/gtest.h>

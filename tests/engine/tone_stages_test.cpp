@@ -1,4 +1,4 @@
-#include "engine/tone_stages.h"
+#include "engine/stages/tone_stages.h"
 #include "settings/settings.h"
 #include "support/described_run.h"
 #include "support/images.h"

@@ -1,5 +1,5 @@
 // Pictures written by ImageMagick, decoded by us and by ImageMagick itself: both must agree.
-#include "engine/bmp_source.h"
+#include "engine/bmp/bmp_source.h"
 #include "platform/picture.h"
 #include "support/test_files.h"
 

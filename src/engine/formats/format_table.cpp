@@ -4,15 +4,15 @@
 // "<EXT> BPP" and any options belong to the settings table as every setting does.
 #include "engine/formats/format_table.h"
 
-#include "engine/bilevel_writer.h"
-#include "engine/bmp_writer.h"
-#include "engine/devil_writer.h"
-#include "engine/exact_bmp_writer.h"
-#include "engine/freeimage_io.h"
-#include "engine/ico_writer.h"
-#include "engine/j2k_writer.h"
-#include "engine/jxr_writer.h"
-#include "engine/png_writer.h"
+#include "engine/writers/bilevel_writer.h"
+#include "engine/writers/bmp_writer.h"
+#include "engine/writers/devil_writer.h"
+#include "engine/writers/exact_bmp_writer.h"
+#include "engine/writers/freeimage_io.h"
+#include "engine/writers/ico_writer.h"
+#include "engine/writers/j2k_writer.h"
+#include "engine/writers/jxr_writer.h"
+#include "engine/writers/png_writer.h"
 #include "platform/text_case.h"
 
 #include <IL/il.h>

@@ -1,4 +1,4 @@
-#include "engine/rotation_stage.h"
+#include "engine/stages/rotation_stage.h"
 
 #include "settings/colour.h"
 

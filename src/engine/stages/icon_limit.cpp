@@ -1,4 +1,4 @@
-#include "engine/icon_limit.h"
+#include "engine/stages/icon_limit.h"
 
 #include "engine/formats/format_table.h"
 

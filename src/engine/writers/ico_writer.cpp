@@ -1,4 +1,4 @@
-#include "engine/ico_writer.h"
+#include "engine/writers/ico_writer.h"
 
 #include <cstdint>
 #include <vector>

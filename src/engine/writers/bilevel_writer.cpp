@@ -1,6 +1,6 @@
-#include "engine/bilevel_writer.h"
+#include "engine/writers/bilevel_writer.h"
 
-#include "engine/freeimage_io.h"
+#include "engine/writers/freeimage_io.h"
 #include "platform/bitmap.h"
 #include "platform/replacing_file.h"
 

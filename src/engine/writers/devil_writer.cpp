@@ -1,4 +1,4 @@
-#include "engine/devil_writer.h"
+#include "engine/writers/devil_writer.h"
 
 #include "platform/bitmap.h"
 #include "platform/memory_file.h"

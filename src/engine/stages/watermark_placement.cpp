@@ -1,4 +1,4 @@
-#include "engine/watermark_placement.h"
+#include "engine/stages/watermark_placement.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "engine/bmp_normalise.h"
+#include "engine/bmp/bmp_normalise.h"
 
-#include "engine/bmp_rle.h"
+#include "engine/bmp/bmp_rle.h"
 #include "platform/little_endian.h"
 
 #include <algorithm>

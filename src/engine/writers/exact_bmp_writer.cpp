@@ -1,6 +1,6 @@
-#include "engine/exact_bmp_writer.h"
+#include "engine/writers/exact_bmp_writer.h"
 
-#include "engine/bmp_writer.h"
+#include "engine/writers/bmp_writer.h"
 #include "platform/little_endian.h"
 #include "platform/replacing_file.h"
 

@@ -1,7 +1,7 @@
-#include "engine/bmp_writer.h"
+#include "engine/writers/bmp_writer.h"
 
-#include "engine/bmp_rle.h"
-#include "engine/freeimage_io.h"
+#include "engine/bmp/bmp_rle.h"
+#include "engine/writers/freeimage_io.h"
 #include "platform/little_endian.h"
 #include "platform/replacing_file.h"
 

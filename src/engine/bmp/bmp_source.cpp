@@ -1,8 +1,8 @@
-#include "engine/bmp_source.h"
+#include "engine/bmp/bmp_source.h"
 
-#include "engine/bmp_header.h"
-#include "engine/bmp_normalise.h"
-#include "engine/freeimage_io.h"
+#include "engine/bmp/bmp_header.h"
+#include "engine/bmp/bmp_normalise.h"
+#include "engine/writers/freeimage_io.h"
 #include "platform/mapped_file.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "engine/freeimage_io.h"
+#include "engine/writers/freeimage_io.h"
 
 #include "platform/memory_file.h"
 #include "platform/replacing_file.h"

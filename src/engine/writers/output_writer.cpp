@@ -1,4 +1,4 @@
-#include "engine/output_writer.h"
+#include "engine/writers/output_writer.h"
 
 #include "engine/formats/format_table.h"
 #include "engine/output_naming.h"

@@ -1,6 +1,6 @@
-#include "engine/j2k_writer.h"
+#include "engine/writers/j2k_writer.h"
 
-#include "engine/freeimage_io.h"
+#include "engine/writers/freeimage_io.h"
 #include "platform/bitmap.h"
 #include "platform/memory_file.h"
 #include "platform/replacing_file.h"

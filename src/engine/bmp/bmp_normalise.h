@@ -2,7 +2,7 @@
 // Rewriting a checked bitmap that FreeImage would refuse or misread as a plain 40-byte bitmap it
 // reads: RLE decoded to indices, masks other than the standard ones widened to 8 bits a channel,
 // any other header replaced by a 40-byte one, a last row that lost its padding padded again.
-#include "engine/bmp_header.h"
+#include "engine/bmp/bmp_header.h"
 
 #include <cstddef>
 #include <cstdint>

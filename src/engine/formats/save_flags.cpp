@@ -1,4 +1,4 @@
-#include "engine/save_flags.h"
+#include "engine/formats/save_flags.h"
 
 #include "engine/formats/format_table.h"
 

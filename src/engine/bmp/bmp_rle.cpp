@@ -1,4 +1,4 @@
-#include "engine/bmp_rle.h"
+#include "engine/bmp/bmp_rle.h"
 
 namespace bmp {
 

@@ -1,4 +1,4 @@
-#include "engine/resize_stage.h"
+#include "engine/stages/resize_stage.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "engine/png_writer.h"
+#include "engine/writers/png_writer.h"
 
-#include "engine/freeimage_io.h"
+#include "engine/writers/freeimage_io.h"
 #include "platform/replacing_file.h"
 
 #include <libdeflate.h>

@@ -1,4 +1,4 @@
-#include "engine/tone_stages.h"
+#include "engine/stages/tone_stages.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/flip_stage.h"
+#include "engine/stages/flip_stage.h"
 
 void FlipStage(const Bitmap& bitmap, const FlipOptions& flip) {
   if (!bitmap) return;

@@ -13,7 +13,7 @@ extern "C" {
 #undef min  // jxrlib's macros would break any later standard header
 #undef max
 
-#include "engine/jxr_writer.h"
+#include "engine/writers/jxr_writer.h"
 #include "platform/bitmap.h"
 #include "platform/memory_file.h"
 #include "platform/replacing_file.h"
