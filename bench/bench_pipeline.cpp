@@ -5,12 +5,12 @@
 //   bench_pipeline stages DIR EXT        the same, resizing to 50 % (Lanczos), framing and
 //                                        stamping a text watermark on every bitmap
 // The two timing modes print one line: mode, extension, milliseconds per file, peak memory in MB.
-#include "engine/formats/format_table.h"
-#include "engine/output_job.h"
 #include "engine/drawing_module.h"
+#include "engine/formats/format_table.h"
+#include "engine/formats/save_flags.h"
+#include "engine/output_job.h"
 #include "engine/pipeline.h"
 #include "engine/run_preparation.h"
-#include "engine/formats/save_flags.h"
 #include "platform/memory_reuse.h"
 #include "settings/settings.h"
 
@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
       const std::string name = file.substr(file.find_last_of('/') + 1);
       const std::string target = outDir + "/" + name.substr(0, name.size() - 3) + arg;
       FIBITMAP* dib = FreeImage_Load(FIF_BMP, file.c_str(), 0);
-      failures += !dib || !FreeImage_Save(static_cast<FREE_IMAGE_FORMAT>(run->output.format->formatNumber), dib, target.c_str(), run->output.saveFlags);
+      failures += !dib || !FreeImage_Save(static_cast<FREE_IMAGE_FORMAT>(run->output.format->formatNumber), dib,
+                                          target.c_str(), run->output.saveFlags);
       FreeImage_Unload(dib);
     } else {
       FileState state;  // named by the default mask into the output folder

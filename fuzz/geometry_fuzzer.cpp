@@ -3,9 +3,9 @@
 // a few pixels. Settings keep whatever 32-bit number a profile gives, so with the sanitizers an
 // overflow on any of them is a fault here.
 #include "cli/profile.h"
-#include "engine/stages/resize_stage.h"
 #include "drawing/text_box.h"
 #include "engine/run_preparation.h"
+#include "engine/stages/resize_stage.h"
 #include "engine/stages/watermark_placement.h"
 #include "memory_path.h"
 #include "settings/settings.h"

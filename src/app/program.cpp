@@ -51,8 +51,7 @@ void GuardSingleInstance(bool windowMode, int& argc, char** argv) {
       if (windowMode && AskRunningCopyToFront(ProgramTitle()))
         std::fprintf(stderr, "vantorel: %s is already running; its window is brought to the front.\n",
                      ProgramTitle().c_str());
-      else
-        std::fprintf(stderr, "vantorel: %s is already running.\n", ProgramTitle().c_str());
+      else std::fprintf(stderr, "vantorel: %s is already running.\n", ProgramTitle().c_str());
       break;
     case LockOutcome::Failed:
       // The error names the lock file, in a folder the environment chose.

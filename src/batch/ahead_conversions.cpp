@@ -42,7 +42,11 @@ HelperCapacity CapacityFor(int wantedHelpers, size_t descriptorsLeft) {
 
 AheadConversions::AheadConversions(const std::vector<InputEntry>& entries, const RunOptions& run,
                                    FileNumbering numbering, HelperCapacity capacity, MemoryBudget& budget)
-    : entries_(entries), run_(run), numbering_(std::move(numbering)), budget_(budget), window_(capacity.window),
+    : entries_(entries),
+      run_(run),
+      numbering_(std::move(numbering)),
+      budget_(budget),
+      window_(capacity.window),
       folderMaker_(entries.size(), kNoFolderToWaitFor) {
   if (run.output.keepSubfolders) {
     std::unordered_map<std::string, size_t> firstOfFolder;
@@ -93,7 +97,8 @@ void AheadConversions::Help() {
     const size_t committedAtRead = committed_;
     ++atWork_;
     guard.unlock();
-    ProducedFile produced = ProduceEntry(entries_[index], index, run_, numbering_, writtenBefore, committedAtRead, budget_);
+    ProducedFile produced =
+        ProduceEntry(entries_[index], index, run_, numbering_, writtenBefore, committedAtRead, budget_);
     guard.lock();
     done_.emplace(index, std::move(produced));
     --atWork_;

@@ -34,8 +34,8 @@
 struct ProducedFile {
   FileState file;
   std::unique_ptr<ReplacingFile> output;  // null when the file failed
-  size_t writtenBefore = 0;    // files before it taken to be written
-  size_t committedAtRead = 0;  // files the loop had committed when its source was read
+  size_t writtenBefore = 0;               // files before it taken to be written
+  size_t committedAtRead = 0;             // files the loop had committed when its source was read
 };
 
 // The numbers of a file with `writtenBefore` written files ahead of it in this run.

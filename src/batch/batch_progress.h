@@ -17,10 +17,10 @@ struct FailedFile {
 };
 
 struct BatchProgress {
-  std::mutex lock;  // guards currentIndex, currentFile, total and failed
-  int32_t currentIndex = 0;  // item being worked on, from 1
-  std::string currentFile;   // source being converted (worker only)
-  int32_t total = 0;         // entries added, or files converted
+  std::mutex lock;                 // guards currentIndex, currentFile, total and failed
+  int32_t currentIndex = 0;        // item being worked on, from 1
+  std::string currentFile;         // source being converted (worker only)
+  int32_t total = 0;               // entries added, or files converted
   std::vector<FailedFile> failed;  // files the worker did not convert, in input order
   // Written by the front end under the lock, read by the task between its items without it.
   std::atomic<bool> running = false;

@@ -21,12 +21,8 @@ namespace {
 
 void StampOutput(const FileState& file, const OutputOptions& output) {
   switch (output.timestamp) {
-    case FileTimestamp::Original:
-      CopyModificationTime(file.sourcePath, file.targetPath);
-      break;
-    case FileTimestamp::Custom:
-      SetModificationTime(file.targetPath, LocalSecondsToUtc(output.customTimestamp));
-      break;
+    case FileTimestamp::Original: CopyModificationTime(file.sourcePath, file.targetPath); break;
+    case FileTimestamp::Custom: SetModificationTime(file.targetPath, LocalSecondsToUtc(output.customTimestamp)); break;
     default:  // the time of writing
       break;
   }

@@ -26,12 +26,14 @@ class FolderWalk {
 public:
   // Entries' subfolders are taken against `root` (empty: entries have none). `keepGoing` is asked
   // before each entry at every depth; once it says no, the walk takes no more.
-  explicit FolderWalk(std::string root, std::function<bool()> keepGoing = [] { return true; })
+  explicit FolderWalk(
+      std::string root, std::function<bool()> keepGoing = [] { return true; })
       : root_(std::move(root)), keepGoing_(std::move(keepGoing)) {}
 
   // Entries added from `folder` (ending in "/") and every folder below it. `beforeOwnEntry` hears of
   // each entry of `folder` itself before it is taken.
-  int Collect(const std::string& folder, const std::function<void()>& beforeOwnEntry = [] {});
+  int Collect(
+      const std::string& folder, const std::function<void()>& beforeOwnEntry = [] {});
   bool Stopped() const { return stopped_; }
 
 private:

@@ -49,7 +49,7 @@ private:
   };
 
   mutable std::mutex lock_;
-  std::vector<InputEntry> entries_;  // in the order of adding
+  std::vector<InputEntry> entries_;                        // in the order of adding
   std::unordered_set<size_t, PathHash, PathEqual> index_;  // every position of entries_, for the check on adding
 };
 

@@ -40,7 +40,9 @@ bool Unchanged(int fd, const struct stat& opened) {
 class ListEntries {
 public:
   explicit ListEntries(BatchProgress& progress)
-      : progress_(progress), currentFolder_(CurrentFolder()), walk_(kNoRoot, [&progress] { return progress.KeepGoing(); }) {}
+      : progress_(progress),
+        currentFolder_(CurrentFolder()),
+        walk_(kNoRoot, [&progress] { return progress.KeepGoing(); }) {}
 
   void Take(std::optional<std::string_view> line) {
     if (stopped_ || !line || line->empty()) return;

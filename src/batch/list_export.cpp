@@ -31,7 +31,8 @@ void ListExportTask(BatchProgress& progress, const std::vector<std::string>& row
   }
   const bool complete = visited == rows.size();
   ReplacingFile file(path);
-  const bool saved = complete && file.Ok() && WriteWholeFile(file.TemporaryPath(), text.data(), text.size()) && file.Commit();
+  const bool saved =
+      complete && file.Ok() && WriteWholeFile(file.TemporaryPath(), text.data(), text.size()) && file.Commit();
   if (saved) leftOut = skipped;
   std::lock_guard guard(progress.lock);
   if (saved) progress.total += written;

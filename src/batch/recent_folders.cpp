@@ -16,7 +16,8 @@ std::string Field(const std::string& list, int index) {
     ++start;
   }
   const size_t end = list.find('\t', start);
-  return std::string(TrimSpaces(std::string_view(list).substr(start, end == std::string::npos ? std::string::npos : end - start)));
+  return std::string(
+      TrimSpaces(std::string_view(list).substr(start, end == std::string::npos ? std::string::npos : end - start)));
 }
 
 }  // namespace

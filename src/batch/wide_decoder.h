@@ -29,7 +29,8 @@ public:
         little_(encoding == WideEncoding::Utf16Le || encoding == WideEncoding::Utf32Le) {}
 
   // Hands `sink` every code point the byte completes.
-  template <class Sink> void Put(uint8_t byte, Sink&& sink) {
+  template <class Sink>
+  void Put(uint8_t byte, Sink&& sink) {
     unit_ = little_ ? unit_ | uint32_t{byte} << (8 * filled_) : unit_ << 8 | byte;
     if (++filled_ < width_) return;
     const uint32_t unit = unit_;
@@ -47,7 +48,8 @@ public:
   }
 
   // At the end of the text: a high surrogate still waiting for its low half is broken.
-  template <class Sink> void Finish(Sink&& sink) {
+  template <class Sink>
+  void Finish(Sink&& sink) {
     if (highSurrogate_ != 0) sink(char32_t{0});
     highSurrogate_ = 0;
   }

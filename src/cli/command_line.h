@@ -19,7 +19,7 @@ struct CommandLineOutcome {
   CommandLineAction action = CommandLineAction::OpenWindow;
   std::string errorLine;  // "Error: Incorrect number of parameters" or "Error: Invalid profile file"
   bool quiet = false;
-  bool pause = false;  // as read up to the end, or up to the error
+  bool pause = false;            // as read up to the end, or up to the error
   std::string screenshotFolder;  // the second parameter's value; empty means the program's folder
 };
 

@@ -21,7 +21,6 @@
 #include "settings/settings.h"
 #include "texts/language_table.h"
 
-
 namespace {
 
 constexpr int kSuccess = 0, kFailure = 1, kPartial = 2;
@@ -140,8 +139,7 @@ int ConsoleRun(bool quiet) {
   int32_t imported = 0;
   const int skippedBefore = SkippedPaths();
   const std::string lowerExtension = AsciiLower(inputExtension);
-  if (!inputIsFile)
-    imported = RunTask([&](BatchProgress& progress) { FolderCollectionTask(job.inputRoot, progress); });
+  if (!inputIsFile) imported = RunTask([&](BatchProgress& progress) { FolderCollectionTask(job.inputRoot, progress); });
   else if (lowerExtension == "txt" || lowerExtension == "lst")
     imported = RunTask([&](BatchProgress& progress) { ListCollectionTask(inputFile, progress); });
   else imported = AddFile(inputFile, job.inputRoot) ? 1 : 0;

@@ -109,8 +109,8 @@ std::vector<ReportLine> SettingsReport() {
     line("Watermark image: " + s.image);
     line("Watermark greyscale: " + Flag(s.imageGreyscale));
     line("Watermark opacity: " + Number(s.imageOpacity));
-    placement(s.imageBoundary, s.imagePosition, s.imageXOffset, s.imageYOffset, s.imageWatermarkRotation,
-              s.imageSize, RunProblem::WatermarkImageMissing);
+    placement(s.imageBoundary, s.imagePosition, s.imageXOffset, s.imageYOffset, s.imageWatermarkRotation, s.imageSize,
+              RunProblem::WatermarkImageMissing);
   }
   line("Filename Mask: " + s.filenameMask);
   line("File Timestamp: " + Word(ValueList::Timestamp, s.fileTimestamp));

@@ -24,14 +24,14 @@ enum class OptionEffect { Setting, Input, Output, Conversion, Profile, Debug, Qu
 enum class OptionScope { Everywhere, CommandLineOnly, ProfileOnly };
 
 struct OptionRow {
-  std::string_view longName;   // upper case, with its "--"
-  std::string_view shortName;  // "-I"; empty when the option has none
+  std::string_view longName;     // upper case, with its "--"
+  std::string_view shortName;    // "-I"; empty when the option has none
   std::string_view description;  // one or two clauses of meaning for the man page and the manual
   ValueForm form = ValueForm::None;
   OptionEffect effect = OptionEffect::Setting;
   OptionScope scope = OptionScope::Everywhere;
-  std::optional<SettingField> target;  // the setting written, for OptionEffect::Setting
-  int32_t fixedValue = 1;              // what a ValueForm::None row stores in its target
+  std::optional<SettingField> target;   // the setting written, for OptionEffect::Setting
+  int32_t fixedValue = 1;               // what a ValueForm::None row stores in its target
   int8_t Settings::*turnsOn = nullptr;  // a switch the option also sets ("Do Image Resize")
   int8_t turnsOnValue = 1;
 };

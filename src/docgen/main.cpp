@@ -1,6 +1,6 @@
 // Fills a document template at build time: "@OPTIONS@" becomes the console options from the option
-// table (roff for the man page, HTML for the manual, Markdown for the README), "@FORMATS@" the output formats and their depths
-// (HTML), "@COMPRESSION_WORDS@" the shared compression words and "@VERSION@" the program's version.
+// table (roff for the man page, HTML for the manual, Markdown for the README), "@FORMATS@" the output formats and their
+// depths (HTML), "@COMPRESSION_WORDS@" the shared compression words and "@VERSION@" the program's version.
 //   vantorel_docgen roff|html|markdown TEMPLATE OUTPUT
 #include "app/program.h"
 #include "docgen/format_reference.h"
@@ -33,7 +33,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  ReplaceAll(text, "@OPTIONS@\n", kind == "roff" ? OptionsAsRoff() : kind == "html" ? OptionsAsHtml() : OptionsAsMarkdown());
+  ReplaceAll(text, "@OPTIONS@\n",
+             kind == "roff"   ? OptionsAsRoff()
+             : kind == "html" ? OptionsAsHtml()
+                              : OptionsAsMarkdown());
   ReplaceAll(text, "@FORMATS@\n", FormatsAsHtml());
   ReplaceAll(text, "@COMPRESSION_WORDS@", CompressionWords());
   ReplaceAll(text, "@VERSION@", VersionText(VersionNumber));

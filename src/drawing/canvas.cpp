@@ -14,9 +14,7 @@ CairoContext Begin(cairo_surface_t* surface) {
   return cr;
 }
 
-void SetColour(cairo_t* cr, Rgba c) {
-  cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
-}
+void SetColour(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0); }
 
 // Cairo stores each pixel as one native-endian word, premultiplied ARGB.
 Rgba Unpremultiply(uint32_t word) {
@@ -45,7 +43,9 @@ std::vector<Point> ClippedToCanvas(std::span<const Point> points, double width, 
   std::vector<Point> shape(points.begin(), points.end());
   for (const Edge& edge : edges) {
     const auto along = [&](const Point& p) { return edge.vertical ? p.x : p.y; };
-    const auto inside = [&](const Point& p) { return edge.keepsBelow ? along(p) <= edge.limit : along(p) >= edge.limit; };
+    const auto inside = [&](const Point& p) {
+      return edge.keepsBelow ? along(p) <= edge.limit : along(p) >= edge.limit;
+    };
     std::vector<Point> kept;
     for (size_t i = 0; i < shape.size(); ++i) {
       const Point& a = shape[i];

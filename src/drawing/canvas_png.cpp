@@ -44,8 +44,7 @@ bool WritePng(png_bytep* rows, int width, int height, Sink* sink) {
   }
   png_set_write_fn(png, sink, Append, Flush);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
+               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   // Drawings are handed on at once; fast compression beats small files here.
   png_set_compression_level(png, 1);
   png_write_info(png, info);

@@ -1,7 +1,7 @@
 #include "drawing/drawing_handover.h"
 
-#include "engine/writers/freeimage_io.h"
 #include "drawing/canvas_png.h"
+#include "engine/writers/freeimage_io.h"
 
 Bitmap CanvasToBitmap(const Canvas& canvas) {
   const std::vector<uint8_t> png = EncodePng(canvas);

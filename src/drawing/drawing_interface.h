@@ -14,8 +14,7 @@
 struct DrawingInterface {
   // The frame and watermark stages; null when drawing fails.
   Bitmap (*drawFrame)(Bitmap bitmap, unsigned width, unsigned height, const FrameOptions& frame);
-  Bitmap (*drawWatermark)(Bitmap bitmap, unsigned width, unsigned height, const FileState& file,
-                          const RunOptions& run);
+  Bitmap (*drawWatermark)(Bitmap bitmap, unsigned width, unsigned height, const FileState& file, const RunOptions& run);
   // The text watermark's font, loaded before a run and released after it.
   bool (*loadWatermarkFont)(const WatermarkFontRequest& request);
   void (*releaseWatermarkFont)();

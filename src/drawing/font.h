@@ -25,7 +25,7 @@ public:
   static std::optional<Font> Load(const std::string& name, double points, FontStyle style = {});
 
   const std::string& Family() const { return family_; }  // the installed family it resolved to
-  double PixelSize() const { return pixels_; }            // points at 96 dots per inch
+  double PixelSize() const { return pixels_; }           // points at 96 dots per inch
   const FontStyle& Style() const { return style_; }
   const PangoFontDescription* Description() const { return description_.get(); }
 

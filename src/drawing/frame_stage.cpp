@@ -1,7 +1,7 @@
 #include "drawing/frame_stage.h"
 
-#include "drawing/drawing_handover.h"
 #include "drawing/canvas.h"
+#include "drawing/drawing_handover.h"
 #include "settings/colour.h"
 
 #include <algorithm>

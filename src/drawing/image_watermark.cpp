@@ -1,17 +1,16 @@
 #include "drawing/image_watermark.h"
 
-#include "engine/bmp/bmp_source.h"
-#include "drawing/drawing_handover.h"
 #include "drawing/canvas.h"
+#include "drawing/drawing_handover.h"
+#include "engine/bmp/bmp_source.h"
 #include "platform/picture.h"
 
 #include <algorithm>
 
 Bitmap RenderImageWatermark(const ImageWatermarkOptions& image) {
   // Watermark bitmaps get the same BMP reader as the sources, V4 and V5 headers included.
-  const auto picture = LoadPicture(image.path, [](const uint8_t* data, size_t size) {
-    return DecodeBmp(data, size).release();
-  });
+  const auto picture =
+      LoadPicture(image.path, [](const uint8_t* data, size_t size) { return DecodeBmp(data, size).release(); });
   if (!picture) return nullptr;
   const Canvas source = Canvas::FromRgba(picture->width, picture->height, picture->rgba);
   Canvas canvas(picture->width, picture->height);

@@ -37,7 +37,8 @@ Layout MakeLayout(cairo_t* cr, const Font& font, const std::string& text, TextRe
   Layout layout(pango_layout_new(context.get()));
   pango_layout_set_font_description(layout.get(), font.Description());
   const std::unique_ptr<PangoAttrList, AttributesRelease> attributes(pango_attr_list_new());
-  if (font.Style().underline) pango_attr_list_insert(attributes.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+  if (font.Style().underline)
+    pango_attr_list_insert(attributes.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
   if (font.Style().strikeout) pango_attr_list_insert(attributes.get(), pango_attr_strikethrough_new(TRUE));
   pango_layout_set_attributes(layout.get(), attributes.get());
   // Pango refuses invalid UTF-8 outright; a damaged name still shows, with replacement marks.

@@ -19,17 +19,14 @@ std::optional<TextBox> TextBoxOf(double width, double height, size_t breaks, con
   box.padding = text.padding;
   box.advance = breaks == 0 ? 0 : height + text.leading;
   const std::optional<int> canvasWidth = CanvasSide(width, text.padding);
-  const std::optional<int> canvasHeight =
-      CanvasSide(height + static_cast<double>(breaks) * box.advance, text.padding);
+  const std::optional<int> canvasHeight = CanvasSide(height + static_cast<double>(breaks) * box.advance, text.padding);
   if (!canvasWidth || !canvasHeight) return std::nullopt;
   box.width = *canvasWidth;
   box.height = *canvasHeight;
   return box;
 }
 
-double LineTop(const TextBox& box, size_t line) {
-  return box.padding + static_cast<double>(line) * box.advance;
-}
+double LineTop(const TextBox& box, size_t line) { return box.padding + static_cast<double>(line) * box.advance; }
 
 int64_t LineStart(int64_t lineWidth, int64_t canvasWidth, const TextWatermarkOptions& text) {
   switch (text.alignment) {

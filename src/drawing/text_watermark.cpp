@@ -1,11 +1,11 @@
 #include "drawing/text_watermark.h"
 
-#include "drawing/drawing_handover.h"
-#include "drawing/text_box.h"
-#include "engine/tokens.h"
-#include "drawing/watermark_font.h"
 #include "drawing/canvas.h"
+#include "drawing/drawing_handover.h"
 #include "drawing/text.h"
+#include "drawing/text_box.h"
+#include "drawing/watermark_font.h"
+#include "engine/tokens.h"
 #include "settings/colour.h"
 
 #include <algorithm>

@@ -16,7 +16,7 @@ struct FileState {
   int32_t outputBitDepth = 0;  // the run's depth; 0 until resolved from the source when automatic
   int32_t width = 0;           // size of the image as written
   int32_t height = 0;
-  std::string targetPath;  // empty until the output is named
+  std::string targetPath;           // empty until the output is named
   Failure failure = Failure::None;  // why no output was made
   MemoryNeed memory;                // what it needed and was allowed, when refused for memory
 };

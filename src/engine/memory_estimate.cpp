@@ -1,9 +1,9 @@
 #include "engine/memory_estimate.h"
 
+#include "drawing/canvas.h"
 #include "engine/formats/format_table.h"
 #include "engine/stages/output_depth.h"
 #include "engine/stages/resize_stage.h"
-#include "drawing/canvas.h"
 #include "settings/settings.h"
 
 #include <algorithm>
@@ -132,7 +132,8 @@ void Rescale(Run& run, uint64_t width, uint64_t height, double filterWidth) {
   const unsigned depth = from.depth < 24 ? 32 : from.depth;
   const uint64_t widened = from.depth < 24 ? from.At(32).Bytes() : 0;
   const uint64_t between = std::max(Image{width, from.height, depth}.Bytes(), Image{from.width, height, depth}.Bytes());
-  const uint64_t weights = Add(WeightBytes(from.width, width, filterWidth), WeightBytes(from.height, height, filterWidth));
+  const uint64_t weights =
+      Add(WeightBytes(from.width, width, filterWidth), WeightBytes(from.height, height, filterWidth));
   run.Become({width, height, depth}, Add(widened, Add(between, weights)));
 }
 
@@ -149,8 +150,7 @@ void ResizeStages(Run& run, const ResizeOptions& resize, const OutputOptions& ou
 }
 
 void ToneStages(Run& run, const AdjustmentOptions& adjustment) {
-  if (adjustment.colourCorrection && (run.image().depth < 8 || run.image().depth > 32))
-    run.Become(run.image().At(24));
+  if (adjustment.colourCorrection && (run.image().depth < 8 || run.image().depth > 32)) run.Become(run.image().At(24));
   if (adjustment.greyscale) run.Become(run.image().At(8));
   if (adjustment.threshold) run.Become(run.image().At(1), run.image().At(8).Bytes());
 }
@@ -178,7 +178,8 @@ void WatermarkStage(Run& run, const WatermarkOptions& watermark) {
 }
 
 void DepthStage(Run& run, unsigned sourceDepth, const OutputOptions& output) {
-  const int depth = output.automaticDepth ? AutomaticDepth(output.extension, static_cast<int>(sourceDepth)) : output.bitDepth;
+  const int depth =
+      output.automaticDepth ? AutomaticDepth(output.extension, static_cast<int>(sourceDepth)) : output.bitDepth;
   if (depth <= 0 || run.image().depth == static_cast<unsigned>(depth)) return;
   const uint64_t pixels = run.image().Pixels();
   const bool quantised = depth == 8 && (!output.format || output.format->eightBits == EightBits::Palette);

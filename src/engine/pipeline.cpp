@@ -2,15 +2,15 @@
 
 #include "engine/bmp/bmp_source.h"
 #include "engine/drawing_module.h"
+#include "engine/memory_estimate.h"
+#include "engine/output_naming.h"
 #include "engine/stages/flip_stage.h"
 #include "engine/stages/icon_limit.h"
-#include "engine/memory_estimate.h"
 #include "engine/stages/output_depth.h"
-#include "engine/output_naming.h"
-#include "engine/writers/output_writer.h"
 #include "engine/stages/resize_stage.h"
 #include "engine/stages/rotation_stage.h"
 #include "engine/stages/tone_stages.h"
+#include "engine/writers/output_writer.h"
 #include "platform/mapped_file.h"
 
 #include <new>
@@ -68,7 +68,8 @@ std::unique_ptr<ReplacingFile> Produce(FileState& file, const RunOptions& run, M
   bitmap = GreyscaleStage(std::move(bitmap), run.adjustment);
   bitmap = ThresholdStage(std::move(bitmap), run.adjustment);
   // The drawing module is opened only when there is something to draw.
-  if (bitmap && run.frame.kind != FrameKind::None) bitmap = Drawing().drawFrame(std::move(bitmap), width, height, run.frame);
+  if (bitmap && run.frame.kind != FrameKind::None)
+    bitmap = Drawing().drawFrame(std::move(bitmap), width, height, run.frame);
   if (bitmap && run.watermark.kind != WatermarkKind::None)
     bitmap = Drawing().drawWatermark(std::move(bitmap), width, height, file, run);
   bitmap = BitDepthStage(std::move(bitmap), file, run.output);

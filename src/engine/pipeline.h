@@ -13,8 +13,7 @@
 // reason in `file.failure`; the target path stays empty when it fails before it is named. The file
 // holds its estimated peak memory in `budget`, at its `turn` in the run, while it is converted; a
 // file whose estimate exceeds the whole budget fails without being decoded.
-std::unique_ptr<ReplacingFile> ProduceOutput(FileState& file, const RunOptions& run, MemoryBudget& budget,
-                                             size_t turn);
+std::unique_ptr<ReplacingFile> ProduceOutput(FileState& file, const RunOptions& run, MemoryBudget& budget, size_t turn);
 
 // ProduceOutput with a budget of its own (the run's), then the output onto its target. True when the
 // output file was written.

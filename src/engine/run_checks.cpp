@@ -1,8 +1,8 @@
 #include "engine/run_checks.h"
 
+#include "engine/drawing_module.h"
 #include "engine/formats/format_table.h"
 #include "engine/run_preparation.h"
-#include "engine/drawing_module.h"
 #include "platform/file_status.h"
 #include "settings/settings_table.h"
 

@@ -38,9 +38,9 @@ enum class ResizeSwitch { AnyButZero, One };
 // What the checks look at.
 struct RunCheckInput {
   const Settings& settings;
-  const JobState& job;          // the output folder and the output extension
-  std::string_view inputPath;   // the input file or folder the input checks look at
-  size_t inputFiles = 0;        // entries in the input list
+  const JobState& job;         // the output folder and the output extension
+  std::string_view inputPath;  // the input file or folder the input checks look at
+  size_t inputFiles = 0;       // entries in the input list
   ResizeSwitch resizeSwitch = ResizeSwitch::AnyButZero;
 };
 

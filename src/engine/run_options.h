@@ -14,13 +14,13 @@ struct OutputFormat;
 // Where and how the outputs are written and named.
 struct OutputOptions {
   const OutputFormat* format = nullptr;  // the format's row (engine/formats/format_table.h)
-  std::string extension;      // of the output format: lower case, no dot
-  int32_t bitDepth = 0;       // the format's depth setting; 0 when each file's depth follows its source
+  std::string extension;                 // of the output format: lower case, no dot
+  int32_t bitDepth = 0;                  // the format's depth setting; 0 when each file's depth follows its source
   bool automaticDepth = true;
-  int32_t saveFlags = 0;      // for FreeImage, from the format's options
+  int32_t saveFlags = 0;                             // for FreeImage, from the format's options
   ColourTable colourTable = ColourTable::Automatic;  // of 8-bit bmp outputs
-  std::string folder;         // ending in "/"
-  std::string filenameMask;   // as set; empty for "%filename%.%ext%"
+  std::string folder;                                // ending in "/"
+  std::string filenameMask;                          // as set; empty for "%filename%.%ext%"
   bool keepSubfolders = false;
   FileTimestamp timestamp = FileTimestamp::Current;
   int32_t customTimestamp = 0;  // local seconds since 1970, for FileTimestamp::Custom
@@ -29,8 +29,8 @@ struct OutputOptions {
 struct RotationOptions {
   bool on = false;
   RotationType type = RotationType::Simple;
-  int32_t angle = 0;        // degrees; only 1..359 rotate
-  std::string backColour;   // "RRGGBB" of the corners a simple rotation uncovers
+  int32_t angle = 0;       // degrees; only 1..359 rotate
+  std::string backColour;  // "RRGGBB" of the corners a simple rotation uncovers
 };
 
 struct ResizeOptions {
@@ -68,7 +68,7 @@ struct AdjustmentOptions {
 
 struct FrameOptions {
   FrameKind kind = FrameKind::None;
-  int32_t left = 0, right = 0, top = 0, bottom = 0;  // band widths in pixels
+  int32_t left = 0, right = 0, top = 0, bottom = 0;              // band widths in pixels
   std::string leftColour, rightColour, topColour, bottomColour;  // "RRGGBB"
   int32_t opacity = 255;
 };

@@ -32,14 +32,21 @@ TransformOptions Transform(const Settings& s) {
 }
 
 AdjustmentOptions Adjustment(const Settings& s) {
-  return {s.doImageColorCorrection != 0, s.imageBrightness, s.imageContrast, s.imageGamma, s.imageInvert != 0,
+  return {s.doImageColorCorrection != 0, s.imageBrightness,       s.imageContrast, s.imageGamma, s.imageInvert != 0,
           s.doImageGreyscale != 0,       s.doImageThreshold != 0, s.imageThreshold};
 }
 
 FrameOptions Frame(const Settings& s) {
-  return {AsValue<FrameKind>(s.doFrame), s.solidLeft,       s.solidRight,        s.solidTop,
-          s.solidBottom,                 s.solidLeftColor,  s.solidRightColor,   s.solidTopColor,
-          s.solidBottomColor,            s.solidOpacity};
+  return {AsValue<FrameKind>(s.doFrame),
+          s.solidLeft,
+          s.solidRight,
+          s.solidTop,
+          s.solidBottom,
+          s.solidLeftColor,
+          s.solidRightColor,
+          s.solidTopColor,
+          s.solidBottomColor,
+          s.solidOpacity};
 }
 
 WatermarkOptions Watermark(const Settings& s) {

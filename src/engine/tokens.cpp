@@ -32,9 +32,12 @@ struct Token {
 // The fixed order of expansion.
 const Token kTokens[] = {
     {"%filename%", [](const FileState& file, std::string_view) { return SourceBaseName(file.sourcePath); }},
-    {"%filename[u]%", [](const FileState& file, std::string_view) { return UnicodeUpper(SourceBaseName(file.sourcePath)); }},
-    {"%filename[l]%", [](const FileState& file, std::string_view) { return UnicodeLower(SourceBaseName(file.sourcePath)); }},
-    {"%filename[t]%", [](const FileState& file, std::string_view) { return UnicodeTitle(SourceBaseName(file.sourcePath)); }},
+    {"%filename[u]%",
+     [](const FileState& file, std::string_view) { return UnicodeUpper(SourceBaseName(file.sourcePath)); }},
+    {"%filename[l]%",
+     [](const FileState& file, std::string_view) { return UnicodeLower(SourceBaseName(file.sourcePath)); }},
+    {"%filename[t]%",
+     [](const FileState& file, std::string_view) { return UnicodeTitle(SourceBaseName(file.sourcePath)); }},
     {"%ext%", [](const FileState&, std::string_view extension) { return std::string(extension); }},
     {"%ext[u]%", [](const FileState&, std::string_view extension) { return UnicodeUpper(extension); }},
     {"%ext[t]%", [](const FileState&, std::string_view extension) { return UnicodeTitle(extension); }},

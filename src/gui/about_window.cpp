@@ -42,8 +42,9 @@ class LinkLabel : public QLabel {
 public:
   // Blue as links are drawn, and blue also under the pointer: the label never recolours it.
   LinkLabel(const QString& text, QString target, QWidget* parent)
-      : QLabel(QString("<a href=\"%1\" style=\"color:#0000ff\">%2</a>").arg(target.toHtmlEscaped(), text.toHtmlEscaped()),
-               parent),
+      : QLabel(
+            QString("<a href=\"%1\" style=\"color:#0000ff\">%2</a>").arg(target.toHtmlEscaped(), text.toHtmlEscaped()),
+            parent),
         shownLength_(static_cast<int>(text.size())),
         target_(std::move(target)) {}
 
@@ -51,14 +52,16 @@ protected:
   bool focusNextPrevChild(bool next) override { return QFrame::focusNextPrevChild(next); }
   void focusInEvent(QFocusEvent* event) override {
     QLabel::focusInEvent(event);
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) setSelection(0, shownLength_);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+      setSelection(0, shownLength_);
   }
   void focusOutEvent(QFocusEvent* event) override {
     QLabel::focusOutEvent(event);
     setSelection(0, 0);
   }
   void keyPressEvent(QKeyEvent* event) override {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !(event->modifiers() & ~Qt::KeypadModifier))
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !(event->modifiers() & ~Qt::KeypadModifier))
       return ShellOpen(target_.toStdString());
     QLabel::keyPressEvent(event);
   }
@@ -71,7 +74,8 @@ private:
 }  // namespace
 
 AboutWindow::AboutWindow(QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(mainWindow,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(Text("About", "Title"));
   setWindowModality(Qt::WindowModal);
   setFixedSize(kWidth, kHeight);

@@ -52,10 +52,8 @@ public:
 
   QStringList actionNames() const override { return QStringList{showMenuAction()} + QAccessibleWidget::actionNames(); }
   void doAction(const QString& action) override {
-    if (action == showMenuAction() || action == pressAction())
-      Box()->showPopup();
-    else
-      QAccessibleWidget::doAction(action);
+    if (action == showMenuAction() || action == pressAction()) Box()->showPopup();
+    else QAccessibleWidget::doAction(action);
   }
 
 private:

@@ -25,9 +25,10 @@ namespace {
 
 // The checks the window makes before a conversion, in its order.
 constexpr RunProblem kWindowChecks[] = {
-    RunProblem::NoInputFiles, RunProblem::NoOutputFolder,   RunProblem::OutputFolderMissing,
-    RunProblem::ZeroWidth,    RunProblem::ZeroHeight,       RunProblem::FontNotLoaded,
-    RunProblem::NoWatermarkImage, RunProblem::WatermarkImageMissing,
+    RunProblem::NoInputFiles,        RunProblem::NoOutputFolder,
+    RunProblem::OutputFolderMissing, RunProblem::ZeroWidth,
+    RunProblem::ZeroHeight,          RunProblem::FontNotLoaded,
+    RunProblem::NoWatermarkImage,    RunProblem::WatermarkImageMissing,
 };
 
 // How the window words a refusal: the message's key, whether it names the refusal's subject, and

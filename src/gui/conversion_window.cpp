@@ -29,7 +29,8 @@ QString Text(std::string_view group, std::string_view key) { return QString::fro
 
 // "(3/10)"
 QString Progress(int index, int count) {
-  return QString::fromStdString(FormatTemplate(LangText("Msg", "Progress"), std::to_string(index), std::to_string(count)));
+  return QString::fromStdString(
+      FormatTemplate(LangText("Msg", "Progress"), std::to_string(index), std::to_string(count)));
 }
 
 bool AskBreakConversion() {
@@ -125,8 +126,8 @@ void ConversionProgress(QMainWindow& window, QLabel& status, const RunOptions& r
         failedButton->setGeometry(left + 90, 75, width, 25);
         failedButton->show();
       }
-      label->setText(QString::fromStdString(FormatTemplate(LangText("Msg", "Files converted"),
-                                                           std::to_string(converted), std::to_string(count))));
+      label->setText(QString::fromStdString(
+          FormatTemplate(LangText("Msg", "Files converted"), std::to_string(converted), std::to_string(count))));
       bar->setValue(count + 1);
     }
     ok->setEnabled(true);

@@ -29,7 +29,8 @@ std::string ConverterSearchAddress(std::string_view from, std::string_view to) {
 }
 
 ConverterSearchWindow::ConverterSearchWindow(QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(mainWindow,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(Text("Title"));
   setWindowModality(Qt::WindowModal);
   setFixedSize(kWidth, kHeight);

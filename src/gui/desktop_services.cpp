@@ -28,8 +28,7 @@ bool PresentMessageBox(const MessageBoxRequest& request) {
   QString text = QString::fromStdString(request.text);
   text.replace("\r\n", "\n");
   QMessageBox box(QtIcon(request.icon), QString::fromStdString(request.title), text,
-                  request.yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                  QApplication::activeWindow());
+                  request.yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, QApplication::activeWindow());
   box.setDefaultButton(!request.yesNo ? QMessageBox::Ok : request.noByDefault ? QMessageBox::No : QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
 }

@@ -36,7 +36,8 @@ void ShowFailedFiles(QWidget* parent, const std::vector<FailedFile>& failed) {
   QPushButton* copy = buttons->addButton(Text("Menu", "Copy"), QDialogButtonBox::ActionRole);
   QPushButton* close = buttons->addButton(Text("Dialog", "Close"), QDialogButtonBox::RejectRole);
   close->setDefault(true);
-  QObject::connect(copy, &QPushButton::clicked, &dialog, [list] { QApplication::clipboard()->setText(list->toPlainText()); });
+  QObject::connect(copy, &QPushButton::clicked, &dialog,
+                   [list] { QApplication::clipboard()->setText(list->toPlainText()); });
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(list);

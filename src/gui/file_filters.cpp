@@ -21,7 +21,8 @@ std::vector<FileFilter> InputFileFilters() {
     const InputFormat* known = FindKnownExtension(extension);
     if (!known) continue;
     const QString description = QString::fromUtf8(known->description);
-    auto same = std::find_if(described.begin(), described.end(), [&](const FileFilter& f) { return f.name == description; });
+    auto same =
+        std::find_if(described.begin(), described.end(), [&](const FileFilter& f) { return f.name == description; });
     if (same == described.end()) same = described.insert(described.end(), {description, {}});
     same->patterns.prepend(pattern);
   }

@@ -44,7 +44,9 @@ int FileListModel::ShowNewEntries(size_t most) {
 
 bool FileListModel::EntriesWaiting() const { return entries_.Size() > static_cast<size_t>(shown_); }
 
-QString FileListModel::PathAt(int row) const { return QString::fromStdString(entries_.PathAt(static_cast<size_t>(row))); }
+QString FileListModel::PathAt(int row) const {
+  return QString::fromStdString(entries_.PathAt(static_cast<size_t>(row)));
+}
 
 void FileListModel::RemoveRows(std::vector<int> rows) {
   std::sort(rows.begin(), rows.end());

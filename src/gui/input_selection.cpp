@@ -31,7 +31,9 @@ std::string WithSlash(std::string folder) {
 // Lets the window repaint between files, as a long run of adds would otherwise freeze it.
 void LetWindowBreathe() { QCoreApplication::processEvents(QEventLoop::AllEvents, 2); }
 
-void RequestLayout(QWidget& window) { QCoreApplication::postEvent(&window, new QResizeEvent(window.size(), window.size())); }
+void RequestLayout(QWidget& window) {
+  QCoreApplication::postEvent(&window, new QResizeEvent(window.size(), window.size()));
+}
 
 }  // namespace
 
@@ -50,9 +52,9 @@ void InputSelection::OpenInputChooser() {
 void InputSelection::SelectInputFiles() {
   const std::vector<FileFilter> filters = InputFileFilters();
   QString first = QtFilterText({filters.front()});
-  const QStringList files = QFileDialog::getOpenFileNames(&window_, DialogText("Select Input Files"),
-                                                          QString::fromStdString(job.lastListFile),
-                                                          QtFilterText(filters), &first);
+  const QStringList files =
+      QFileDialog::getOpenFileNames(&window_, DialogText("Select Input Files"),
+                                    QString::fromStdString(job.lastListFile), QtFilterText(filters), &first);
   for (const QString& file : files) {
     AddFile(file.toStdString(), job.inputRoot);
     ShowAddedRows();

@@ -52,15 +52,16 @@ void ListCommands::ConnectTo(CommandSlots& commands) {
 
 void ListCommands::ImportFolder() {
   const int entries = static_cast<int>(SortedFolderEntries(job.inputRoot).size());
-  importTotal_ = RunTaskWindow(host_, TaskUse::FolderImport, entries, importTotal_,
-                               [root = job.inputRoot](BatchProgress& progress) { FolderCollectionTask(root, progress); });
+  importTotal_ =
+      RunTaskWindow(host_, TaskUse::FolderImport, entries, importTotal_,
+                    [root = job.inputRoot](BatchProgress& progress) { FolderCollectionTask(root, progress); });
 }
 
 void ListCommands::ImportInputFiles() {
   const std::vector<FileFilter> filters = ListFileFilters();
   QString first = QtFilterText({filters.front()});
-  const QString chosen = QFileDialog::getOpenFileName(&host_.window, DialogText("Import Input Files"), ListDialogStart(),
-                                                      QtFilterText(filters), &first);
+  const QString chosen = QFileDialog::getOpenFileName(&host_.window, DialogText("Import Input Files"),
+                                                      ListDialogStart(), QtFilterText(filters), &first);
   const std::string path = chosen.toStdString();
   if (chosen.isEmpty() || !IsNonEmptyFile(path)) return;
   importTotal_ = 0;
@@ -97,6 +98,8 @@ void ListCommands::ExportInputFiles() {
   };
   RunTaskWindow(
       host_, TaskUse::ListExport, static_cast<int>(rows.size()), 0,
-      [rows = std::move(rows), path, &leftOut](BatchProgress& progress) { ListExportTask(progress, rows, path, leftOut); },
+      [rows = std::move(rows), path, &leftOut](BatchProgress& progress) {
+        ListExportTask(progress, rows, path, leftOut);
+      },
       status);
 }

@@ -41,11 +41,10 @@ std::span<const MenuRow> MainMenus() {
               {Command::New, kSeparator, Command::SelectInputFiles, Command::SelectOutputFolder, kSeparator,
                Command::ImportInputFiles, Command::ExportInputFiles, kSeparator, Command::Exit}},
       MenuRow{"Edit", ContextMenuEntries()},
-      MenuRow{"Converter",
-              {Command::Convert, kSeparator, Command::CustomConverter, kSeparator, Command::Preferences}},
+      MenuRow{"Converter", {Command::Convert, kSeparator, Command::CustomConverter, kSeparator, Command::Preferences}},
       MenuRow{"Help",
-              {Command::Manual, kSeparator, Command::SendFeedback, Command::VisitHomepage,
-               Command::CheckForNewVersion, kSeparator, Command::About}},
+              {Command::Manual, kSeparator, Command::SendFeedback, Command::VisitHomepage, Command::CheckForNewVersion,
+               kSeparator, Command::About}},
   };
   return menus;
 }
@@ -56,9 +55,17 @@ const std::vector<BarEntry>& ContextMenuEntries() {
 }
 
 const std::vector<BarEntry>& ToolbarEntries() {
-  static const std::vector<BarEntry> entries = {
-      Command::New,     Command::SelectInputFiles, Command::SelectOutputFolder, kSeparator,
-      Command::Preferences, kSeparator,        Command::Convert,            kSeparator,
-      Command::Manual,  Command::SendFeedback,     Command::VisitHomepage,      Command::CheckForNewVersion};
+  static const std::vector<BarEntry> entries = {Command::New,
+                                                Command::SelectInputFiles,
+                                                Command::SelectOutputFolder,
+                                                kSeparator,
+                                                Command::Preferences,
+                                                kSeparator,
+                                                Command::Convert,
+                                                kSeparator,
+                                                Command::Manual,
+                                                Command::SendFeedback,
+                                                Command::VisitHomepage,
+                                                Command::CheckForNewVersion};
   return entries;
 }

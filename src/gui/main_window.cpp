@@ -179,10 +179,8 @@ void MainWindow::BuildMenus() {
   fileListMenu_ = new QMenu(this);
   auto editAction = editActions.cbegin();
   for (const BarEntry& entry : ContextMenuEntries()) {
-    if (entry)
-      fileListMenu_->addAction(*editAction++);
-    else
-      fileListMenu_->addSeparator();
+    if (entry) fileListMenu_->addAction(*editAction++);
+    else fileListMenu_->addSeparator();
   }
   if (fileList_) fileList_->SetContextMenu(fileListMenu_);
 }

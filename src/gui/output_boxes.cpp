@@ -1,12 +1,12 @@
 #include "gui/output_boxes.h"
 
 #include "batch/recent_folders.h"
+#include "engine/formats/format_table.h"
 #include "gui/enter_key.h"
 #include "gui/main_layout.h"
 #include "gui/picture_pixmaps.h"
 #include "platform/file_status.h"
 #include "platform/paths.h"
-#include "engine/formats/format_table.h"
 #include "settings/settings.h"
 #include "texts/language_table.h"
 

@@ -21,8 +21,10 @@ QRect InsideArea(QPoint position, QSize size, QSize minimum, QSize decoration, c
   const QSize room = available.size() - decoration;
   const int width = Within(size.width(), minimum.width(), std::max(minimum.width(), room.width()));
   const int height = Within(size.height(), minimum.height(), std::max(minimum.height(), room.height()));
-  const int x = Within(position.x(), available.left(), std::max(available.left(), available.left() + room.width() - width));
-  const int y = Within(position.y(), available.top(), std::max(available.top(), available.top() + room.height() - height));
+  const int x =
+      Within(position.x(), available.left(), std::max(available.left(), available.left() + room.width() - width));
+  const int y =
+      Within(position.y(), available.top(), std::max(available.top(), available.top() + room.height() - height));
   return {x, y, width, height};
 }
 

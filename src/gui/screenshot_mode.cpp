@@ -34,8 +34,8 @@ constexpr int kSettleMilliseconds = 500;
 
 // Sample entries in this platform's path form; each gets an extension of the input-format list.
 constexpr const char* kSampleFolder = "/home/user/images/";
-constexpr const char* kSampleNames[] = {"pic0102.", "picture_a.", "picture_b.", "quillmere.",
-                                        "layout-haus.", "summer.", "winter."};
+constexpr const char* kSampleNames[] = {"pic0102.",     "picture_a.", "picture_b.", "quillmere.",
+                                        "layout-haus.", "summer.",    "winter."};
 constexpr const char* kSampleOutputFolder = "/home/user/converted/";
 
 void ShowSamples(MainWindow& window) {

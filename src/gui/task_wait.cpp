@@ -10,7 +10,9 @@ TaskWait::TaskWait(QWidget& window) : window_(window) { window_.installEventFilt
 TaskWait::~TaskWait() {
   window_.removeEventFilter(this);
   // After the wait's loop has ended, from the loop that called it.
-  if (closeRequested_) QMetaObject::invokeMethod(&window_, [window = &window_] { window->close(); }, Qt::QueuedConnection);
+  if (closeRequested_)
+    QMetaObject::invokeMethod(
+        &window_, [window = &window_] { window->close(); }, Qt::QueuedConnection);
 }
 
 void TaskWait::Poll(int milliseconds, std::function<void()> step) {

@@ -93,9 +93,10 @@ int32_t RunTaskWindow(const TaskWindowHost& host, TaskUse use, int rangeEnd, int
       return;
     }
     total += task.Wait();
-    const std::string status = stopped          ? LangText("Msg", texts.stopped)
-                               : completeStatus ? completeStatus(total)
-                                                : FormatTemplate(LangText("Msg", texts.complete), std::to_string(total));
+    const std::string status = stopped ? LangText("Msg", texts.stopped)
+                               : completeStatus
+                                   ? completeStatus(total)
+                                   : FormatTemplate(LangText("Msg", texts.complete), std::to_string(total));
     host.status.setText(QString::fromStdString(status));
     if (!stopped) bar->setValue(bar->maximum());
     wait.End();

@@ -28,5 +28,5 @@ struct TaskWindowHost {
 // `rangeEnd` is the bar's end; `earlierTotal` what earlier imports of the same drop collected, which
 // the outcome text counts too; `completeStatus`, when given, replaces the use's own text for a task
 // that was not stopped. Returns that sum with the task's own total.
-int32_t RunTaskWindow(const TaskWindowHost& host, TaskUse use, int rangeEnd, int32_t earlierTotal, BackgroundTask::Body body,
-                      const CompleteStatus& completeStatus = {});
+int32_t RunTaskWindow(const TaskWindowHost& host, TaskUse use, int rangeEnd, int32_t earlierTotal,
+                      BackgroundTask::Body body, const CompleteStatus& completeStatus = {});

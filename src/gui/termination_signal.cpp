@@ -27,8 +27,7 @@ TerminationSignal::TerminationSignal(std::function<void()> onTerminate) {
   notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, [fd = pipe_[0], onTerminate] {
     char bytes[16];
-    while (read(fd, bytes, sizeof bytes) > 0) {
-    }
+    while (read(fd, bytes, sizeof bytes) > 0) {}
     onTerminate();
   });
   wakeUpFd = pipe_[1];

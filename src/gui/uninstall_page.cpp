@@ -21,7 +21,8 @@ QString Text(std::string_view key) { return QString::fromStdString(LangText("Uni
 }  // namespace
 
 UninstallPage::UninstallPage()
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(nullptr,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   ShowProgramIdentity();
   setWindowTitle(Text("Title"));
   setFixedSize(kWidth, kHeight);

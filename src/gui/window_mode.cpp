@@ -25,9 +25,10 @@
 
 int RunWindowMode(int& argc, char** argv) {
   if (!DisplayAvailable()) {
-    std::fputs("vantorel: window mode needs a graphical display (set DISPLAY or WAYLAND_DISPLAY); "
-               "to convert in a terminal, see 'vantorel --help'.\n",
-               stderr);
+    std::fputs(
+        "vantorel: window mode needs a graphical display (set DISPLAY or WAYLAND_DISPLAY); "
+        "to convert in a terminal, see 'vantorel --help'.\n",
+        stderr);
     return 1;
   }
   QApplication application(argc, argv);
@@ -51,7 +52,7 @@ int RunWindowMode(int& argc, char** argv) {
 
   StoreSettingsAtExit(window.ShowState(), window.Frame());
   SaveConfiguration(configPath);  // a failed save is silent: there is no one left to tell
-  front.reset();  // before the lock goes: a copy that starts next makes its own socket
+  front.reset();                  // before the lock goes: a copy that starts next makes its own socket
   ReleaseInstanceLock();
   SetDesktopSizeProvider(nullptr);
   return 0;

@@ -62,7 +62,9 @@ std::string IconFile(std::string_view name, int size) {
 
 Pair BuiltinPair(const std::string& file, const std::string& twiceFile) { return {Builtin(file), Builtin(twiceFile)}; }
 
-Pair BuiltinIcon(std::string_view name, int size) { return BuiltinPair(IconFile(name, size), IconFile(name, 2 * size)); }
+Pair BuiltinIcon(std::string_view name, int size) {
+  return BuiltinPair(IconFile(name, size), IconFile(name, 2 * size));
+}
 
 Pair BuiltinDrawing(const std::string& stem) { return BuiltinPair(stem + ".png", stem + "@2x.png"); }
 
@@ -79,7 +81,8 @@ int ToolbarIconSize(int uiSize) {
 }
 
 void LoadBuiltinPictures() {
-  for (size_t i = 0; i < ButtonNames.size(); ++i) Store().buttons[i] = BuiltinDrawing("button_" + std::string(ButtonNames[i]));
+  for (size_t i = 0; i < ButtonNames.size(); ++i)
+    Store().buttons[i] = BuiltinDrawing("button_" + std::string(ButtonNames[i]));
   for (size_t i = 0; i < IconNames.size(); ++i) Store().smallIcons[i] = BuiltinIcon(IconNames[i], 16);
   LoadBuiltinToolbarIcons();
   Store().banner = BuiltinDrawing("banner");
@@ -115,7 +118,8 @@ std::vector<Picture> ProgramIconPictures() {
   for (size_t i = 0; i < kBuiltinPictureFileCount; ++i) {
     const BuiltinPictureFile& entry = kBuiltinPictureFiles[i];
     if (std::string_view(entry.name).starts_with("vantorel_"))
-      if (std::optional<Picture> picture = DecodePicture(entry.data, entry.size)) pictures.push_back(std::move(*picture));
+      if (std::optional<Picture> picture = DecodePicture(entry.data, entry.size))
+        pictures.push_back(std::move(*picture));
   }
   return pictures;
 }

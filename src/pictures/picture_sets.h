@@ -12,9 +12,9 @@ enum class PictureSet { Buttons, SmallIcons, ToolbarIcons };
 
 inline constexpr std::array<std::string_view, 3> ButtonNames = {"Convert", "InFiles", "InFolder"};
 inline constexpr std::array<std::string_view, 22> IconNames = {
-    "New",   "Add",    "InFiles", "InFolder",    "OutFolder",       "OutFormat", "FavFolder", "ImportFiles",
-    "ExportFiles", "Exit", "Copy", "Delete",     "SelectAll",       "Convert",   "Error",     "Preferences",
-    "CustomConverter", "Help", "Email", "Web",    "Updates",         "About"};
+    "New",   "Add",  "InFiles", "InFolder",  "OutFolder", "OutFormat", "FavFolder",   "ImportFiles",     "ExportFiles",
+    "Exit",  "Copy", "Delete",  "SelectAll", "Convert",   "Error",     "Preferences", "CustomConverter", "Help",
+    "Email", "Web",  "Updates", "About"};
 
 // Toolbar icon side in pixels for a "UI Size" value: 0 → 16, 1 → 24, 2 → 32, 3 → 48, 4 → 64, else 16.
 int ToolbarIconSize(int uiSize);

@@ -133,4 +133,3 @@ void WaitForKey() {
     if (key != KeyKind::NoCharacter) return;
   }
 }
-

@@ -22,7 +22,7 @@ bool AddressOf(const std::string& path, sockaddr_un& address) {
 }
 
 bool SameUser(int connection) {
-  ucred peer {};
+  ucred peer{};
   socklen_t size = sizeof peer;
   return getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
 }

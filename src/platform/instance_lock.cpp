@@ -35,8 +35,7 @@ InstanceFolder FindInstanceFolder() {
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime && PrivateFolderFault(runtime).empty())
     return {std::string(runtime) + "/", ""};
   const char* tmp = std::getenv("TMPDIR");
-  const std::string folder =
-      std::string(tmp && *tmp ? tmp : "/tmp") + "/vantorel-" + std::to_string(geteuid());
+  const std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/vantorel-" + std::to_string(geteuid());
   // Made here when missing; one that is already there is used only when it is this user's alone,
   // since anyone may have made it first.
   if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {"", folder + ": " + std::strerror(errno)};

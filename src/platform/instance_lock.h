@@ -8,9 +8,9 @@
 #include <string>
 
 enum class LockOutcome {
-  Held,              // this process now holds the guard
+  Held,  // this process now holds the guard
   HeldByAnotherCopy,
-  Failed,            // the lock file cannot be made or locked: no copy can tell whether another runs
+  Failed,  // the lock file cannot be made or locked: no copy can tell whether another runs
 };
 
 struct InstanceLockResult {

@@ -17,8 +17,7 @@ std::string BesideOrInstalled(const std::string& name, const std::string& instal
   if (folder.empty()) return {};
   const std::string besideProgram = folder + name;
   if (PathExists(besideProgram)) return besideProgram;
-  const std::string installed =
-      std::filesystem::path(folder + installedFolder + name).lexically_normal().string();
+  const std::string installed = std::filesystem::path(folder + installedFolder + name).lexically_normal().string();
   return PathExists(installed) ? installed : besideProgram;
 }
 

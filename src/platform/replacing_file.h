@@ -49,7 +49,7 @@ private:
   std::string target_;
   std::string temporary_;  // the name it has, or gets when complete
   std::string writePath_;
-  UniqueFd fd_;  // open, and locked, as long as the temporary file exists
+  UniqueFd fd_;         // open, and locked, as long as the temporary file exists
   bool named_ = false;  // the temporary file is in the folder under `temporary_`
   bool committed_ = false;
 };

@@ -64,8 +64,7 @@ void ExitOnStopSignals() {
   try {
     std::thread([set] {
       int signal = 0;
-      while (sigwait(&set, &signal) != 0) {
-      }
+      while (sigwait(&set, &signal) != 0) {}
       // Not in a signal handler: taking locks is safe here.
       stopLock.lock();
       if (pendingUndo) (*pendingUndo)();

@@ -73,7 +73,8 @@ bool WaitFor(int socket, short events, TcpConnection::Clock::time_point deadline
 // A socket connected to `address`, or -1. Non-blocking, so that the attempt ends at the deadline
 // rather than at the system's own connect timeout of minutes.
 int ConnectTo(const addrinfo& address, TcpConnection::Clock::time_point deadline) {
-  const int socket = ::socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address.ai_protocol);
+  const int socket =
+      ::socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address.ai_protocol);
   if (socket < 0) return -1;
   if (connect(socket, address.ai_addr, address.ai_addrlen) == 0) return socket;
   int error = errno;

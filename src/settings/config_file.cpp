@@ -88,7 +88,8 @@ std::string ConfigurationText() {
     std::vector<const SettingRow*> rows;
     for (; first != all.end() && first->section == section; ++first) rows.push_back(&*first);
     text += "[" + std::string(section) + "]\r\n";
-    for (const SettingRow* row : WrittenRows(section, rows)) text += std::string(row->key) + " = " + WrittenValue(*row) + "\r\n";
+    for (const SettingRow* row : WrittenRows(section, rows))
+      text += std::string(row->key) + " = " + WrittenValue(*row) + "\r\n";
     text += "; \r\n";
   }
   return text;

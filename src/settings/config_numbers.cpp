@@ -82,7 +82,6 @@ int32_t ReadInteger(std::string_view text, bool radixPrefixes) {
 
 }  // namespace
 
-
 int32_t ReadConfigInteger(std::string_view text) { return ReadInteger(text, false); }
 
 int32_t ReadLenientInteger(std::string_view text) { return ReadInteger(text, true); }
@@ -111,7 +110,8 @@ std::string WriteConfigFloat(float value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "+Infinity" : "-Infinity";
   char buffer[64];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::fixed, 6);
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::fixed, 6);
   return std::string(buffer, written.ptr);
 }
 

@@ -46,10 +46,8 @@ IniFile IniFile::ParseUtf8(std::string_view bytes) {
     const size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
     std::string_view line = bytes.substr(0, end);
     bytes.remove_prefix(end);
-    if (bytes.starts_with("\r\n"))
-      bytes.remove_prefix(2);
-    else if (!bytes.empty())
-      bytes.remove_prefix(1);
+    if (bytes.starts_with("\r\n")) bytes.remove_prefix(2);
+    else if (!bytes.empty()) bytes.remove_prefix(1);
 
     while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
     if (line.empty() || line.front() == ';') continue;
@@ -75,8 +73,7 @@ std::optional<std::string> IniFile::ReadBytes(const std::string& path) {
   struct stat st {};
   if (file.Get() < 0 || fstat(file.Get(), &st) != 0) return std::nullopt;
   // A regular file tells its size: one too large is refused before a byte of it is read.
-  if (S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > IniFile::kMaxBytes)
-    return std::nullopt;
+  if (S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > IniFile::kMaxBytes) return std::nullopt;
   std::string bytes;
   std::array<char, 64 * 1024> chunk;
   for (;;) {

@@ -7,7 +7,8 @@
 namespace {
 
 uint64_t RandomSeed() {
-  if (const char* fixed = std::getenv("VANTOREL_RANDOM_SEED"); fixed && *fixed) return std::strtoull(fixed, nullptr, 10);
+  if (const char* fixed = std::getenv("VANTOREL_RANDOM_SEED"); fixed && *fixed)
+    return std::strtoull(fixed, nullptr, 10);
   std::random_device device;
   return (uint64_t{device()} << 32) | device();
 }

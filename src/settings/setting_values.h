@@ -14,22 +14,24 @@ struct ValueWord {
 };
 
 enum class RotationType : int32_t { Simple = 0, Advanced = 1 };
-inline constexpr ValueWord<RotationType> kRotationTypeWords[] = {
-    {"SIMPLE", RotationType::Simple}, {"ADVANCED", RotationType::Advanced}};
+inline constexpr ValueWord<RotationType> kRotationTypeWords[] = {{"SIMPLE", RotationType::Simple},
+                                                                 {"ADVANCED", RotationType::Advanced}};
 
 enum class SizeUnit : int32_t { Pixels = 0, Percent = 1 };
 inline constexpr ValueWord<SizeUnit> kSizeUnitWords[] = {{"PIXELS", SizeUnit::Pixels}, {"PERCENT", SizeUnit::Percent}};
 
 // Which images a resize touches: all of them, or only those larger than the target in some direction.
 enum class ResizeType : int32_t { AllImages = 0, LargeImages = 1 };
-inline constexpr ValueWord<ResizeType> kResizeTypeWords[] = {
-    {"ALLIMAGES", ResizeType::AllImages}, {"LARGEIMAGES", ResizeType::LargeImages}};
+inline constexpr ValueWord<ResizeType> kResizeTypeWords[] = {{"ALLIMAGES", ResizeType::AllImages},
+                                                             {"LARGEIMAGES", ResizeType::LargeImages}};
 
 enum class ResizeAlgorithm : int32_t { Box = 0, Bilinear = 1, BSpline = 2, Bicubic = 3, CatmullRom = 4, Lanczos = 5 };
-inline constexpr ValueWord<ResizeAlgorithm> kResizeAlgorithmWords[] = {
-    {"BOX", ResizeAlgorithm::Box},         {"BILINEAR", ResizeAlgorithm::Bilinear},
-    {"BSPLINE", ResizeAlgorithm::BSpline}, {"BICUBIC", ResizeAlgorithm::Bicubic},
-    {"CATMULLROM", ResizeAlgorithm::CatmullRom}, {"LANCZOS", ResizeAlgorithm::Lanczos}};
+inline constexpr ValueWord<ResizeAlgorithm> kResizeAlgorithmWords[] = {{"BOX", ResizeAlgorithm::Box},
+                                                                       {"BILINEAR", ResizeAlgorithm::Bilinear},
+                                                                       {"BSPLINE", ResizeAlgorithm::BSpline},
+                                                                       {"BICUBIC", ResizeAlgorithm::Bicubic},
+                                                                       {"CATMULLROM", ResizeAlgorithm::CatmullRom},
+                                                                       {"LANCZOS", ResizeAlgorithm::Lanczos}};
 
 enum class FrameKind : int32_t { None = 0, Solid = 1 };
 inline constexpr ValueWord<FrameKind> kFrameKindWords[] = {{"NONE", FrameKind::None}, {"SOLID", FrameKind::Solid}};
@@ -40,19 +42,22 @@ inline constexpr ValueWord<WatermarkKind> kWatermarkKindWords[] = {
 
 // The watermark font's style (the platform's FontStyle is the flags a font is loaded with).
 enum class TypefaceStyle : int32_t { Regular = 0, Bold = 1, Italic = 2, BoldItalic = 3 };
-inline constexpr ValueWord<TypefaceStyle> kTypefaceStyleWords[] = {
-    {"REGULAR", TypefaceStyle::Regular}, {"BOLD", TypefaceStyle::Bold},
-    {"ITALIC", TypefaceStyle::Italic},   {"BOLDITALIC", TypefaceStyle::BoldItalic}};
-constexpr bool IsBold(TypefaceStyle style) { return style == TypefaceStyle::Bold || style == TypefaceStyle::BoldItalic; }
+inline constexpr ValueWord<TypefaceStyle> kTypefaceStyleWords[] = {{"REGULAR", TypefaceStyle::Regular},
+                                                                   {"BOLD", TypefaceStyle::Bold},
+                                                                   {"ITALIC", TypefaceStyle::Italic},
+                                                                   {"BOLDITALIC", TypefaceStyle::BoldItalic}};
+constexpr bool IsBold(TypefaceStyle style) {
+  return style == TypefaceStyle::Bold || style == TypefaceStyle::BoldItalic;
+}
 constexpr bool IsItalic(TypefaceStyle style) {
   return style == TypefaceStyle::Italic || style == TypefaceStyle::BoldItalic;
 }
 
 enum class TypefaceEffect : int32_t { None = 0, Underline = 1, Strikethrough = 2 };
 // The misspelling is the word users have always typed; keep it.
-inline constexpr ValueWord<TypefaceEffect> kTypefaceEffectWords[] = {
-    {"NONE", TypefaceEffect::None}, {"UNDERLINE", TypefaceEffect::Underline},
-    {"STRIKETHROUGHT", TypefaceEffect::Strikethrough}};
+inline constexpr ValueWord<TypefaceEffect> kTypefaceEffectWords[] = {{"NONE", TypefaceEffect::None},
+                                                                     {"UNDERLINE", TypefaceEffect::Underline},
+                                                                     {"STRIKETHROUGHT", TypefaceEffect::Strikethrough}};
 
 enum class TextAlignment : int32_t { Left = 0, Centre = 1, Right = 2 };
 inline constexpr ValueWord<TextAlignment> kTextAlignmentWords[] = {
@@ -75,10 +80,10 @@ enum class Position : int32_t {
   BottomRight = 8,
 };
 inline constexpr ValueWord<Position> kPositionWords[] = {
-    {"TOPLEFT", Position::TopLeft},       {"TOPCENTER", Position::TopCentre},
-    {"TOPRIGHT", Position::TopRight},     {"MIDDLELEFT", Position::MiddleLeft},
+    {"TOPLEFT", Position::TopLeft},           {"TOPCENTER", Position::TopCentre},
+    {"TOPRIGHT", Position::TopRight},         {"MIDDLELEFT", Position::MiddleLeft},
     {"MIDDLECENTER", Position::MiddleCentre}, {"MIDDLERIGHT", Position::MiddleRight},
-    {"BOTTOMLEFT", Position::BottomLeft}, {"BOTTOMCENTER", Position::BottomCentre},
+    {"BOTTOMLEFT", Position::BottomLeft},     {"BOTTOMCENTER", Position::BottomCentre},
     {"BOTTOMRIGHT", Position::BottomRight}};
 
 // How a watermark is sized; only its own size is offered.
@@ -92,8 +97,8 @@ inline constexpr ValueWord<FileTimestamp> kFileTimestampWords[] = {
 
 // The bmp writer for 8-bit images: FreeImage's, or ours that keeps every colour of the palette.
 enum class ColourTable : int32_t { Automatic = 0, Exact = 1 };
-inline constexpr ValueWord<ColourTable> kColourTableWords[] = {
-    {"AUTO", ColourTable::Automatic}, {"EXACT", ColourTable::Exact}};
+inline constexpr ValueWord<ColourTable> kColourTableWords[] = {{"AUTO", ColourTable::Automatic},
+                                                               {"EXACT", ColourTable::Exact}};
 
 // A stored setting number as its enum; every 32-bit number is representable.
 template <typename Value>

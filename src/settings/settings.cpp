@@ -4,7 +4,6 @@
 #include "settings/random_numbers.h"
 #include "settings/settings_table.h"
 
-
 Settings settings;
 JobState job;
 

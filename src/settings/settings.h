@@ -156,9 +156,9 @@ struct Settings {
 // Per-job state; the front ends fill it, the worker moves the numbers on, the pipeline and the naming
 // read it.
 struct JobState {
-  std::string lastListFile;       // the list the window last imported or exported; its dialogs open there
-  std::string inputRoot;          // folder the current entries were collected from
-  std::string outputFolder;  // ending in "/"
+  std::string lastListFile;    // the list the window last imported or exported; its dialogs open there
+  std::string inputRoot;       // folder the current entries were collected from
+  std::string outputFolder;    // ending in "/"
   int32_t randomNumber = 0;    // 1..99999, the "%rnd%" token of the next file written
   int32_t sequenceNumber = 0;  // the "%n%" token of the next file written
   std::string outputExtension;

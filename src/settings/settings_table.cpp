@@ -188,8 +188,8 @@ int32_t SettingInt(const Settings& from, const SettingRow& row) {
 int32_t SettingInt(const SettingRow& row) { return SettingInt(settings, row); }
 
 void SetSettingInt(const SettingRow& row, int32_t value) {
-  if (auto f = std::get_if<int8_t Settings::*>(&row.field)) settings.**f = static_cast<int8_t>(value);
-  if (auto f = std::get_if<int32_t Settings::*>(&row.field)) settings.**f = value;
+  if (auto f = std::get_if<int8_t Settings::*>(&row.field)) settings.** f = static_cast<int8_t>(value);
+  if (auto f = std::get_if<int32_t Settings::*>(&row.field)) settings.** f = value;
 }
 
 float SettingFloat(const SettingRow& row) {
@@ -198,7 +198,7 @@ float SettingFloat(const SettingRow& row) {
 }
 
 void SetSettingFloat(const SettingRow& row, float value) {
-  if (auto f = std::get_if<float Settings::*>(&row.field)) settings.**f = value;
+  if (auto f = std::get_if<float Settings::*>(&row.field)) settings.** f = value;
 }
 
 const std::string& SettingText(const SettingRow& row) {
@@ -208,7 +208,7 @@ const std::string& SettingText(const SettingRow& row) {
 }
 
 void SetSettingText(const SettingRow& row, std::string value) {
-  if (auto f = std::get_if<std::string Settings::*>(&row.field)) settings.**f = std::move(value);
+  if (auto f = std::get_if<std::string Settings::*>(&row.field)) settings.** f = std::move(value);
 }
 
 void ApplyDefault(const SettingRow& row, DefaultSet set) {
@@ -229,6 +229,4 @@ void ApplyFileDefault(const SettingRow& row) {
   ApplyDefault(fixed, DefaultSet::Window);
 }
 
-void SetDesktopSizeProvider(DesktopSize (*provider)()) {
-  desktopSizeProvider = provider ? provider : NoDesktop;
-}
+void SetDesktopSizeProvider(DesktopSize (*provider)()) { desktopSizeProvider = provider ? provider : NoDesktop; }

@@ -13,15 +13,14 @@ enum class SettingKind { Byte, Int, Float, Text, Colour };
 
 // Defaults that are not a fixed value.
 enum class DefaultRule {
-  Fixed,          // the row's text
-  Now,            // the current date and time in seconds, on the local clock like every date
-  CentredX,       // (desktop width − 510) / 2 when the desktop is wider than 510, else 100
-  CentredY,       // (desktop height − 330) / 2 when the desktop is taller than 330, else 100
-  WindowOnly,     // the row's text in the window default, 0 in the console default
+  Fixed,       // the row's text
+  Now,         // the current date and time in seconds, on the local clock like every date
+  CentredX,    // (desktop width − 510) / 2 when the desktop is wider than 510, else 100
+  CentredY,    // (desktop height − 330) / 2 when the desktop is taller than 330, else 100
+  WindowOnly,  // the row's text in the window default, 0 in the console default
 };
 
-using SettingField = std::variant<int8_t Settings::*, int32_t Settings::*, float Settings::*,
-                                  std::string Settings::*>;
+using SettingField = std::variant<int8_t Settings::*, int32_t Settings::*, float Settings::*, std::string Settings::*>;
 
 struct SettingRow {
   const char* section;

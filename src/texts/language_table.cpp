@@ -14,9 +14,7 @@ std::string UpperCase(std::string_view text) {
 }
 
 // The index slot of a key: its first character's code, 0 for the empty key.
-unsigned char Initial(std::string_view key) {
-  return key.empty() ? 0 : static_cast<unsigned char>(key.front());
-}
+unsigned char Initial(std::string_view key) { return key.empty() ? 0 : static_cast<unsigned char>(key.front()); }
 
 std::unique_ptr<const LanguageTable>& ProgramTable() {
   static std::unique_ptr<const LanguageTable> table;
@@ -49,9 +47,7 @@ LanguageTable::LanguageTable(std::span<const TextPair> list) {
     // Ordinal order of key, then text: the order of "KEY\x01text", since \x01 sorts below any
     // character of a key. A lookup walks forward from the initial and stops once keys pass its own.
     std::sort(entries_.begin() + group.first, entries_.begin() + group.last + 1,
-              [](const Entry& a, const Entry& b) {
-                return a.key != b.key ? a.key < b.key : a.text < b.text;
-              });
+              [](const Entry& a, const Entry& b) { return a.key != b.key ? a.key < b.key : a.text < b.text; });
     int previousInitial = -1;
     for (uint32_t i = group.first; i <= group.last; ++i) {
       const unsigned char initial = Initial(entries_[i].key);

@@ -10,7 +10,7 @@ struct MessageBoxRequest {
   std::string title;
   std::string text;
   MessageIcon icon = MessageIcon::Information;
-  bool yesNo = false;  // Yes and No buttons instead of OK
+  bool yesNo = false;        // Yes and No buttons instead of OK
   bool noByDefault = false;  // Enter answers No: for questions whose Yes cannot be undone
 };
 

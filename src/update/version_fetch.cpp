@@ -90,10 +90,8 @@ std::string FetchVersionText(const std::string& url, const std::string& userAgen
   while (filled < kResponseBufferSize && TcpConnection::Clock::now() <= deadline) {
     const TcpConnection::Received piece =
         connection.Receive(response.data() + filled, kResponseBufferSize - filled, kFetchWaitStep);
-    if (piece.arrival == TcpConnection::Arrival::Data)
-      filled += piece.size;
-    else if (piece.arrival != TcpConnection::Arrival::Nothing)
-      break;
+    if (piece.arrival == TcpConnection::Arrival::Data) filled += piece.size;
+    else if (piece.arrival != TcpConnection::Arrival::Nothing) break;
   }
   response.resize(filled);
   return VersionTextOfResponse(response);

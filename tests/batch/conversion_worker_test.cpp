@@ -93,8 +93,7 @@ TEST_F(ConversionWorkerTest, NumbersFollowTheOrderOfAddingAndOnlySuccessesMoveTh
     inputList.Add(path, "");
   settings.filenameMask = "%n%_%filename%.%ext%";
   EXPECT_EQ(Convert(), 3);
-  EXPECT_EQ(ListFolder(dir.File("out")),
-            (std::vector<std::string>{"00001_z.png", "00002_a.png", "00003_m.png"}));
+  EXPECT_EQ(ListFolder(dir.File("out")), (std::vector<std::string>{"00001_z.png", "00002_a.png", "00003_m.png"}));
   EXPECT_EQ(job.sequenceNumber, 4);
 }
 
@@ -263,8 +262,8 @@ TEST_F(ParallelConversionTest, ManyAtOnceGiveTheOneAtATimeFiles) {
   EXPECT_EQ(converted, 7);
   std::vector<std::string> names;
   for (const auto& file : one) names.push_back(file.first);
-  EXPECT_EQ(names, (std::vector<std::string>{"00001_a.png", "00002_b.png", "00003_c.png", "00004_d.png",
-                                             "00005_e.png", "00006_f.png", "00007_g.png"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"00001_a.png", "00002_b.png", "00003_c.png", "00004_d.png", "00005_e.png",
+                                             "00006_f.png", "00007_g.png"}));
   for (int threads : {2, 3, 8, 0}) {
     EXPECT_EQ(RunWith(threads, converted), one) << threads;
     EXPECT_EQ(converted, 7) << threads;

@@ -2,9 +2,9 @@
 #include "batch/add_file.h"
 #include "batch/skipped_paths.h"
 #include "batch_fixture.h"
-#include "support/other_user.h"
 #include "support/deep_folders.h"
 #include "support/link_ladder.h"
+#include "support/other_user.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,8 +42,8 @@ protected:
 
 TEST_F(FolderCollection, AcceptedNonEmptyFilesOfEveryLevelWithTheirSubfolders) {
   MakeFolders(dir, {"in", "in/sub", "in/sub/deeper", "in/empty", "in/k\\l"});
-  MakeFiles(dir, {"in/a.bmp", "in/b.BMP", "in/c.dib", "in/d.rle", "in/e.png", "in/g.DIB", "in/h.bmp2",
-                  "in/noext", "in/sub/i.bmp", "in/sub/deeper/j.Rle", "in/k\\l/m\\n.bmp"});
+  MakeFiles(dir, {"in/a.bmp", "in/b.BMP", "in/c.dib", "in/d.rle", "in/e.png", "in/g.DIB", "in/h.bmp2", "in/noext",
+                  "in/sub/i.bmp", "in/sub/deeper/j.Rle", "in/k\\l/m\\n.bmp"});
   WriteBytes(dir.File("in/f.bmp"), {});
   root = dir.File("in/");
   EXPECT_EQ(Run(CollectingFolder()), 8);
@@ -60,10 +60,10 @@ TEST_F(FolderCollection, AcceptedNonEmptyFilesOfEveryLevelWithTheirSubfolders) {
 // subfolder's files where the subfolder's name falls.
 TEST_F(FolderCollection, EntriesComeInByteOrderOfTheirNames) {
   MakeFolders(dir, {"in", "in/m", "in/m/é"});
-  MakeFiles(dir, {"in/é.bmp", "in/m/é/z.bmp", "in/m/b.bmp", "in/m/A.bmp", "in/b.bmp", "in/_.bmp",
-                  "in/Z.bmp", "in/B.bmp", "in/a.bmp", "in/10.bmp", "in/1.bmp"});
-  const std::vector<std::string> expected{"in/1.bmp",   "in/10.bmp", "in/B.bmp",   "in/Z.bmp",
-                                          "in/_.bmp",   "in/a.bmp",  "in/b.bmp",   "in/m/A.bmp",
+  MakeFiles(dir, {"in/é.bmp", "in/m/é/z.bmp", "in/m/b.bmp", "in/m/A.bmp", "in/b.bmp", "in/_.bmp", "in/Z.bmp",
+                  "in/B.bmp", "in/a.bmp", "in/10.bmp", "in/1.bmp"});
+  const std::vector<std::string> expected{"in/1.bmp",   "in/10.bmp",    "in/B.bmp", "in/Z.bmp",
+                                          "in/_.bmp",   "in/a.bmp",     "in/b.bmp", "in/m/A.bmp",
                                           "in/m/b.bmp", "in/m/é/z.bmp", "in/é.bmp"};
   root = dir.File("in/");
   EXPECT_EQ(Run(CollectingFolder()), 11);
@@ -150,9 +150,8 @@ TEST_F(FolderCollection, WhatCannotBeReadIsSkippedAndNamed) {
   EXPECT_EQ(WEXITSTATUS(status), 2 + 10 * 3);  // a.bmp and open/y.bmp; three left out
   const std::vector<uint8_t> text = ReadBytes(warnings);
   EXPECT_EQ(std::string(text.begin(), text.end()),
-            "Skipped (path too long): " + FirstTooLongPath(levels) + "\n" +
-                "Skipped (cannot be read): " + dir.File("in/listed/z.bmp") + "\n" +
-                "Skipped (cannot be read): " + dir.File("in/locked/") + "\n");
+            "Skipped (path too long): " + FirstTooLongPath(levels) + "\n" + "Skipped (cannot be read): " +
+                dir.File("in/listed/z.bmp") + "\n" + "Skipped (cannot be read): " + dir.File("in/locked/") + "\n");
 }
 
 // Each level links twice to the next, so the paths double with every level while the folders grow by

@@ -1,5 +1,5 @@
-#include "batch/add_file.h"
 #include "batch/list_collection.h"
+#include "batch/add_file.h"
 #include "batch/list_text.h"
 #include "batch/skipped_paths.h"
 #include "batch_fixture.h"
@@ -18,7 +18,8 @@ std::vector<uint8_t> Utf16(const std::u16string& text, bool little) {
   std::vector<uint8_t> bytes;
   for (char16_t c : text) {
     const uint8_t low = c & 0xFF, high = c >> 8;
-    bytes.insert(bytes.end(), little ? std::initializer_list<uint8_t>{low, high} : std::initializer_list<uint8_t>{high, low});
+    bytes.insert(bytes.end(),
+                 little ? std::initializer_list<uint8_t>{low, high} : std::initializer_list<uint8_t>{high, low});
   }
   return bytes;
 }
@@ -35,9 +36,8 @@ std::vector<uint8_t> Utf32Le(const std::u32string& text) {
 std::vector<std::string> Texts(const std::vector<uint8_t>& bytes) {
   const auto read = [&bytes](size_t piece) {
     std::vector<std::string> texts;
-    ListLineReader reader([&texts](std::optional<std::string_view> line) {
-      texts.push_back(line ? std::string(*line) : "<skipped>");
-    });
+    ListLineReader reader(
+        [&texts](std::optional<std::string_view> line) { texts.push_back(line ? std::string(*line) : "<skipped>"); });
     for (size_t at = 0; at < bytes.size(); at += piece)
       reader.Feed(bytes.data() + at, std::min(piece, bytes.size() - at));
     reader.Finish();

@@ -1,6 +1,6 @@
+#include "batch/list_export.h"
 #include "batch/add_file.h"
 #include "batch/list_collection.h"
-#include "batch/list_export.h"
 #include "batch_fixture.h"
 
 #include <atomic>
@@ -32,16 +32,26 @@ TEST_F(ListExportTest, AStoppedOrFailedExportLeavesTheOldListAsItWas) {
   EXPECT_EQ(ReadBytes(list), (std::vector<uint8_t>{'o', 'l', 'd'}));
   EXPECT_EQ(ListFolder(dir.Path()), std::vector<std::string>{"list.txt"});
 
-  EXPECT_EQ(Run([&](BatchProgress& p) { ListExportTask(p, {"/a.bmp", "/b\n.bmp"}, dir.File("missing/list.txt"), leftOut); }), 0);
+  EXPECT_EQ(Run([&](BatchProgress& p) {
+              ListExportTask(p, {"/a.bmp", "/b\n.bmp"}, dir.File("missing/list.txt"), leftOut);
+            }),
+            0);
   EXPECT_EQ(leftOut, 0);
   EXPECT_FALSE(FileExists(dir.File("missing")));
 }
 
 TEST_F(ListExportTest, NamesTheFormatCannotHoldAreLeftOutAndCounted) {
   const std::pair<std::string, bool> cases[] = {
-      {"/in/a.bmp", true},       {"/in/b c.bmp", true},      {"/in/\xff\xfe.bmp", true},  // bytes as they are
-      {"/in/line\nfeed.bmp", false}, {"/in/carriage\rreturn.bmp", false}, {"/in/both\r\n.bmp", false},
-      {std::string("/in/nul\0.bmp", 12), false}, {"/in/end.bmp ", false}, {" /in/start.bmp", false}, {"", false},
+      {"/in/a.bmp", true},
+      {"/in/b c.bmp", true},
+      {"/in/\xff\xfe.bmp", true},  // bytes as they are
+      {"/in/line\nfeed.bmp", false},
+      {"/in/carriage\rreturn.bmp", false},
+      {"/in/both\r\n.bmp", false},
+      {std::string("/in/nul\0.bmp", 12), false},
+      {"/in/end.bmp ", false},
+      {" /in/start.bmp", false},
+      {"", false},
   };
   std::vector<std::string> rows;
   std::vector<std::string> held;

@@ -27,16 +27,13 @@ TEST_P(OptionNameTest, SplitsNameAndValue) {
   EXPECT_EQ(line.OptionValue(0), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Parameters, OptionNameTest, ::testing::Values(
-    NameCase{"--Input=Pics/A=B.bmp", "--INPUT", "Pics/A=B.bmp"},
-    NameCase{"-i", "-I", "-i"},
-    NameCase{"-i=x", "-I=X", "-i=x"},
-    NameCase{"  -q  ", "-Q", "-q"},
-    NameCase{"photo.bmp", "", "photo.bmp"},
-    NameCase{"--wm-text", "--WM-TEXT", "--wm-text"},
-    NameCase{"--wm-text=", "--WM-TEXT", ""},
-    NameCase{"--=x", "--", "x"},
-    NameCase{"", "", ""}));
+INSTANTIATE_TEST_SUITE_P(Parameters, OptionNameTest,
+                         ::testing::Values(NameCase{"--Input=Pics/A=B.bmp", "--INPUT", "Pics/A=B.bmp"},
+                                           NameCase{"-i", "-I", "-i"}, NameCase{"-i=x", "-I=X", "-i=x"},
+                                           NameCase{"  -q  ", "-Q", "-q"}, NameCase{"photo.bmp", "", "photo.bmp"},
+                                           NameCase{"--wm-text", "--WM-TEXT", "--wm-text"},
+                                           NameCase{"--wm-text=", "--WM-TEXT", ""}, NameCase{"--=x", "--", "x"},
+                                           NameCase{"", "", ""}));
 
 TEST(CommandLine, ParametersAreTrimmedOfSpacesAndReadEmptyBeyondTheLast) {
   const CommandLine line({"  -o  ", "\ta b\t"});
@@ -77,53 +74,53 @@ constexpr auto Uninstall = CommandLineAction::UninstallPage;
 constexpr auto Screenshot = CommandLineAction::ScreenshotMode;
 constexpr const char* kMissing = "Error: Incorrect number of parameters";
 
-INSTANTIATE_TEST_SUITE_P(Lines, OutcomeTest, ::testing::Values(
-    OutcomeCase{{}, Window, "", false, false},
-    OutcomeCase{{"photo.bmp"}, Window, "", false, false},
-    OutcomeCase{{"-q"}, Window, "", true, false},
-    OutcomeCase{{"--flip-vertical", "-o", "out"}, Window, "", false, false},
-    OutcomeCase{{"-i", "photo.bmp"}, Run, "", false, false},
-    OutcomeCase{{"--InPuT=photo.bmp", "-Q", "--pause"}, Run, "", true, true},
-    OutcomeCase{{"-I", "photo.bmp", "--quiet=no", "-p"}, Run, "", true, true},
-    // First-parameter commands.
-    OutcomeCase{{"-V"}, Version, "", false, false},
-    OutcomeCase{{"--version", "-i", "photo.bmp"}, Version, "", false, false},
-    OutcomeCase{{"-h"}, Help, "", false, false},
-    OutcomeCase{{"-?"}, Help, "", false, false},
-    OutcomeCase{{"--Help"}, Help, "", false, false},
-    OutcomeCase{{"-q", "-v"}, Window, "", true, false},
-    OutcomeCase{{"-i", "photo.bmp", "-h"}, Run, "", false, false},
-    OutcomeCase{{"-U"}, Uninstall, "", false, false},
-    OutcomeCase{{"-u", "-i", "photo.bmp"}, Uninstall, "", false, false},
-    OutcomeCase{{"-T", "shots"}, Screenshot, "", false, false},
-    OutcomeCase{{" -t "}, Screenshot, "", false, false},
-    OutcomeCase{{"-q", "-U"}, Window, "", true, false},
-    OutcomeCase{{"-i", "photo.bmp", "-T", "shots"}, Run, "", false, false},
-    // Missing values.
-    OutcomeCase{{"-i"}, Fail, kMissing, false, false},
-    OutcomeCase{{"-i", "-o", "out"}, Fail, kMissing, false, false},
-    OutcomeCase{{"--input"}, Fail, kMissing, false, false},
-    OutcomeCase{{"--input="}, Fail, kMissing, false, false},
-    OutcomeCase{{"--input=-x.bmp"}, Fail, kMissing, false, false},
-    OutcomeCase{{"-i", "photo.bmp", "-o"}, Fail, kMissing, false, false},
-    OutcomeCase{{"-i", "photo.bmp", "-c", "-png"}, Fail, kMissing, false, false},
-    OutcomeCase{{"-i", "photo.bmp", "--output"}, Fail, kMissing, false, false},
-    OutcomeCase{{"-i", "photo.bmp", "--width", "800"}, Fail, kMissing, false, false},
-    OutcomeCase{{"-i", "photo.bmp", "--width="}, Fail, kMissing, false, false},
-    OutcomeCase{{"-i", "photo.bmp", "--brightness=--20"}, Fail, kMissing, false, false},
-    OutcomeCase{{"-i", "photo.bmp", "--wm-text=--hello"}, Fail, kMissing, false, false},
-    OutcomeCase{{"--profile"}, Fail, kMissing, false, false},
-    OutcomeCase{{"--profile="}, Fail, kMissing, false, false},
-    OutcomeCase{{"-o"}, Fail, kMissing, false, false},
-    OutcomeCase{{"-i", "photo.bmp", "--profile=/nonexistent/profile.ini"}, Fail, "Error: Invalid profile file", false, false},
-    // The pause switch counts only when it was read before the error; quiet never hides the error.
-    OutcomeCase{{"-p", "-q", "-i"}, Fail, kMissing, true, true},
-    OutcomeCase{{"-i", "-p"}, Fail, kMissing, false, false},
-    OutcomeCase{{"--gamma", "-p"}, Fail, kMissing, false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, OutcomeTest,
+    ::testing::Values(
+        OutcomeCase{{}, Window, "", false, false}, OutcomeCase{{"photo.bmp"}, Window, "", false, false},
+        OutcomeCase{{"-q"}, Window, "", true, false},
+        OutcomeCase{{"--flip-vertical", "-o", "out"}, Window, "", false, false},
+        OutcomeCase{{"-i", "photo.bmp"}, Run, "", false, false},
+        OutcomeCase{{"--InPuT=photo.bmp", "-Q", "--pause"}, Run, "", true, true},
+        OutcomeCase{{"-I", "photo.bmp", "--quiet=no", "-p"}, Run, "", true, true},
+        // First-parameter commands.
+        OutcomeCase{{"-V"}, Version, "", false, false},
+        OutcomeCase{{"--version", "-i", "photo.bmp"}, Version, "", false, false},
+        OutcomeCase{{"-h"}, Help, "", false, false}, OutcomeCase{{"-?"}, Help, "", false, false},
+        OutcomeCase{{"--Help"}, Help, "", false, false}, OutcomeCase{{"-q", "-v"}, Window, "", true, false},
+        OutcomeCase{{"-i", "photo.bmp", "-h"}, Run, "", false, false}, OutcomeCase{{"-U"}, Uninstall, "", false, false},
+        OutcomeCase{{"-u", "-i", "photo.bmp"}, Uninstall, "", false, false},
+        OutcomeCase{{"-T", "shots"}, Screenshot, "", false, false}, OutcomeCase{{" -t "}, Screenshot, "", false, false},
+        OutcomeCase{{"-q", "-U"}, Window, "", true, false},
+        OutcomeCase{{"-i", "photo.bmp", "-T", "shots"}, Run, "", false, false},
+        // Missing values.
+        OutcomeCase{{"-i"}, Fail, kMissing, false, false},
+        OutcomeCase{{"-i", "-o", "out"}, Fail, kMissing, false, false},
+        OutcomeCase{{"--input"}, Fail, kMissing, false, false}, OutcomeCase{{"--input="}, Fail, kMissing, false, false},
+        OutcomeCase{{"--input=-x.bmp"}, Fail, kMissing, false, false},
+        OutcomeCase{{"-i", "photo.bmp", "-o"}, Fail, kMissing, false, false},
+        OutcomeCase{{"-i", "photo.bmp", "-c", "-png"}, Fail, kMissing, false, false},
+        OutcomeCase{{"-i", "photo.bmp", "--output"}, Fail, kMissing, false, false},
+        OutcomeCase{{"-i", "photo.bmp", "--width", "800"}, Fail, kMissing, false, false},
+        OutcomeCase{{"-i", "photo.bmp", "--width="}, Fail, kMissing, false, false},
+        OutcomeCase{{"-i", "photo.bmp", "--brightness=--20"}, Fail, kMissing, false, false},
+        OutcomeCase{{"-i", "photo.bmp", "--wm-text=--hello"}, Fail, kMissing, false, false},
+        OutcomeCase{{"--profile"}, Fail, kMissing, false, false},
+        OutcomeCase{{"--profile="}, Fail, kMissing, false, false}, OutcomeCase{{"-o"}, Fail, kMissing, false, false},
+        OutcomeCase{{"-i", "photo.bmp", "--profile=/nonexistent/profile.ini"},
+                    Fail,
+                    "Error: Invalid profile file",
+                    false,
+                    false},
+        // The pause switch counts only when it was read before the error; quiet never hides the error.
+        OutcomeCase{{"-p", "-q", "-i"}, Fail, kMissing, true, true},
+        OutcomeCase{{"-i", "-p"}, Fail, kMissing, false, false},
+        OutcomeCase{{"--gamma", "-p"}, Fail, kMissing, false, false}));
 
 TEST(CommandLine, InputOutputAndConversionReachTheJobWithTheirCase) {
-  for (const Parameters& parameters : {Parameters{"-i", "Pics/A.BMP", "-O", "Out/Dir", "-c", "png", "-d"},
-                                       Parameters{"--INPUT=Pics/A.BMP", "--output=Out/Dir", "--Conversion=png", "--debug"}}) {
+  for (const Parameters& parameters :
+       {Parameters{"-i", "Pics/A.BMP", "-O", "Out/Dir", "-c", "png", "-d"},
+        Parameters{"--INPUT=Pics/A.BMP", "--output=Out/Dir", "--Conversion=png", "--debug"}}) {
     job.runKeyword = "T";
     EXPECT_EQ(CommandLine(parameters).Apply().action, CommandLineAction::RunConsole);
     EXPECT_EQ(job.inputRoot, "Pics/A.BMP");
@@ -174,7 +171,8 @@ TEST(CommandLine, WithoutParametersNothingIsTouched) {
 }
 
 TEST(CommandLine, ALaterOptionOverridesAnEarlierOne) {
-  CommandLine({"-i", "a.bmp", "--width=800", "-i", "b.bmp", "--WIDTH=600", "--wm-text=Hi", "--wm-image=logo.png"}).Apply();
+  CommandLine({"-i", "a.bmp", "--width=800", "-i", "b.bmp", "--WIDTH=600", "--wm-text=Hi", "--wm-image=logo.png"})
+      .Apply();
   EXPECT_EQ(job.inputRoot, "b.bmp");
   EXPECT_EQ(settings.imageWidth, 600);
   EXPECT_EQ(settings.doWatermark, 2);

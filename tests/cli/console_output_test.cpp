@@ -52,9 +52,7 @@ TEST(FormatTemplate, FillsThePlaceholders) {
   }
 }
 
-TEST(ConsoleOutput, VersionIsOneLine) {
-  EXPECT_EQ(CaptureStdout(PrintVersion), "2.5\n");
-}
+TEST(ConsoleOutput, VersionIsOneLine) { EXPECT_EQ(CaptureStdout(PrintVersion), "2.5\n"); }
 
 TEST(ConsoleOutput, BannerNamesTheProgramAndItsMaker) {
   EXPECT_EQ(CaptureStdout(PrintBanner),

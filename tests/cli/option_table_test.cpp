@@ -1,6 +1,6 @@
+#include "cli/option_table.h"
 #include "cli/command_line.h"
 #include "cli/option_cases.h"
-#include "cli/option_table.h"
 #include "settings/config_numbers.h"
 #include "settings/settings.h"
 #include "settings/value_keywords.h"
@@ -92,15 +92,16 @@ class LenientIntegerTest : public ::testing::TestWithParam<IntegerCase> {};
 
 TEST_P(LenientIntegerTest, Reads) { EXPECT_EQ(ReadLenientInteger(GetParam().text), GetParam().value); }
 
-INSTANTIATE_TEST_SUITE_P(Texts, LenientIntegerTest, ::testing::Values(
-    IntegerCase{"", 0}, IntegerCase{"abc", 0}, IntegerCase{"50%", 50}, IntegerCase{"$1F", 31},
-    IntegerCase{"$1f", 31}, IntegerCase{"%101", 5}, IntegerCase{"-%101", -5}, IntegerCase{" \t 42", 42},
-    IntegerCase{"+7", 7}, IntegerCase{"-$10", -16}, IntegerCase{"$", 0}, IntegerCase{"%2", 0},
-    IntegerCase{"$G1", 0}, IntegerCase{"12abc", 12}, IntegerCase{"1 2", 1}, IntegerCase{"- 5", 0},
-    IntegerCase{"--5", 0}, IntegerCase{"1.9", 1},
-    IntegerCase{"99999999999", std::numeric_limits<int32_t>::max()},
-    IntegerCase{"-99999999999", std::numeric_limits<int32_t>::min()},
-    IntegerCase{"$FFFFFFFFFFFFFFFFFFFF", std::numeric_limits<int32_t>::max()}));
+INSTANTIATE_TEST_SUITE_P(Texts, LenientIntegerTest,
+                         ::testing::Values(IntegerCase{"", 0}, IntegerCase{"abc", 0}, IntegerCase{"50%", 50},
+                                           IntegerCase{"$1F", 31}, IntegerCase{"$1f", 31}, IntegerCase{"%101", 5},
+                                           IntegerCase{"-%101", -5}, IntegerCase{" \t 42", 42}, IntegerCase{"+7", 7},
+                                           IntegerCase{"-$10", -16}, IntegerCase{"$", 0}, IntegerCase{"%2", 0},
+                                           IntegerCase{"$G1", 0}, IntegerCase{"12abc", 12}, IntegerCase{"1 2", 1},
+                                           IntegerCase{"- 5", 0}, IntegerCase{"--5", 0}, IntegerCase{"1.9", 1},
+                                           IntegerCase{"99999999999", std::numeric_limits<int32_t>::max()},
+                                           IntegerCase{"-99999999999", std::numeric_limits<int32_t>::min()},
+                                           IntegerCase{"$FFFFFFFFFFFFFFFFFFFF", std::numeric_limits<int32_t>::max()}));
 
 }  // namespace
 

@@ -1,6 +1,6 @@
+#include "cli/profile.h"
 #include "cli/command_line.h"
 #include "cli/option_cases.h"
-#include "cli/profile.h"
 #include "settings/config_numbers.h"
 #include "settings/ini_reader.h"
 #include "settings/settings.h"
@@ -101,22 +101,21 @@ std::string WideUnits(const std::u32string& text, int size, bool little) {
 // One profile as an editor may save it; every mark gives the same settings. Without a mark the
 // bytes are Latin-1, as in the configuration file, so only the watermark text reads otherwise.
 TEST_F(ProfileTest, EveryByteOrderMarkGivesTheSameSettings) {
-  const std::string utf8 = "; saved\r\n[CLI]\r\n--jpg-quality=42\r\n--wm-text=\xC3\x89t\xC3\xA9 \xE2\x98\x83 \xF0\x9D\x84\x9E\r\n"
-                           "--filename-mask=\"%filename% copy.%ext%\"\r\n--width=640\n";
-  const std::u32string wide = U"\uFEFF; saved\r\n[CLI]\r\n--jpg-quality=42\r\n--wm-text=\u00C9t\u00E9 \u2603 \U0001D11E\r\n"
-                              U"--filename-mask=\"%filename% copy.%ext%\"\r\n--width=640\n";
+  const std::string utf8 =
+      "; saved\r\n[CLI]\r\n--jpg-quality=42\r\n--wm-text=\xC3\x89t\xC3\xA9 \xE2\x98\x83 \xF0\x9D\x84\x9E\r\n"
+      "--filename-mask=\"%filename% copy.%ext%\"\r\n--width=640\n";
+  const std::u32string wide =
+      U"\uFEFF; saved\r\n[CLI]\r\n--jpg-quality=42\r\n--wm-text=\u00C9t\u00E9 \u2603 \U0001D11E\r\n"
+      U"--filename-mask=\"%filename% copy.%ext%\"\r\n--width=640\n";
   const std::string text = "\xC3\x89t\xC3\xA9 \xE2\x98\x83 \xF0\x9D\x84\x9E";
   struct Case {
     const char* name;
     std::string bytes;
     std::string text;
   } cases[] = {
-      {"UTF-8", utf8, Latin1ToUtf8(text)},
-      {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8, text},
-      {"UTF-16 LE", WideUnits(wide, 2, true), text},
-      {"UTF-16 BE", WideUnits(wide, 2, false), text},
-      {"UTF-32 LE", WideUnits(wide, 4, true), text},
-      {"UTF-32 BE", WideUnits(wide, 4, false), text},
+      {"UTF-8", utf8, Latin1ToUtf8(text)},           {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8, text},
+      {"UTF-16 LE", WideUnits(wide, 2, true), text}, {"UTF-16 BE", WideUnits(wide, 2, false), text},
+      {"UTF-32 LE", WideUnits(wide, 4, true), text}, {"UTF-32 BE", WideUnits(wide, 4, false), text},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

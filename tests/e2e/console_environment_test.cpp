@@ -69,8 +69,8 @@ TEST_F(ConsoleEnvironmentTest, AClosedOutputLosesLinesButNotTheRun) {
   } cases[] = {
       {"-d -i in -o out -c png", 0},
       {"-i mixed -o out -c png", 2},
-      {"-i in -c PNG", 1},        // an error line
-      {"--jpg-quality", 1},       // a parse error
+      {"-i in -c PNG", 1},   // an error line
+      {"--jpg-quality", 1},  // a parse error
       {"-h", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(RunWithClosedOutput(c.arguments), c.status) << c.arguments;
@@ -83,16 +83,15 @@ TEST_F(ConsoleEnvironmentTest, AProfileComesFromAPipe) {
   const std::string profile = "printf '[CLI]\\n--jpg-quality=55\\n'";
   std::string output;
   // bash, for its process substitution: the profile's path is a pipe's /dev/fd name.
-  EXPECT_EQ(RunCommand("bash -c " + Quote(Program() + " -d -i a.bmp -c jpg --profile=<(" + profile + ")"), &output),
-            0)
+  EXPECT_EQ(RunCommand("bash -c " + Quote(Program() + " -d -i a.bmp -c jpg --profile=<(" + profile + ")"), &output), 0)
       << output;
   EXPECT_NE(output.find("\nJPG Quality: 55\n"), std::string::npos) << output;
   std::string quality;
   RunCommand("/usr/bin/identify -format '%Q' " + Quote(dir.File("a.jpg")), &quality);
   EXPECT_EQ(quality, "55");
 
-  EXPECT_EQ(RunCommand("cd " + Quote(dir.Path()) + " && " + profile + " | XDG_RUNTIME_DIR=" + Quote(dir.Path()) +
-                           " " + Quote(VANTOREL_EXE) + " -d -i a.bmp -c jpg --profile=/dev/stdin",
+  EXPECT_EQ(RunCommand("cd " + Quote(dir.Path()) + " && " + profile + " | XDG_RUNTIME_DIR=" + Quote(dir.Path()) + " " +
+                           Quote(VANTOREL_EXE) + " -d -i a.bmp -c jpg --profile=/dev/stdin",
                        &output),
             0)
       << output;
@@ -106,9 +105,8 @@ TEST_F(ConsoleEnvironmentTest, TheDefaultCustomDateIsNowInEveryTimeZone) {
   for (const std::string zone : {"XYZ+5", "XYZ-3"}) {
     std::string output;
     const time_t before = std::time(nullptr);
-    EXPECT_EQ(RunCommand("export TZ=" + zone + "; " + Program() + " -q -i a.bmp -c png --file-timestamp=custom",
-                         &output),
-              0)
+    EXPECT_EQ(
+        RunCommand("export TZ=" + zone + "; " + Program() + " -q -i a.bmp -c png --file-timestamp=custom", &output), 0)
         << output;
     const time_t stamped = ModificationTime(dir.File("a.png"));
     EXPECT_GE(stamped, before - 1) << zone;

@@ -24,10 +24,10 @@ protected:
   // Runs the program with `arguments` in the scratch folder, with a lock folder of its own.
   Outcome Run(const std::string& arguments) {
     Outcome outcome{};
-    outcome.status = RunCommand("(cd " + Quote(dir.Path()) + " && XDG_RUNTIME_DIR=" + Quote(dir.Path()) +
-                                    " /usr/bin/time -f %M -o peak.txt " + Quote(VANTOREL_EXE) + " " + arguments +
-                                    " 2>warnings.txt)",
-                                &outcome.output);
+    outcome.status =
+        RunCommand("(cd " + Quote(dir.Path()) + " && XDG_RUNTIME_DIR=" + Quote(dir.Path()) +
+                       " /usr/bin/time -f %M -o peak.txt " + Quote(VANTOREL_EXE) + " " + arguments + " 2>warnings.txt)",
+                   &outcome.output);
     // A failed command's line comes first; the figure, in KB, is the last line.
     std::ifstream peak(dir.File("peak.txt"));
     std::string last;

@@ -130,8 +130,8 @@ TEST_F(ConsoleInterruptionTest, AStopSignalIgnoredByTheParentStaysIgnored) {
 // Ctrl+C reaches the shell and the program alike; the shell ends its loop only when the program
 // died by the signal, not when it merely exited with 130.
 TEST_F(ConsoleInterruptionTest, CtrlCStopsAShellLoopAroundTheProgram) {
-  const std::string run = Quote(VANTOREL_EXE) + " -q -i " + Quote(dir.File("in")) + " -o " + Quote(dir.File("out")) +
-                          " -c png --threads=1";
+  const std::string run =
+      Quote(VANTOREL_EXE) + " -q -i " + Quote(dir.File("in")) + " -o " + Quote(dir.File("out")) + " -c png --threads=1";
   const std::string script =
       "for i in 1 2 3; do " + run + "; echo \"after run $i\" >> " + Quote(dir.File("trace.txt")) + "; done";
   const pid_t shell = fork();
@@ -202,10 +202,10 @@ TEST_F(ConsoleInterruptionTest, AStopDuringTheKeyWaitGivesTheTerminalBack) {
     // The program's lines are read off the terminal as they come, so that it never waits on it.
     fcntl(terminal.primary, F_SETFL, O_NONBLOCK);
     bool raw = false;
-    for (const auto deadline = std::chrono::steady_clock::now() + 60s; !raw && std::chrono::steady_clock::now() < deadline;) {
+    for (const auto deadline = std::chrono::steady_clock::now() + 60s;
+         !raw && std::chrono::steady_clock::now() < deadline;) {
       char screen[256];
-      while (read(terminal.primary, screen, sizeof screen) > 0) {
-      }
+      while (read(terminal.primary, screen, sizeof screen) > 0) {}
       raw = (terminal.Settings().c_lflag & ICANON) == 0;
       if (!raw) std::this_thread::sleep_for(5ms);
     }

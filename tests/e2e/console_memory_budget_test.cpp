@@ -31,9 +31,9 @@ std::vector<uint8_t> TinyRle8(uint32_t width, uint32_t height) {
   put32(14, 40);
   put32(18, width);
   put32(22, height);
-  file[26] = 1;   // planes
-  file[28] = 8;   // bits a pixel
-  file[30] = 1;   // RLE8
+  file[26] = 1;  // planes
+  file[28] = 8;  // bits a pixel
+  file[30] = 1;  // RLE8
   put32(34, 4);
   file[file.size() - 4] = 0;  // end of line, end of bitmap
   file[file.size() - 3] = 0;
@@ -100,7 +100,8 @@ TEST(ConsoleMemoryBudget, TooLargeFilesFailAloneAndSmall) {
     EXPECT_TRUE(std::regex_search(run.output, std::regex("Processing: .*a\\.bmp\nSaving As: \n"
                                                          "Not OK: needs about [0-9]+ MB, more than the memory "
                                                          "budget of 1000 MB\n")))
-        << r.what << "\n" << run.output;
+        << r.what << "\n"
+        << run.output;
     EXPECT_LT(run.maxRssKilobytes, kMostKilobytes) << r.what;
     if (!r.laterConverts) {
       EXPECT_EQ(ListFolder(dir.File("out")), std::vector<std::string>{}) << r.what;
@@ -131,8 +132,8 @@ TEST(ConsoleMemoryBudget, TheEstimateCoversWhatAConversionTakes) {
   for (const char* options : cases) {
     const Measured refused = MeasuredRun(dir, std::string("-d -i big.bmp -o out --memory-budget=1 ") + options);
     std::smatch needed;
-    ASSERT_TRUE(std::regex_search(refused.output, needed, std::regex("needs about ([0-9]+) MB"))) << options
-                                                                                                << refused.output;
+    ASSERT_TRUE(std::regex_search(refused.output, needed, std::regex("needs about ([0-9]+) MB")))
+        << options << refused.output;
     const Measured tiny = MeasuredRun(dir, std::string("-i tiny.bmp -o out ") + options);
     const Measured converted = MeasuredRun(dir, std::string("-i big.bmp -o out ") + options);
     ASSERT_EQ(converted.status, 0) << options << converted.output;

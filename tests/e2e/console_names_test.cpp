@@ -1,7 +1,7 @@
 // File names that hold terminal commands reach the console as visible escapes: the debug lines on
 // standard output and the warnings on standard error.
-#include "support/other_user.h"
 #include "support/images.h"
+#include "support/other_user.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +18,19 @@ struct HostileName {
 
 // In byte order, the order the run visits them.
 const HostileName kNames[] = {
-    {"\x1b[2Jclear", "\\x1b[2Jclear"},            // clears the screen
-    {"\x1b[31mred", "\\x1b[31mred"},              // colours what follows
-    {"\x1b" "]0;owned\x07", "\\x1b]0;owned\\a"},  // sets the window title
-    {"bare\x9b" "2J", "bare\\x9b2J"},             // a C1 introducer as a lone byte
-    {"café Ünïcode", "café Ünïcode"},            // accents stay
-    {"csi\xc2\x9b" "2J", "csi\\u009b2J"},         // the same introducer as valid UTF-8
-    {"ok\rgone", "ok\\rgone"},                    // returns to the line's start
+    {"\x1b[2Jclear", "\\x1b[2Jclear"},  // clears the screen
+    {"\x1b[31mred", "\\x1b[31mred"},    // colours what follows
+    {"\x1b"
+     "]0;owned\x07",
+     "\\x1b]0;owned\\a"},  // sets the window title
+    {"bare\x9b"
+     "2J",
+     "bare\\x9b2J"},                   // a C1 introducer as a lone byte
+    {"café Ünïcode", "café Ünïcode"},  // accents stay
+    {"csi\xc2\x9b"
+     "2J",
+     "csi\\u009b2J"},           // the same introducer as valid UTF-8
+    {"ok\rgone", "ok\\rgone"},  // returns to the line's start
 };
 
 bool HasRawControls(const std::string& text) {

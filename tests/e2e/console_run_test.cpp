@@ -1,7 +1,7 @@
 // The console converter run as a user runs it: the built program, its lines and its exit status.
-#include "support/other_user.h"
 #include "support/deep_folders.h"
 #include "support/images.h"
+#include "support/other_user.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -98,8 +98,8 @@ TEST_F(ConsoleRunTest, StatusLinesAndExitStatusFollowTheOutcome) {
   WriteBytes(dir.File("in/broken.bmp"), std::vector<uint8_t>(100, 'x'));
   std::string output;
   EXPECT_EQ(Run("-i in -c jpg", &output), 2);  // one of two converted
-  EXPECT_NE(output.find(Lines({"Preparing...", "Importing...", "Import complete, new files added: 2",
-                               "Converting...", "Conversion complete", "Files converted: 1 of 2"})),
+  EXPECT_NE(output.find(Lines({"Preparing...", "Importing...", "Import complete, new files added: 2", "Converting...",
+                               "Conversion complete", "Files converted: 1 of 2"})),
             std::string::npos)
       << output;
   EXPECT_TRUE(FileExists(dir.File("in/good.jpg")));
@@ -172,18 +172,47 @@ TEST_F(ConsoleRunTest, DebugReportShowsEveryBlockAndStopsAfterTheWatermarkLines)
       "--wm-image-x-offset=-4 --file-timestamp=custom --file-timestamp-custom=86400 --no-subfolders "
       "--filename-mask=x_%n% ";
   const std::string head = Lines({
-      "Input: in", "Output: in", "Conversion: tiff", "TIFF BPP: 0", "TIFF Compression: lzw",
-      "TIFF Color Model: cmyk", "Image Rotation Type: advanced", "Image Rotation: 90",
-      "Image Rotation Back Color: FF0000", "Width: 50 percent", "Height: 40 pixels", "Keep Aspect Ratio: 1",
-      "Image Resize Type: largeimages", "Image Resize Algorithm: lanczos", "Flip Horizontal: 0", "Flip Vertical: 1",
-      "Brightness: -20", "Contrast: 5", "Gamma: 1.50", "Invert: 1", "Greyscale: 1", "Image Threshold: 128",
-      "Frame: solid", "Frame left: 3", "Frame right: 0", "Frame top: 0", "Frame bottom: 0",
-      "Frame left color: 000000", "Frame right color: 000000", "Frame top color: 00FF00",
-      "Frame bottom color: 000000", "Frame opacity: 200", "Watermark: image",
+      "Input: in",
+      "Output: in",
+      "Conversion: tiff",
+      "TIFF BPP: 0",
+      "TIFF Compression: lzw",
+      "TIFF Color Model: cmyk",
+      "Image Rotation Type: advanced",
+      "Image Rotation: 90",
+      "Image Rotation Back Color: FF0000",
+      "Width: 50 percent",
+      "Height: 40 pixels",
+      "Keep Aspect Ratio: 1",
+      "Image Resize Type: largeimages",
+      "Image Resize Algorithm: lanczos",
+      "Flip Horizontal: 0",
+      "Flip Vertical: 1",
+      "Brightness: -20",
+      "Contrast: 5",
+      "Gamma: 1.50",
+      "Invert: 1",
+      "Greyscale: 1",
+      "Image Threshold: 128",
+      "Frame: solid",
+      "Frame left: 3",
+      "Frame right: 0",
+      "Frame top: 0",
+      "Frame bottom: 0",
+      "Frame left color: 000000",
+      "Frame right color: 000000",
+      "Frame top color: 00FF00",
+      "Frame bottom color: 000000",
+      "Frame opacity: 200",
+      "Watermark: image",
   });
   const std::string watermark = Lines({
-      "Watermark greyscale: 1", "Watermark opacity: 100", "Watermark boundary: image",
-      "Watermark position: topcenter", "Watermark offset (x/y): -4/10", "Watermark rotation: 0",
+      "Watermark greyscale: 1",
+      "Watermark opacity: 100",
+      "Watermark boundary: image",
+      "Watermark position: topcenter",
+      "Watermark offset (x/y): -4/10",
+      "Watermark rotation: 0",
       "Watermark size/mode: fixed",
   });
 
@@ -239,7 +268,8 @@ TEST_F(ConsoleRunTest, FirstParameterCommandsAndParseErrorsEndAtOnce) {
 TEST_F(ConsoleRunTest, ProfilesAndOptionsOverrideInTheOrderWritten) {
   Bitmaps("in", {"a.bmp"});
   WriteBytes(dir.File("profile.ini"), [] {
-    const std::string text = "; saved by hand\r\n[Cli]\r\n--jpg-quality = 20\r\n--FILENAME-MASK=\"q %filename%.jpg\"\r\n";
+    const std::string text =
+        "; saved by hand\r\n[Cli]\r\n--jpg-quality = 20\r\n--FILENAME-MASK=\"q %filename%.jpg\"\r\n";
     return std::vector<uint8_t>(text.begin(), text.end());
   }());
   struct Case {
@@ -297,7 +327,8 @@ TEST_F(ConsoleRunTest, BackslashesBelongToTheNames) {
 TEST_F(ConsoleRunTest, LinkedFoldersConvertUnderEachPathInNameOrder) {
   Bitmaps("ext", {"x.bmp"});
   Bitmaps("in/z_real", {"b.bmp", "B.bmp"});
-  RunCommand("cd " + Quote(dir.File("in")) + " && ln -s ../ext l2 && ln -s ../ext l1 && ln -s z_real a_link && mkdir ../out");
+  RunCommand("cd " + Quote(dir.File("in")) +
+             " && ln -s ../ext l2 && ln -s ../ext l1 && ln -s z_real a_link && mkdir ../out");
   std::string output;
   EXPECT_EQ(Run("-q -i in -o out -c png --filename-mask=%n%_%filename%.%ext%", &output), 0) << output;
   EXPECT_EQ(ListFolder(dir.File("out")), (std::vector<std::string>{"a_link", "l1", "l2", "z_real"}));

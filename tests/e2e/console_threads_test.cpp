@@ -2,8 +2,8 @@
 // byte for byte: failures mixed in, "%n%" and "%rnd%" in names and in the watermark, and the
 // writers whose library cannot save two files at once (xpm) fed colourful images, on which a mix-up
 // shows in nearly every file.
-#include "support/other_user.h"
 #include "support/images.h"
+#include "support/other_user.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +27,15 @@ struct Batch {
 
 TEST(ConsoleThreads, ManyAtOnceGiveTheFilesOfAOneAtATimeRun) {
   const Batch batches[] = {
-      {"numbers", 14, 40, 30, true,
+      {"numbers",
+       14,
+       40,
+       30,
+       true,
        "-c png --filename-mask=%n%_%rnd%_%filename%.%ext% --wm-text='%n% %rnd%' --wm-font=DejaVu\\ Sans",
-       {"0", "2", "5"}, 2, 10},  // 9 files and the subfolder
+       {"0", "2", "5"},
+       2,
+       10},  // 9 files and the subfolder
       {"xpm", 6, 500, 375, false, "-c xpm", {"4"}, 0, 6},
       // Each file needs about a third of the budget: helpers wait for one another's memory.
       {"memory budget", 10, 1400, 1000, true, "-c png --memory-budget=60", {"4"}, 2, 8},
@@ -51,10 +57,10 @@ TEST(ConsoleThreads, ManyAtOnceGiveTheFilesOfAOneAtATimeRun) {
       const std::string out = dir.File("out" + threads);
       RunCommand("mkdir -p " + Quote(out));
       std::string output;
-      const int status = RunCommand("cd " + Quote(dir.Path()) + " && VANTOREL_RANDOM_SEED=77 XDG_RUNTIME_DIR=" +
-                                        Quote(dir.Path()) + " " + Quote(VANTOREL_EXE) + " -d -i in -o " + Quote(out) +
-                                        " " + batch.options + " --threads=" + threads,
-                                    &output);
+      const int status = RunCommand(
+          "cd " + Quote(dir.Path()) + " && VANTOREL_RANDOM_SEED=77 XDG_RUNTIME_DIR=" + Quote(dir.Path()) + " " +
+              Quote(VANTOREL_EXE) + " -d -i in -o " + Quote(out) + " " + batch.options + " --threads=" + threads,
+          &output);
       EXPECT_EQ(status, batch.status) << batch.what << " " << output;
       // Debug lines name each folder's own files: compare them with the folder's name taken out.
       for (size_t at; (at = output.find(out)) != std::string::npos;) output.replace(at, out.size(), "OUT");
@@ -65,7 +71,8 @@ TEST(ConsoleThreads, ManyAtOnceGiveTheFilesOfAOneAtATimeRun) {
       EXPECT_EQ(output, debugOne) << batch.what << " " << threads;
       std::string differences;
       EXPECT_EQ(RunCommand("diff -rq " + Quote(dir.File("out1")) + " " + Quote(out), &differences), 0)
-          << batch.what << " " << threads << "\n" << differences;
+          << batch.what << " " << threads << "\n"
+          << differences;
       EXPECT_EQ(ListFolder(out), ListFolder(dir.File("out1"))) << batch.what << " " << threads;
     }
     EXPECT_EQ(ListFolder(dir.File("out1")).size(), batch.outputs) << batch.what;
@@ -85,10 +92,10 @@ std::pair<int, std::vector<std::string>> LimitedRun(const ScratchFolder& dir, co
   const std::string runtime = dir.File("runtime");
   RunCommand("rm -rf " + Quote(out) + " " + Quote(runtime) + " && mkdir -m 777 " + Quote(out) + " " + Quote(runtime));
   std::string output;
-  const int status = RunCommand("cd " + Quote(dir.Path()) + " && XDG_RUNTIME_DIR=" + Quote(runtime) + " " +
-                                    prefix + " " + Quote(VANTOREL_EXE) + " -q -i in -o " + Quote(out) +
-                                    " -c png --threads=" + threads,
-                                &output);
+  const int status =
+      RunCommand("cd " + Quote(dir.Path()) + " && XDG_RUNTIME_DIR=" + Quote(runtime) + " " + prefix + " " +
+                     Quote(VANTOREL_EXE) + " -q -i in -o " + Quote(out) + " -c png --threads=" + threads,
+                 &output);
   EXPECT_EQ(output, "") << prefix;  // quiet: a word would be an error
   return {status, ListFolder(out)};
 }

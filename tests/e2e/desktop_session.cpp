@@ -51,28 +51,33 @@ DesktopSession RunDesktopSession(const DesktopRun& run) {
   if (!run.folder.empty()) inner += "cd " + Quote(run.folder) + "\n";
   inner +=
       "/usr/libexec/at-spi-bus-launcher --launch-immediately &\n"
-      "read=" + Quote(std::string(TESTS_SOURCE_DIR) + "/e2e/read_window.py") + "\n"
-      "opened=" + Quote(scratch.File("opened")) + "\n"
-      "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 " + run.environment + " " + run.launcher + " " + Quote(VANTOREL_EXE) + " " +
-      run.arguments + " & pid=$!\n";
+      "read=" +
+      Quote(std::string(TESTS_SOURCE_DIR) + "/e2e/read_window.py") +
+      "\n"
+      "opened=" +
+      Quote(scratch.File("opened")) +
+      "\n"
+      "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 " +
+      run.environment + " " + run.launcher + " " + Quote(VANTOREL_EXE) + " " + run.arguments + " & pid=$!\n";
   // Without the window the steps would only wait in vain, each for the whole limit.
   if (!run.firstWindow.empty())
     inner += "if window=$(wait_window " + Quote(run.firstWindow) + "); then :\n" + run.steps + "\nfi\n";
-  else
-    inner += run.steps + "\n";
-  inner += // What the windows show then tells why the program did not end.
-           "wait_until program_ended || { echo 'still running after the steps'; /usr/bin/python3 \"$read\" dump; "
-           "kill -KILL $pid; }\n"
-           "wait $pid; echo \"exit=$?\"\n";
+  else inner += run.steps + "\n";
+  inner +=  // What the windows show then tells why the program did not end.
+      "wait_until program_ended || { echo 'still running after the steps'; /usr/bin/python3 \"$read\" dump; "
+      "kill -KILL $pid; }\n"
+      "wait $pid; echo \"exit=$?\"\n";
   WriteBytes(scratch.File("inner.sh"), {inner.begin(), inner.end()});
-  const std::string outer =
-      SourcePrelude(TESTS_SOURCE_DIR) +
-      "unset QT_QPA_PLATFORM\n"
-      "export PATH=" + Quote(bin) + ":$PATH XDG_CONFIG_HOME=" + Quote(scratch.File("config")) +
-      " XDG_RUNTIME_DIR=" + Quote(scratch.Path()) + "\n" +
-      "start_display 1280x1024\n"
-      "dbus-run-session -- bash " + Quote(scratch.File("inner.sh")) + " 2>/dev/null\n"
-      "kill $server; wait $server\n";
+  const std::string outer = SourcePrelude(TESTS_SOURCE_DIR) +
+                            "unset QT_QPA_PLATFORM\n"
+                            "export PATH=" +
+                            Quote(bin) + ":$PATH XDG_CONFIG_HOME=" + Quote(scratch.File("config")) +
+                            " XDG_RUNTIME_DIR=" + Quote(scratch.Path()) + "\n" +
+                            "start_display 1280x1024\n"
+                            "dbus-run-session -- bash " +
+                            Quote(scratch.File("inner.sh")) +
+                            " 2>/dev/null\n"
+                            "kill $server; wait $server\n";
   WriteBytes(scratch.File("outer.sh"), {outer.begin(), outer.end()});
 
   DesktopSession session;

@@ -30,7 +30,7 @@ struct DesktopSession {
   std::string opened;  // one line per address handed to the desktop's opener
   int exit = -1;       // the program's exit status
   bool configExists = false;
-  std::string config;  // config.ini afterwards
+  std::string config;                 // config.ini afterwards
   std::vector<AccessibleNode> nodes;  // every "role|name|x,y,w,h" line the steps printed (read_window.py dump)
 
   const AccessibleNode* Find(const std::string& role, const std::string& name) const;

@@ -36,21 +36,24 @@ TEST(OtherWindows, TheConverterSearchOpensTheFindPathOnEnterAndEscapeClosesIt) {
   DesktopRun run;
   run.firstWindow = kMainWindow;
   run.config = kConfig;
-  run.steps = Press("Find a File Converter...") +
-              In(search, "xdotool type --delay 20 '.bmp '; xdotool key Tab; xdotool type --delay 20 'J-P-G'; xdotool key Return") +
-              CheckClosed(search) +
-              // Symbols only: the warning, and the window stays with its texts.
-              Press("Find a File Converter...") +
-              In(search, "xdotool type --delay 20 '%%'; xdotool key Tab; xdotool type --delay 20 'png'; xdotool key Return") +
-              In("^Warning$", "/usr/bin/python3 \"$read\" dump | grep -a '^label|Please'\nxdotool key Return") +
-              CheckClosed("^Warning$") +
-              // Back in the window, the texts are still there: letters added to "From" search with "To" as it was.
-              In(search, "xdotool key shift+Tab End; xdotool type --delay 20 'tga'; xdotool key Return") + CheckClosed(search) +
-              Press("Find a File Converter...") + In(search, "xdotool type --delay 20 'bmp'; xdotool key Escape") +
-              CheckClosed(search) + kCloseMainWindow;
+  run.steps =
+      Press("Find a File Converter...") +
+      In(search,
+         "xdotool type --delay 20 '.bmp '; xdotool key Tab; xdotool type --delay 20 'J-P-G'; xdotool key Return") +
+      CheckClosed(search) +
+      // Symbols only: the warning, and the window stays with its texts.
+      Press("Find a File Converter...") +
+      In(search, "xdotool type --delay 20 '%%'; xdotool key Tab; xdotool type --delay 20 'png'; xdotool key Return") +
+      In("^Warning$", "/usr/bin/python3 \"$read\" dump | grep -a '^label|Please'\nxdotool key Return") +
+      CheckClosed("^Warning$") +
+      // Back in the window, the texts are still there: letters added to "From" search with "To" as it was.
+      In(search, "xdotool key shift+Tab End; xdotool type --delay 20 'tga'; xdotool key Return") + CheckClosed(search) +
+      Press("Find a File Converter...") + In(search, "xdotool type --delay 20 'bmp'; xdotool key Escape") +
+      CheckClosed(search) + kCloseMainWindow;
   const DesktopSession session = RunDesktopSession(run);
   EXPECT_EQ(session.exit, 0) << session.log;
-  EXPECT_EQ(session.opened, "https://tarnwick.example/find/bmp-JPG/\nhttps://tarnwick.example/find/tga-png/\n") << session.log;
+  EXPECT_EQ(session.opened, "https://tarnwick.example/find/bmp-JPG/\nhttps://tarnwick.example/find/tga-png/\n")
+      << session.log;
   EXPECT_NE(session.Find("label", "Please, fill all required fields and try again!"), nullptr) << session.log;
   EXPECT_FALSE(Contains(session.log, "still open")) << session.log;
   EXPECT_FALSE(Contains(session.log, "timed out: ")) << session.log;
@@ -82,7 +85,8 @@ TEST(OtherWindows, TheAboutWindowsLinksOpenAndEnterClosesIt) {
   EXPECT_EQ(dialog->height, 240);
   EXPECT_EQ(dialog->x + 180, main->x + main->width / 2);
   EXPECT_EQ(dialog->y + 120, main->y + main->height / 2);
-  for (const char* line : {"Tarnwick 2.5", "Copyright © 2025 Tarnwick Software. All rights reserved.", "Web:", "E-mail:"})
+  for (const char* line :
+       {"Tarnwick 2.5", "Copyright © 2025 Tarnwick Software. All rights reserved.", "Web:", "E-mail:"})
     EXPECT_NE(session.Find("label", line), nullptr) << line;
   EXPECT_NE(session.Find("push button", "OK"), nullptr);
   EXPECT_FALSE(Contains(session.log, "still open")) << session.log;
@@ -90,7 +94,8 @@ TEST(OtherWindows, TheAboutWindowsLinksOpenAndEnterClosesIt) {
 
 TEST(OtherWindows, TheUninstallPageOpensTheMakersPageOnlyWhileCheckedAndLeavesTheConfigurationAlone) {
   // The page ends the program; the opener runs on as a process of its own, so an address is waited for.
-  const std::string unchecked = "/usr/bin/python3 \"$read\" wait 'check box' 'Full Uninstall - Visit Uninstall Center' '!checked'\n";
+  const std::string unchecked =
+      "/usr/bin/python3 \"$read\" wait 'check box' 'Full Uninstall - Visit Uninstall Center' '!checked'\n";
   struct Case {
     const char* keys;
     std::string steps;
@@ -99,7 +104,8 @@ TEST(OtherWindows, TheUninstallPageOpensTheMakersPageOnlyWhileCheckedAndLeavesTh
   };
   for (const Case& c : {Case{"Return", "keys_to '^Uninstall$' Return\nwait_lines \"$opened\" 1\n",
                              "https://tarnwick.example/vantorel/uninstall.html\n", true},
-                        Case{"space, Return", "keys_to '^Uninstall$' space\n" + unchecked + "keys_to '^Uninstall$' Return\n", "", false},
+                        Case{"space, Return",
+                             "keys_to '^Uninstall$' space\n" + unchecked + "keys_to '^Uninstall$' Return\n", "", false},
                         Case{"Escape", "keys_to '^Uninstall$' Escape\n", "", false}}) {
     DesktopRun run;
     run.arguments = "-U";
@@ -155,7 +161,8 @@ TEST(OtherWindows, TheStartUpCheckAsksFetchesAndOffersTheNewVersion) {
   const DesktopSession session = RunDesktopSession(run);
   EXPECT_EQ(session.exit, 0) << session.log;
   EXPECT_NE(session.Find("label", "Do you want to check for updates?"), nullptr) << session.log;
-  EXPECT_NE(session.Find("label", "A new version of Tarnwick is available! Are you ready to download it right now?"), nullptr)
+  EXPECT_NE(session.Find("label", "A new version of Tarnwick is available! Are you ready to download it right now?"),
+            nullptr)
       << session.log;
   EXPECT_EQ(session.opened, "https://tarnwick.example/vantorel/\n") << session.log;
   EXPECT_TRUE(Contains(server.Request(), "GET /files/vantorel.dat HTTP/1.0\r\n")) << server.Request();

@@ -91,16 +91,16 @@ TEST(PreferencesWindow, IconSizeAndThemeChangeTheWindowAndDefaultsAsksFirst) {
     return Read("wait 'push button' " + button + " showing") + Read("press " + button);
   };
   const std::string answered = Read("gone 'push button' No");
-  const std::string steps =
-      Read("dump") + open + Read("press Interface") + Read("focus 'combo box' 'Icon Size:'") +
-      "xdotool key Down Down\n" + Read("wait 'combo box' 'Icon Size:' value=Huge") + Read("focus 'combo box' 'Theme:'") +
-      "xdotool key Down\n" + Read("wait 'combo box' 'Theme:' 'value=Outline (high contrast)'") + Read("values") +
-      Read("press OK") + kDialogClosed + Read("dump") +
-      // Defaults answered No keeps the dialog open; Escape then closes it.
-      open + askDefaults + answer("No") + answered + Read("values") +
-      kFocusDialog + "xdotool key Escape\n" + kDialogClosed + Read("values") +
-      // Defaults answered Yes resets, saves and closes.
-      open + askDefaults + answer("Yes") + kDialogClosed + Read("dump");
+  const std::string steps = Read("dump") + open + Read("press Interface") + Read("focus 'combo box' 'Icon Size:'") +
+                            "xdotool key Down Down\n" + Read("wait 'combo box' 'Icon Size:' value=Huge") +
+                            Read("focus 'combo box' 'Theme:'") + "xdotool key Down\n" +
+                            Read("wait 'combo box' 'Theme:' 'value=Outline (high contrast)'") + Read("values") +
+                            Read("press OK") + kDialogClosed + Read("dump") +
+                            // Defaults answered No keeps the dialog open; Escape then closes it.
+                            open + askDefaults + answer("No") + answered + Read("values") + kFocusDialog +
+                            "xdotool key Escape\n" + kDialogClosed + Read("values") +
+                            // Defaults answered Yes resets, saves and closes.
+                            open + askDefaults + answer("Yes") + kDialogClosed + Read("dump");
   const Session session = RunReadSession(steps);
   EXPECT_EQ(session.exit, 0) << session.log;
   ASSERT_EQ(session.controls.size(), 3u) << session.log;

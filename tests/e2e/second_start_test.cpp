@@ -30,14 +30,16 @@ TEST(SecondStart, TheRunningWindowComesToTheFrontAndTheSecondCopySaysSo) {
   // waits for it.
   run.steps = std::string(kTopWindowFunction) + "display -geometry +300+300 -title Cover " +
               Quote(scratch.File("cover.png")) + " & cover=$!\n" + "wait_window '^Cover$' > /dev/null\n" + kTopWindow +
-              Quote(VANTOREL_EXE) + " 2>&1; echo second copy: $?\n"
-              "wait_until window_on_top || timed_out 'the window stays behind'\n" + kTopWindow + "kill $cover\n" +
-              "keys_to '^Tarnwick 2\\.5$' alt+x\n";
+              Quote(VANTOREL_EXE) +
+              " 2>&1; echo second copy: $?\n"
+              "wait_until window_on_top || timed_out 'the window stays behind'\n" +
+              kTopWindow + "kill $cover\n" + "keys_to '^Tarnwick 2\\.5$' alt+x\n";
   const DesktopSession session = RunDesktopSession(run);
   EXPECT_EQ(session.exit, 0) << session.log;
   const size_t before = session.log.find("top \"Cover\"");
-  const size_t said = session.log.find("vantorel: Tarnwick 2.5 is already running; its window is brought to the front.\n"
-                                       "second copy: 1\n");
+  const size_t said = session.log.find(
+      "vantorel: Tarnwick 2.5 is already running; its window is brought to the front.\n"
+      "second copy: 1\n");
   const size_t after = session.log.find("top \"Tarnwick 2.5\"");
   EXPECT_NE(before, std::string::npos) << session.log;
   EXPECT_NE(said, std::string::npos) << session.log;

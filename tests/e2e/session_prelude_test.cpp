@@ -16,14 +16,16 @@ std::string RunSteps(const std::string& steps) {
   ScratchFolder scratch;
   RunCommand("convert -size 200x100 xc:orange " + Quote(scratch.File("cover.png")));
   WriteBytes(scratch.File("empty"), {});
-  const std::string script =
-      SourcePrelude(TESTS_SOURCE_DIR) + "export XDG_RUNTIME_DIR=" + Quote(scratch.Path()) + "\n" +
-      "empty=" + Quote(scratch.File("empty")) + "\n"
-      "start_display 640x480\n"
-      "display -title Cover " + Quote(scratch.File("cover.png")) + " & viewer=$!\n"
-      "wait_window '^Cover$' > /dev/null\n"
-      "cover=$(xdotool search --onlyvisible --name '^Cover$')\n" +
-      steps + "\nkill $viewer $server; wait\n";
+  const std::string script = SourcePrelude(TESTS_SOURCE_DIR) + "export XDG_RUNTIME_DIR=" + Quote(scratch.Path()) +
+                             "\n" + "empty=" + Quote(scratch.File("empty")) +
+                             "\n"
+                             "start_display 640x480\n"
+                             "display -title Cover " +
+                             Quote(scratch.File("cover.png")) +
+                             " & viewer=$!\n"
+                             "wait_window '^Cover$' > /dev/null\n"
+                             "cover=$(xdotool search --onlyvisible --name '^Cover$')\n" +
+                             steps + "\nkill $viewer $server; wait\n";
   WriteBytes(scratch.File("steps.sh"), {script.begin(), script.end()});
   std::string output;
   RunCommand("bash " + Quote(scratch.File("steps.sh")) + " 2>/dev/null", &output);

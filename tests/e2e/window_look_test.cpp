@@ -28,15 +28,19 @@ TEST(WindowOnScreen, AtTwiceTheScaleAWindowStoredOffTheScreenOpensWholeWithItsIc
   run.firstWindow = "^Tarnwick 2\\.5$";
   run.environment = "QT_SCALE_FACTOR=2";
   run.config = "[Window]\r\nX = 3000\r\nY = 2000\r\nWidth = 2147483647\r\nHeight = 2147483647\r\n";
-  run.steps = std::string("xdotool getwindowgeometry $window\n"
-                          "xprop -id $window WM_CLASS\n"
-                          "xprop -id $window -f _NET_WM_ICON 32c ' = $0 x $1\\n' _NET_WM_ICON\n"
-                          "keys_to ") + kMainWindow + " alt+f\n"
+  run.steps = std::string(
+                  "xdotool getwindowgeometry $window\n"
+                  "xprop -id $window WM_CLASS\n"
+                  "xprop -id $window -f _NET_WM_ICON 32c ' = $0 x $1\\n' _NET_WM_ICON\n"
+                  "keys_to ") +
+              kMainWindow +
+              " alt+f\n"
               "/usr/bin/python3 \"$read\" wait 'menu item' New showing\n"
               "/usr/bin/python3 \"$read\" values\n"
               "xdotool key Escape\n"
               "/usr/bin/python3 \"$read\" wait 'menu item' New '!showing'\n"
-              "keys_to " + kMainWindow + " alt+x\n";
+              "keys_to " +
+              kMainWindow + " alt+x\n";
   const DesktopSession session = RunDesktopSession(run);
   ASSERT_EQ(session.exit, 0) << session.log;
 
@@ -44,7 +48,8 @@ TEST(WindowOnScreen, AtTwiceTheScaleAWindowStoredOffTheScreenOpensWholeWithItsIc
   // fill it, and the X server holds twice the numbers.
   EXPECT_EQ(Match(session.log, R"(Position: (-?\d+,-?\d+))"), "0,0") << session.log;
   EXPECT_EQ(Match(session.log, R"(Geometry: (\d+x\d+))"), "1240x944") << session.log;
-  EXPECT_NE(session.config.find("Width = 620\r\nHeight = 472\r\nX = 0\r\nY = 0\r\n"), std::string::npos) << session.config;
+  EXPECT_NE(session.config.find("Width = 620\r\nHeight = 472\r\nX = 0\r\nY = 0\r\n"), std::string::npos)
+      << session.config;
 
   // The class is the one the desktop entry names.
   const std::vector<uint8_t> entry = ReadBytes(std::string(TESTS_SOURCE_DIR) + "/../assets/app/vantorel.desktop");

@@ -31,19 +31,20 @@ std::string Match(const std::string& text, const char* pattern) {
 Session RunWindowSession(const ScratchFolder& home) {
   ScratchFolder runtime;
   const std::string script = runtime.File("session.sh");
-  const std::string text =
-      SourcePrelude(TESTS_SOURCE_DIR) +
-      "unset QT_QPA_PLATFORM\n"
-      "export XDG_CONFIG_HOME=" + Quote(home.File("config")) + " XDG_RUNTIME_DIR=" + Quote(runtime.Path()) + "\n" +
-      "start_display " + std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "\n" +
-      Quote(VANTOREL_EXE) + " & pid=$!\n"
-      "id=$(wait_window '^Tarnwick 2\\.5$') && xdotool getwindowgeometry \"$id\"\n"
-      "kill -TERM $pid\n"
-      "wait_ended || kill -KILL $pid\n"
-      "wait $pid\n"
-      "echo \"exit=$?\"\n"
-      "kill $server\n"
-      "wait $server\n";
+  const std::string text = SourcePrelude(TESTS_SOURCE_DIR) +
+                           "unset QT_QPA_PLATFORM\n"
+                           "export XDG_CONFIG_HOME=" +
+                           Quote(home.File("config")) + " XDG_RUNTIME_DIR=" + Quote(runtime.Path()) + "\n" +
+                           "start_display " + std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) +
+                           "\n" + Quote(VANTOREL_EXE) +
+                           " & pid=$!\n"
+                           "id=$(wait_window '^Tarnwick 2\\.5$') && xdotool getwindowgeometry \"$id\"\n"
+                           "kill -TERM $pid\n"
+                           "wait_ended || kill -KILL $pid\n"
+                           "wait $pid\n"
+                           "echo \"exit=$?\"\n"
+                           "kill $server\n"
+                           "wait $server\n";
   WriteBytes(script, {text.begin(), text.end()});
   Session session;
   RunCommand("bash " + Quote(script), &session.log);
@@ -76,7 +77,8 @@ TEST(WindowMode, AFirstStartOpensCentredAndTheEndSavesTheConfiguration) {
 
   const std::string config = ConfigText(home);
   EXPECT_TRUE(config.starts_with("\xEF\xBB\xBF\r\n[General]\r\nCFG = 17\r\n")) << config;
-  EXPECT_NE(config.find("[Window]\r\nIsMaximized = 0\r\nWidth = 510\r\nHeight = 330\r\nX = " + x + "\r\nY = " + y + "\r\n; \r\n"),
+  EXPECT_NE(config.find("[Window]\r\nIsMaximized = 0\r\nWidth = 510\r\nHeight = 330\r\nX = " + x + "\r\nY = " + y +
+                        "\r\n; \r\n"),
             std::string::npos)
       << config;
   EXPECT_TRUE(config.ends_with("[Privacy]\r\nClean Recent Files = 0\r\n; \r\n"));
@@ -85,8 +87,9 @@ TEST(WindowMode, AFirstStartOpensCentredAndTheEndSavesTheConfiguration) {
 
 TEST(WindowMode, AStoredSizeBelowTheMinimumOpensAtTheMinimum) {
   ScratchFolder home;
-  WriteConfig(home, "[Window]\r\nX = 20\r\nY = 30\r\nWidth = 300\r\nHeight = 200\r\n[Advanced]\r\nOut Folders History = 0\r\n"
-                    "[File]\r\nRecent Out Folders = /a\t/b\r\n");
+  WriteConfig(home,
+              "[Window]\r\nX = 20\r\nY = 30\r\nWidth = 300\r\nHeight = 200\r\n[Advanced]\r\nOut Folders History = 0\r\n"
+              "[File]\r\nRecent Out Folders = /a\t/b\r\n");
   const Session session = RunWindowSession(home);
   EXPECT_EQ(session.position, "20,30") << session.log;
   EXPECT_EQ(session.size, "510x330") << session.log;
@@ -98,7 +101,8 @@ TEST(WindowMode, AStoredSizeBelowTheMinimumOpensAtTheMinimum) {
 
 TEST(WindowMode, WithoutSaveWindowPositionTheNextStartOpensAtItsFileDefaults) {
   ScratchFolder home;
-  WriteConfig(home, "[General]\r\nSave Window Position = 0\r\n[Window]\r\nX = 40\r\nY = 50\r\nWidth = 700\r\nHeight = 600\r\n");
+  WriteConfig(
+      home, "[General]\r\nSave Window Position = 0\r\n[Window]\r\nX = 40\r\nY = 50\r\nWidth = 700\r\nHeight = 600\r\n");
   const Session first = RunWindowSession(home);
   EXPECT_EQ(first.position, "40,50") << first.log;
   EXPECT_EQ(first.size, "700x600") << first.log;

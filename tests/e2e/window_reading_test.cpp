@@ -14,18 +14,42 @@ TEST(WindowReading, EveryControlIsFoundByItsNameAndPlacedByTheLayoutRule) {
   EXPECT_EQ(session.exit, 0) << session.log;
 
   const std::vector<std::string> menuItems = Names(session, "menu item");
-  const std::vector<std::string> expectedMenuItems = {
-      "File", "New", "Add Input Files...", "Select Output Folder...", "Import Files...", "Export Files...", "Exit",
-      "Edit", "Copy", "Delete", "Select All",
-      "Converter", "Convert", "Find a File Converter...", "Preferences...",
-      "Help", "User Manual...", "Send Feedback", "Visit the Program's Homepage", "Check For a New Version", "About..."};
+  const std::vector<std::string> expectedMenuItems = {"File",
+                                                      "New",
+                                                      "Add Input Files...",
+                                                      "Select Output Folder...",
+                                                      "Import Files...",
+                                                      "Export Files...",
+                                                      "Exit",
+                                                      "Edit",
+                                                      "Copy",
+                                                      "Delete",
+                                                      "Select All",
+                                                      "Converter",
+                                                      "Convert",
+                                                      "Find a File Converter...",
+                                                      "Preferences...",
+                                                      "Help",
+                                                      "User Manual...",
+                                                      "Send Feedback",
+                                                      "Visit the Program's Homepage",
+                                                      "Check For a New Version",
+                                                      "About..."};
   EXPECT_EQ(menuItems, expectedMenuItems) << session.log;
 
   std::vector<std::string> buttons = Names(session, "push button");
-  const std::vector<std::string> expectedButtons = {
-      "New", "Add Input Files...", "Select Output Folder...", "Preferences...", "Convert", "User Manual...",
-      "Send Feedback", "Visit the Program's Homepage", "Check For a New Version",
-      "Convert", "Select Output Folder...", "Options..."};
+  const std::vector<std::string> expectedButtons = {"New",
+                                                    "Add Input Files...",
+                                                    "Select Output Folder...",
+                                                    "Preferences...",
+                                                    "Convert",
+                                                    "User Manual...",
+                                                    "Send Feedback",
+                                                    "Visit the Program's Homepage",
+                                                    "Check For a New Version",
+                                                    "Convert",
+                                                    "Select Output Folder...",
+                                                    "Options..."};
   EXPECT_EQ(buttons, expectedButtons) << session.log;
 
   const Node* frame = Find(session, "frame", "Tarnwick 2.5");
@@ -69,7 +93,9 @@ TEST(WindowReading, AUserAddsFilesThroughTheChooserAndConvertsThem) {
   ScratchFolder work;
   RunCommand("mkdir -p " + Quote(work.File("in")) + " " + Quote(work.File("out")));
   for (const char* name : {"a", "b"})
-    ASSERT_EQ(RunCommand("convert -size 64x48 gradient:red-blue BMP3:" + Quote(work.File(std::string("in/") + name + ".bmp"))), 0);
+    ASSERT_EQ(RunCommand("convert -size 64x48 gradient:red-blue BMP3:" +
+                         Quote(work.File(std::string("in/") + name + ".bmp"))),
+              0);
   const std::string config = "[File]\r\nRecent Out Folders = " + work.File("out/") + "\r\n[Output]\r\nFormat = gif\r\n";
   // The chooser from the toolbar, its files button, the names typed into the file dialog, then F5.
   // Each step waits for what the one before it opens, so that a busy machine only makes it slower.
@@ -78,15 +104,18 @@ TEST(WindowReading, AUserAddsFilesThroughTheChooserAndConvertsThem) {
       "/usr/bin/python3 \"$read\" wait dialog 'Add Input Files...'\n"
       "/usr/bin/python3 \"$read\" press 'Add Input File...' &\n"
       "/usr/bin/python3 \"$read\" wait label 'File name:'\n"
-      "focus_window '^Select Input Files$' && { xdotool type --delay 10 '\"in/a.bmp\" \"in/b.bmp\"'; xdotool key Return; }\n"
-      "/usr/bin/python3 \"$read\" wait '' " + Quote(work.File("in/b.bmp")) + "\n"
-      "wait_closed '^Select Input Files$'\n"
-      "keys_to '^Tarnwick 2\\.5$' F5\n"
-      "/usr/bin/python3 \"$read\" wait dialog 'Conversion complete (2/2)'\n"
-      "/usr/bin/python3 \"$read\" dump | grep '^dialog\\|^label'\n"
-      // OK has the focus once the conversion ends: Enter closes the window, as a user would.
-      "keys_to '^Conversion complete' Return\n"
-      "wait_closed '^Conversion complete'\n",
+      "focus_window '^Select Input Files$' && { xdotool type --delay 10 '\"in/a.bmp\" \"in/b.bmp\"'; xdotool key "
+      "Return; }\n"
+      "/usr/bin/python3 \"$read\" wait '' " +
+          Quote(work.File("in/b.bmp")) +
+          "\n"
+          "wait_closed '^Select Input Files$'\n"
+          "keys_to '^Tarnwick 2\\.5$' F5\n"
+          "/usr/bin/python3 \"$read\" wait dialog 'Conversion complete (2/2)'\n"
+          "/usr/bin/python3 \"$read\" dump | grep '^dialog\\|^label'\n"
+          // OK has the focus once the conversion ends: Enter closes the window, as a user would.
+          "keys_to '^Conversion complete' Return\n"
+          "wait_closed '^Conversion complete'\n",
       config, work.Path());
   EXPECT_EQ(session.exit, 0) << session.log;
   EXPECT_NE(session.log.find("dialog|Conversion complete (2/2)"), std::string::npos) << session.log;

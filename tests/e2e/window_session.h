@@ -21,7 +21,7 @@ struct Session {
   std::vector<Node> nodes;  // what "dump" printed, in tree order
   // What each "values" printed, in order: one list per call.
   std::vector<std::vector<Control>> controls;
-  std::string opened;  // what the desktop's opener was asked to open, one line each
+  std::string opened;       // what the desktop's opener was asked to open, one line each
   std::string savedConfig;  // config.ini as the program left it
   std::string log;
   int exit = -1;

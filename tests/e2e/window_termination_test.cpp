@@ -28,7 +28,9 @@ std::string Read(const std::string& arguments) { return "/usr/bin/python3 \"$rea
 std::string WaitForWindow(const std::string& title) { return "wait_window " + Quote(title) + " > /dev/null\n"; }
 
 // Gives the window titled `title` the keyboard (there is no window manager to do it) and types `keys`.
-std::string KeysTo(const std::string& title, const std::string& keys) { return "keys_to " + Quote(title) + " " + keys + "\n"; }
+std::string KeysTo(const std::string& title, const std::string& keys) {
+  return "keys_to " + Quote(title) + " " + keys + "\n";
+}
 
 // Adds in/a.bmp … of `folder` (the program's current folder) through the toolbar's chooser and the
 // file dialog, as a user does.
@@ -37,8 +39,9 @@ std::string AddFiles(const std::string& folder, const std::vector<std::string>& 
   for (const std::string& name : names) typed += "\"in/" + name + "\" ";
   return Read("press 'Add Input Files...' &") + Read("wait dialog 'Add Input Files...'") +
          Read("press 'Add Input File...' &") + Read("wait label 'File name:'") +
-         "focus_window '^Select Input Files$' && { xdotool type --delay 10 " + Quote(typed) + "; xdotool key Return; }\n" +
-         Read("wait '' " + Quote(folder + "/in/" + names.back())) + "wait_closed '^Select Input Files$'\n";
+         "focus_window '^Select Input Files$' && { xdotool type --delay 10 " + Quote(typed) +
+         "; xdotool key Return; }\n" + Read("wait '' " + Quote(folder + "/in/" + names.back())) +
+         "wait_closed '^Select Input Files$'\n";
 }
 
 // Sends `signal` and notes it in the log.
@@ -56,7 +59,8 @@ protected:
   void SetUp() override {
     RunCommand("mkdir -p " + Quote(work_.File("in")));
     for (const std::string& name : kNames)
-      ASSERT_EQ(RunCommand("convert -size 64x48 gradient:red-blue BMP3:" + Quote(work_.File("in/" + name + ".bmp"))), 0);
+      ASSERT_EQ(RunCommand("convert -size 64x48 gradient:red-blue BMP3:" + Quote(work_.File("in/" + name + ".bmp"))),
+                0);
   }
 
   // The conversion's outputs in in/, beside the sources.
@@ -77,7 +81,8 @@ protected:
     run.launcher = "taskset -c 0";
     std::vector<std::string> files;
     for (const std::string& name : kNames) files.push_back(name + ".bmp");
-    run.steps = AddFiles(work_.Path(), files) + KeysTo(kMainWindow, "F5") + WaitForWindow("^Converting \\(2/5\\)$") + steps;
+    run.steps =
+        AddFiles(work_.Path(), files) + KeysTo(kMainWindow, "F5") + WaitForWindow("^Converting \\(2/5\\)$") + steps;
     return RunDesktopSession(run);
   }
 
@@ -100,16 +105,16 @@ TEST_F(WindowTermination, DuringAConversionTheFileInHandIsFinishedAndNothingAfte
   ExpectAnOrderlyEnd(session);
   EXPECT_TRUE(Contains(session.log, "sent TERM")) << session.log;
   EXPECT_EQ(Outputs(), (std::vector<std::string>{"a.jp2", "b.jp2"})) << session.log;
-  for (const char* name : {"a.jp2", "b.jp2"}) EXPECT_EQ(IdentifySize(work_.File(std::string("in/") + name)), "4000x4000");
+  for (const char* name : {"a.jp2", "b.jp2"})
+    EXPECT_EQ(IdentifySize(work_.File(std::string("in/") + name)), "4000x4000");
   // The folder the first file chose for its outputs is remembered.
   EXPECT_TRUE(Contains(session.config, "Recent Out Folders = " + work_.File("in/"))) << session.config;
 }
 
 // The stop question holds the worker before its next file; the signal answers it and stops there.
 TEST_F(WindowTermination, WhileTheStopQuestionIsOpenTheRunGoesNoFurther) {
-  const DesktopSession session =
-      Convert(KeysTo("^Converting", "Escape") + WaitForWindow("^Warning$") + Read("dump | grep -a '^label|Do you'") +
-              Send("HUP"));
+  const DesktopSession session = Convert(KeysTo("^Converting", "Escape") + WaitForWindow("^Warning$") +
+                                         Read("dump | grep -a '^label|Do you'") + Send("HUP"));
   ExpectAnOrderlyEnd(session);
   EXPECT_NE(session.Find("label", "Do you want to break the conversion?"), nullptr) << session.log;
   EXPECT_EQ(Outputs(), (std::vector<std::string>{"a.jp2", "b.jp2"})) << session.log;
@@ -132,8 +137,8 @@ TEST_F(WindowTermination, DuringAnImportTheWindowEndsAtOnce) {
   run.config = "[General]\r\nUpdate Range = 5\r\n";
   run.steps = Read("press 'Add Input Files...' &") + Read("wait dialog 'Add Input Files...'") +
               Read("press 'Add Input Folder...' &") + Read("wait label 'Directory:'") +
-              "focus_window '^Select Input Folder$' && { xdotool type --delay 10 " + Quote(big) + "; xdotool key Return; }\n" +
-              WaitForWindow("^Importing$") + Send("TERM");
+              "focus_window '^Select Input Folder$' && { xdotool type --delay 10 " + Quote(big) +
+              "; xdotool key Return; }\n" + WaitForWindow("^Importing$") + Send("TERM");
   const DesktopSession session = RunDesktopSession(run);
   ExpectAnOrderlyEnd(session);
   EXPECT_TRUE(Contains(session.log, "sent TERM")) << session.log;

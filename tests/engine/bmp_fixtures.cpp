@@ -52,8 +52,7 @@ Rgba DirectColor(int x, int y, bool withAlpha, bool zeroAlpha) {
 }
 
 Rgba PaletteColor(int i) {
-  return {static_cast<uint8_t>(i * 37 + 11), static_cast<uint8_t>(i * 91 + 5),
-          static_cast<uint8_t>(255 - i * 13), 255};
+  return {static_cast<uint8_t>(i * 37 + 11), static_cast<uint8_t>(i * 91 + 5), static_cast<uint8_t>(255 - i * 13), 255};
 }
 
 int PaletteIndex(int x, int y, int count) { return (x * 3 + y * 5 + x * y) % count; }
@@ -116,8 +115,7 @@ void EncodeRleRow(const std::vector<int>& row, int bpp, bool last, std::vector<u
   }
 }
 
-void AppendInfoHeader(std::vector<uint8_t>& out, const BmpLayout& l, uint32_t imageSize,
-                      uint32_t declaredColors) {
+void AppendInfoHeader(std::vector<uint8_t>& out, const BmpLayout& l, uint32_t imageSize, uint32_t declaredColors) {
   const size_t size = HeaderSize(l.header);
   const size_t start = out.size();
   Append32(out, static_cast<uint32_t>(size));
@@ -174,8 +172,8 @@ BmpFixture MakeBmp(const BmpLayout& l) {
       const bool withAlpha = l.bpp == 32 || (l.compression == kBiBitfields && l.masks[3]);
       const Rgba c = DirectColor(x, y, withAlpha, l.zeroAlpha);
       if (l.compression == kBiBitfields) {
-        const uint32_t w = Quantize(c.r, l.masks[0]) | Quantize(c.g, l.masks[1]) |
-                           Quantize(c.b, l.masks[2]) | Quantize(c.a, l.masks[3]);
+        const uint32_t w = Quantize(c.r, l.masks[0]) | Quantize(c.g, l.masks[1]) | Quantize(c.b, l.masks[2]) |
+                           Quantize(c.a, l.masks[3]);
         wordRows[y].push_back(w);
         Rgba e{Expand(w, l.masks[0]), Expand(w, l.masks[1]), Expand(w, l.masks[2]), 255};
         if (l.masks[3]) e.a = Expand(w, l.masks[3]);
@@ -186,8 +184,7 @@ BmpFixture MakeBmp(const BmpLayout& l) {
         wordRows[y].push_back(w);
         f.expected.push_back({Expand(w, 0x7C00), Expand(w, 0x03E0), Expand(w, 0x001F), 255});
       } else {
-        wordRows[y].push_back(uint32_t{c.b} | uint32_t{c.g} << 8 | uint32_t{c.r} << 16 |
-                              uint32_t{c.a} << 24);
+        wordRows[y].push_back(uint32_t{c.b} | uint32_t{c.g} << 8 | uint32_t{c.r} << 16 | uint32_t{c.a} << 24);
         anyAlpha |= c.a != 0;
         f.expected.push_back(c);
       }
@@ -221,8 +218,7 @@ BmpFixture MakeBmp(const BmpLayout& l) {
 
   const bool masksAfter = l.header == BmpHeader::Info40 && l.compression == kBiBitfields;
   const size_t entry = l.header == BmpHeader::Os2v1 ? 3 : 4;
-  const size_t offset =
-      14 + HeaderSize(l.header) + (masksAfter ? 12 : 0) + colors * entry + l.extraGap;
+  const size_t offset = 14 + HeaderSize(l.header) + (masksAfter ? 12 : 0) + colors * entry + l.extraGap;
   auto& out = f.bytes;
   out.push_back('B');
   out.push_back('M');
@@ -273,8 +269,7 @@ const std::vector<BmpLayout>& FixtureLayouts() {
       v.push_back({.name = "Info56_" + std::to_string(bpp), .header = H::Info56, .bpp = bpp});
       v.push_back({.name = "Os2v2_" + std::to_string(bpp), .header = H::Os2v2, .bpp = bpp});
       v.push_back({.name = "Os2v2Short_" + std::to_string(bpp), .header = H::Os2v2Short, .bpp = bpp});
-      if (bpp != 16 && bpp != 32)
-        v.push_back({.name = "Os2v1_" + std::to_string(bpp), .header = H::Os2v1, .bpp = bpp});
+      if (bpp != 16 && bpp != 32) v.push_back({.name = "Os2v1_" + std::to_string(bpp), .header = H::Os2v1, .bpp = bpp});
     }
     v.push_back({.name = "V5_24_TopDown", .header = H::V5, .bpp = 24, .topDown = true});
     v.push_back({.name = "Info40_8_Wide", .bpp = 8, .width = 37, .height = 4});
@@ -289,12 +284,15 @@ const std::vector<BmpLayout>& FixtureLayouts() {
     v.push_back({.name = "Info40_8_Gap", .bpp = 8, .extraGap = 6});
     v.push_back({.name = "Info40_Rle8", .bpp = 8, .compression = kBiRle8, .width = 9, .height = 5});
     v.push_back({.name = "Info40_Rle4", .bpp = 4, .compression = kBiRle4, .width = 9, .height = 5});
-    v.push_back({.name = "Info40_Rle8_Used6", .bpp = 8, .compression = kBiRle8, .width = 7,
-                 .colorsUsed = 6});
+    v.push_back({.name = "Info40_Rle8_Used6", .bpp = 8, .compression = kBiRle8, .width = 7, .colorsUsed = 6});
     v.push_back({.name = "V5_Rle8", .header = H::V5, .bpp = 8, .compression = kBiRle8, .width = 6});
     v.push_back({.name = "V4_Rle4", .header = H::V4, .bpp = 4, .compression = kBiRle4, .width = 7});
     v.push_back({.name = "Os2v2_Rle8", .header = H::Os2v2, .bpp = 8, .compression = kBiRle8});
-    struct M { const char* name; int bpp; std::array<uint32_t, 4> masks; };
+    struct M {
+      const char* name;
+      int bpp;
+      std::array<uint32_t, 4> masks;
+    };
     const M masks[] = {
         {"555", 16, {0x7C00, 0x03E0, 0x001F, 0}},
         {"565", 16, {0xF800, 0x07E0, 0x001F, 0}},
@@ -312,24 +310,48 @@ const std::vector<BmpLayout>& FixtureLayouts() {
     for (const M& m : masks) {
       const bool alpha = m.masks[3] != 0;
       if (!alpha)
-        v.push_back({.name = std::string("Info40_Fields") + m.name, .bpp = m.bpp,
-                     .compression = kBiBitfields, .masks = m.masks});
-      v.push_back({.name = std::string("Info56_Fields") + m.name, .header = H::Info56,
-                   .bpp = m.bpp, .compression = kBiBitfields, .masks = m.masks});
-      v.push_back({.name = std::string("V5_Fields") + m.name, .header = H::V5, .bpp = m.bpp,
-                   .compression = kBiBitfields, .masks = m.masks});
-      v.push_back({.name = std::string("V4_Fields") + m.name + "_TopDown", .header = H::V4,
-                   .bpp = m.bpp, .compression = kBiBitfields, .masks = m.masks, .topDown = true});
+        v.push_back({.name = std::string("Info40_Fields") + m.name,
+                     .bpp = m.bpp,
+                     .compression = kBiBitfields,
+                     .masks = m.masks});
+      v.push_back({.name = std::string("Info56_Fields") + m.name,
+                   .header = H::Info56,
+                   .bpp = m.bpp,
+                   .compression = kBiBitfields,
+                   .masks = m.masks});
+      v.push_back({.name = std::string("V5_Fields") + m.name,
+                   .header = H::V5,
+                   .bpp = m.bpp,
+                   .compression = kBiBitfields,
+                   .masks = m.masks});
+      v.push_back({.name = std::string("V4_Fields") + m.name + "_TopDown",
+                   .header = H::V4,
+                   .bpp = m.bpp,
+                   .compression = kBiBitfields,
+                   .masks = m.masks,
+                   .topDown = true});
     }
-    v.push_back({.name = "Info40_Fields565_TopDown", .bpp = 16, .compression = kBiBitfields,
-                 .masks = {0xF800, 0x07E0, 0x001F, 0}, .topDown = true});
-    v.push_back({.name = "Info40_Fields888_TopDown", .bpp = 32, .compression = kBiBitfields,
-                 .masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0}, .topDown = true});
-    v.push_back({.name = "Info52_Fields565", .header = H::Info52, .bpp = 16,
-                 .compression = kBiBitfields, .masks = {0xF800, 0x07E0, 0x001F, 0}});
-    v.push_back({.name = "V5_Fields8888_ZeroAlpha", .header = H::V5, .bpp = 32,
+    v.push_back({.name = "Info40_Fields565_TopDown",
+                 .bpp = 16,
                  .compression = kBiBitfields,
-                 .masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}, .zeroAlpha = true});
+                 .masks = {0xF800, 0x07E0, 0x001F, 0},
+                 .topDown = true});
+    v.push_back({.name = "Info40_Fields888_TopDown",
+                 .bpp = 32,
+                 .compression = kBiBitfields,
+                 .masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0},
+                 .topDown = true});
+    v.push_back({.name = "Info52_Fields565",
+                 .header = H::Info52,
+                 .bpp = 16,
+                 .compression = kBiBitfields,
+                 .masks = {0xF800, 0x07E0, 0x001F, 0}});
+    v.push_back({.name = "V5_Fields8888_ZeroAlpha",
+                 .header = H::V5,
+                 .bpp = 32,
+                 .compression = kBiBitfields,
+                 .masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
+                 .zeroAlpha = true});
     return v;
   }();
   return layouts;

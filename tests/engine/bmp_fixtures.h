@@ -35,9 +35,9 @@ struct BmpLayout {
   int width = 5;
   int height = 3;
   bool topDown = false;
-  uint32_t colorsUsed = 0;   // palette length written and declared; 0 = 2^bpp (declared as 0)
-  bool zeroAlpha = false;    // 32-bit: leave every alpha byte 0
-  uint32_t extraGap = 0;     // bytes left unused between palette and pixels
+  uint32_t colorsUsed = 0;  // palette length written and declared; 0 = 2^bpp (declared as 0)
+  bool zeroAlpha = false;   // 32-bit: leave every alpha byte 0
+  uint32_t extraGap = 0;    // bytes left unused between palette and pixels
 };
 
 // Test names already carry the layout's name; this keeps ctest's listing free of raw bytes.

@@ -26,8 +26,8 @@ std::vector<Rgba> ReadPixels(FIBITMAP* dib) {
   return pixels;
 }
 
-std::string CompareImages(const std::vector<Rgba>& actual, const std::vector<Rgba>& expected,
-                          int width, int tolerance) {
+std::string CompareImages(const std::vector<Rgba>& actual, const std::vector<Rgba>& expected, int width,
+                          int tolerance) {
   if (actual.size() != expected.size())
     return "pixel count " + std::to_string(actual.size()) + " != " + std::to_string(expected.size());
   std::string report;
@@ -38,8 +38,8 @@ std::string CompareImages(const std::vector<Rgba>& actual, const std::vector<Rgb
                        std::abs(a.b - e.b) <= tolerance && std::abs(a.a - e.a) <= tolerance;
     if (close) continue;
     if (shown++ < 6)
-      report += "at " + std::to_string(i % width) + "," + std::to_string(i / width) + ": " +
-                ToString(a) + " expected " + ToString(e) + "\n";
+      report += "at " + std::to_string(i % width) + "," + std::to_string(i / width) + ": " + ToString(a) +
+                " expected " + ToString(e) + "\n";
   }
   if (shown > 6) report += std::to_string(shown) + " pixels differ\n";
   return report;

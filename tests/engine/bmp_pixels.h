@@ -11,5 +11,5 @@ std::vector<Rgba> ReadPixels(FIBITMAP* dib);
 
 // Empty when equal, else the first few differences, for a readable failure. `tolerance` allows
 // for rounding when a narrow channel is widened to 8 bits.
-std::string CompareImages(const std::vector<Rgba>& actual, const std::vector<Rgba>& expected,
-                          int width, int tolerance = 0);
+std::string CompareImages(const std::vector<Rgba>& actual, const std::vector<Rgba>& expected, int width,
+                          int tolerance = 0);

@@ -1,7 +1,7 @@
 // Damaged copies of every fixture: truncated at every length and with bytes overwritten at random.
 // No crash, no read out of bounds (run under the sanitizer build), and null where the damage shows.
-#include "engine/bmp_fixtures.h"
 #include "engine/bmp/bmp_source.h"
+#include "engine/bmp_fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -100,25 +100,27 @@ struct RleCase {
 };
 
 const RleCase kRleCases[] = {
-    {"Rle8_DeltaAndEarlyEndOfLine", 8, 5, 3,
-     {3, 7, 0, 0,          // bottom row: 7 7 7, rest left 0
-      0, 2, 1, 0, 2, 9,    // middle row: delta right 1, then 9 9
-      0, 3, 1, 2, 3, 0,    // absolute 1 2 3 with its pad byte
+    {"Rle8_DeltaAndEarlyEndOfLine",
+     8,
+     5,
+     3,
+     {3, 7, 0, 0,        // bottom row: 7 7 7, rest left 0
+      0, 2, 1, 0, 2, 9,  // middle row: delta right 1, then 9 9
+      0, 3, 1, 2, 3, 0,  // absolute 1 2 3 with its pad byte
       0, 0, 0, 1},
-     {0, 0, 0, 0, 0,       // the top row is never written
-      0, 9, 9, 1, 2,       // the third absolute pixel is clipped at the right edge
+     {0, 0, 0, 0, 0,  // the top row is never written
+      0, 9, 9, 1, 2,  // the third absolute pixel is clipped at the right edge
       7, 7, 7, 0, 0}},
-    {"Rle8_DeltaUpSkipsRows", 8, 4, 3,
-     {2, 5, 0, 2, 1, 2, 1, 6, 0, 1},
-     {0, 0, 0, 6, 0, 0, 0, 0, 5, 5, 0, 0}},
-    {"Rle8_RunPastEdgeIsClipped", 8, 3, 2,
-     {200, 4, 0, 0, 0, 4, 1, 2, 3, 4, 0, 1},
-     {1, 2, 3, 4, 4, 4}},
+    {"Rle8_DeltaUpSkipsRows", 8, 4, 3, {2, 5, 0, 2, 1, 2, 1, 6, 0, 1}, {0, 0, 0, 6, 0, 0, 0, 0, 5, 5, 0, 0}},
+    {"Rle8_RunPastEdgeIsClipped", 8, 3, 2, {200, 4, 0, 0, 0, 4, 1, 2, 3, 4, 0, 1}, {1, 2, 3, 4, 4, 4}},
     {"Rle8_DeltaPastTopIsClipped", 8, 3, 2, {1, 3, 0, 2, 0, 9, 5, 5, 0, 1}, {0, 0, 0, 3, 0, 0}},
     {"Rle8_EndOfBitmapMidImage", 8, 3, 2, {2, 8, 0, 1}, {0, 0, 0, 8, 8, 0}},
-    {"Rle4_AlternatingRunAndOddAbsolute", 4, 5, 2,
-     {5, 0x12, 0, 0,             // 1 2 1 2 1
-      0, 3, 0x34, 0x50, 0, 0,    // absolute 3 4 5, two data bytes, already even
+    {"Rle4_AlternatingRunAndOddAbsolute",
+     4,
+     5,
+     2,
+     {5, 0x12, 0, 0,           // 1 2 1 2 1
+      0, 3, 0x34, 0x50, 0, 0,  // absolute 3 4 5, two data bytes, already even
       0, 1},
      {3, 4, 5, 0, 0, 1, 2, 1, 2, 1}},
     {"Rle4_AbsoluteWithPadByte", 4, 6, 1, {0, 5, 0xAB, 0xCD, 0xE0, 0, 1, 0x70, 0, 1}, {10, 11, 12, 13, 14, 7}},
@@ -157,23 +159,41 @@ struct BadCase {
 const BmpLayout k24{.bpp = 24};
 const BmpLayout k8{.bpp = 8};
 const BmpLayout kRle{.bpp = 8, .compression = kBiRle8};
-const BmpLayout kFields{.header = BmpHeader::V5, .bpp = 16, .compression = kBiBitfields,
-                        .masks = {0x0F00, 0x00F0, 0x000F, 0xF000}};
+const BmpLayout kFields{
+    .header = BmpHeader::V5, .bpp = 16, .compression = kBiBitfields, .masks = {0x0F00, 0x00F0, 0x000F, 0xF000}};
 
 const BadCase kBadCases[] = {
-    {"NotABitmap", k24, [](auto& b) { b.assign({'h', 'e', 'l', 'l', 'o', '\n'}); }},
-    {"PngBytes", k24, [](auto& b) { b.assign({0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13}); }},
+    {"NotABitmap", k24,
+     [](auto& b) {
+       b.assign({'h', 'e', 'l', 'l', 'o', '\n'});
+     }},
+    {"PngBytes", k24,
+     [](auto& b) {
+       b.assign({0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13});
+     }},
     {"Empty", k24, [](auto& b) { b.clear(); }},
     {"TruncatedFileHeader", k24, [](auto& b) { b.resize(10); }},
     {"TruncatedInfoHeader", k24, [](auto& b) { b.resize(30); }},
     {"TruncatedV5Header", kFields, [](auto& b) { b.resize(100); }},
-    {"HugeDimensions", k24, [](auto& b) { Put32(b, 18, 100000); Put32(b, 22, 100000); }},
-    {"HugeRleDimensions", kRle, [](auto& b) { Put32(b, 18, 100000); Put32(b, 22, 100000); }},
+    {"HugeDimensions", k24,
+     [](auto& b) {
+       Put32(b, 18, 100000);
+       Put32(b, 22, 100000);
+     }},
+    {"HugeRleDimensions", kRle,
+     [](auto& b) {
+       Put32(b, 18, 100000);
+       Put32(b, 22, 100000);
+     }},
     {"NegativeWidth", k24, [](auto& b) { Put32(b, 18, static_cast<uint32_t>(-5)); }},
     {"ZeroWidth", k24, [](auto& b) { Put32(b, 18, 0); }},
     {"ZeroHeight", k24, [](auto& b) { Put32(b, 22, 0); }},
     {"MostNegativeHeight", k24, [](auto& b) { Put32(b, 22, 0x80000000u); }},
-    {"StrideOverflow", k24, [](auto& b) { Put32(b, 18, 0x7FFFFFFF); Put16(b, 28, 32); }},
+    {"StrideOverflow", k24,
+     [](auto& b) {
+       Put32(b, 18, 0x7FFFFFFF);
+       Put16(b, 28, 32);
+     }},
     // The last row's one byte of padding and one byte of its last pixel.
     {"PixelsPastTheEnd", k24, [](auto& b) { b.resize(b.size() - 2); }},
     {"PixelsPastTheEndOfA1BitFile", {.bpp = 1}, [](auto& b) { b.resize(b.size() - 4); }},
@@ -181,7 +201,8 @@ const BadCase kBadCases[] = {
     {"OffsetInsideTheHeader", k24, [](auto& b) { Put32(b, 10, 20); }},
     {"PalettePastTheOffset", k8, [](auto& b) { Put32(b, 10, 54 + 100); }},
     {"PalettePastTheFile", k8, [](auto& b) { b.resize(54 + 512); }},
-    {"BitfieldsMasksPastTheFile", {.bpp = 16, .compression = kBiBitfields, .masks = {0x7C00, 0x3E0, 0x1F, 0}},
+    {"BitfieldsMasksPastTheFile",
+     {.bpp = 16, .compression = kBiBitfields, .masks = {0x7C00, 0x3E0, 0x1F, 0}},
      [](auto& b) { b.resize(60); }},
     {"Jpeg", k24, [](auto& b) { Put32(b, 30, 4); }},
     {"Png", k24, [](auto& b) { Put32(b, 30, 5); }},
@@ -209,8 +230,7 @@ TEST_P(BadInput, GivesNull) {
   EXPECT_FALSE(Decode(bytes));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bmp, BadInput, testing::ValuesIn(kBadCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Bmp, BadInput, testing::ValuesIn(kBadCases), [](const auto& info) { return info.param.name; });
 
 TEST(LoadBmpSource, ReadsAnyExtensionAsABitmapAndWritesNothing) {
   ScratchFolder folder;
@@ -227,15 +247,14 @@ TEST(LoadBmpSource, ReadsAnyExtensionAsABitmapAndWritesNothing) {
 TEST(LoadBmpSource, NullForMissingEmptyTextOrFolder) {
   ScratchFolder folder;
   WriteBytes(folder.File("empty.bmp"), {});
-  WriteBytes(folder.File("text.bmp"), {'B', 'M', ' ', 'i', 's', ' ', 'n', 'o', 't', ' ', 'a', 'n',
-                                       ' ', 'i', 'm', 'a', 'g', 'e', '\n'});
+  WriteBytes(folder.File("text.bmp"),
+             {'B', 'M', ' ', 'i', 's', ' ', 'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e', '\n'});
   RunCommand("mkdir " + Quote(folder.File("folder.bmp")));
   EXPECT_FALSE(LoadBmpSource(folder.File("missing.bmp")));
   EXPECT_FALSE(LoadBmpSource(folder.File("empty.bmp")));
   EXPECT_FALSE(LoadBmpSource(folder.File("folder.bmp")));
   EXPECT_FALSE(LoadBmpSource(folder.File("text.bmp")));
-  EXPECT_EQ(ListFolder(folder.Path()),
-            (std::vector<std::string>{"empty.bmp", "folder.bmp", "text.bmp"}));
+  EXPECT_EQ(ListFolder(folder.Path()), (std::vector<std::string>{"empty.bmp", "folder.bmp", "text.bmp"}));
 }
 
 }  // namespace

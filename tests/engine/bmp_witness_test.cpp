@@ -1,6 +1,6 @@
 // Bitmaps written by ImageMagick, decoded by us and by ImageMagick itself: both must agree.
-#include "engine/bmp_pixels.h"
 #include "engine/bmp/bmp_source.h"
+#include "engine/bmp_pixels.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -58,12 +58,11 @@ std::vector<Rgba> Significant(std::vector<Rgba> pixels, const std::array<int, 4>
 // ImageMagick's own reading of a file, as RGBA top row first.
 std::vector<Rgba> WitnessPixels(const std::string& path, const std::string& coder) {
   std::string out;
-  if (RunCommand("/usr/bin/convert " + Quote(coder + ":" + path) + " -depth 8 rgba:-", &out) != 0)
-    return {};
+  if (RunCommand("/usr/bin/convert " + Quote(coder + ":" + path) + " -depth 8 rgba:-", &out) != 0) return {};
   std::vector<Rgba> pixels;
   for (size_t i = 0; i + 4 <= out.size(); i += 4)
-    pixels.push_back({static_cast<uint8_t>(out[i]), static_cast<uint8_t>(out[i + 1]),
-                      static_cast<uint8_t>(out[i + 2]), static_cast<uint8_t>(out[i + 3])});
+    pixels.push_back({static_cast<uint8_t>(out[i]), static_cast<uint8_t>(out[i + 1]), static_cast<uint8_t>(out[i + 2]),
+                      static_cast<uint8_t>(out[i + 3])});
   return pixels;
 }
 
@@ -74,8 +73,8 @@ TEST_P(ImageMagickWitness, DecodesAsImageMagickDoes) {
   ScratchFolder folder;
   const std::string path = folder.File("image.bmp");
   std::string log;
-  ASSERT_EQ(RunCommand("/usr/bin/convert " + c.source + " " + c.options + " " +
-                           Quote(c.coder + ":" + path), &log), 0) << log;
+  ASSERT_EQ(RunCommand("/usr/bin/convert " + c.source + " " + c.options + " " + Quote(c.coder + ":" + path), &log), 0)
+      << log;
   const std::vector<uint8_t> bytes = ReadBytes(path);
   ASSERT_GT(bytes.size(), 18u);
   ASSERT_EQ(bytes[14] | bytes[15] << 8, static_cast<int>(c.headerSize)) << "ImageMagick changed";
@@ -85,8 +84,8 @@ TEST_P(ImageMagickWitness, DecodesAsImageMagickDoes) {
   EXPECT_EQ(BitmapDepth(dib), c.depth);
   const std::vector<Rgba> witness = WitnessPixels(path, c.coder);
   ASSERT_EQ(witness.size(), size_t{BitmapWidth(dib)} * BitmapHeight(dib));
-  EXPECT_EQ(CompareImages(Significant(ReadPixels(dib.get()), c.bits), Significant(witness, c.bits),
-                          BitmapWidth(dib)), "");
+  EXPECT_EQ(CompareImages(Significant(ReadPixels(dib.get()), c.bits), Significant(witness, c.bits), BitmapWidth(dib)),
+            "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bmp, ImageMagickWitness, testing::ValuesIn(kWitnessCases),

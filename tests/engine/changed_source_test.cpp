@@ -1,8 +1,8 @@
 // A source that another program cuts short while this one reads it fails like any damaged file,
 // whichever way it is decoded: by FreeImage from the file itself, or rewritten from the mapping
 // (where the pages past the new end would otherwise end the process with SIGBUS).
-#include "engine/bmp_fixtures.h"
 #include "engine/bmp/bmp_source.h"
+#include "engine/bmp_fixtures.h"
 #include "platform/mapped_file.h"
 #include "support/test_files.h"
 

@@ -40,17 +40,20 @@ TEST(ExactBmpWriter, TwoColoursGiveATwoEntryTable) {
   EXPECT_EQ(bytes.size(), 62 + pixelSize);
   EXPECT_EQ(LE32(bytes, 10), 62u);
   EXPECT_EQ(LE32(bytes, 14), 40u);
-  EXPECT_EQ(LE32(bytes, 30), 0u);          // compression
-  EXPECT_EQ(LE32(bytes, 34), pixelSize);   // image size
-  EXPECT_EQ(LE32(bytes, 46), 2u);          // colours used
-  EXPECT_EQ(LE32(bytes, 50), 2u);          // important colours
+  EXPECT_EQ(LE32(bytes, 30), 0u);         // compression
+  EXPECT_EQ(LE32(bytes, 34), pixelSize);  // image size
+  EXPECT_EQ(LE32(bytes, 46), 2u);         // colours used
+  EXPECT_EQ(LE32(bytes, 50), 2u);         // important colours
   // Table entries are blue, green, red, 0.
   EXPECT_EQ((std::vector<uint8_t>(bytes.begin() + 54, bytes.begin() + 62)),
             (std::vector<uint8_t>{7, 255, 0, 0, 7, 254, 1, 0}));
 
   // ImageMagick reads the same pixels back.
   std::string out;
-  ASSERT_EQ(RunCommand("/usr/bin/convert " + Quote(dir.File("a.bmp")) + " -format '%[pixel:p{2,1}] %[pixel:p{0,0}]' info:", &out), 0);
+  ASSERT_EQ(
+      RunCommand("/usr/bin/convert " + Quote(dir.File("a.bmp")) + " -format '%[pixel:p{2,1}] %[pixel:p{0,0}]' info:",
+                 &out),
+      0);
   EXPECT_EQ(out, "srgb(1,254,7) srgb(0,255,7)");
 }
 

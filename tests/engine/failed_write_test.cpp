@@ -43,7 +43,7 @@ TEST_F(FailedWriteTest, AShortWriteFailsTheFileAndKeepsTheOldTarget) {
   struct Case {
     const char* extension;
     unsigned width, height;
-  } cases[] = {{"psd", 64, 48}, {"dds", 64, 48}, {"pcx", 64, 48}, {"jxr", 64, 48}, {"png", 64, 48},
+  } cases[] = {{"psd", 64, 48},  {"dds", 64, 48}, {"pcx", 64, 48}, {"jxr", 64, 48}, {"png", 64, 48},
                {"tiff", 64, 48}, {"bmp", 64, 48}, {"ico", 40, 24}, {"j2k", 24, 16}, {"jp2", 64, 48}};
   const std::string out = dir.File("out");
   ASSERT_EQ(mkdir(out.c_str(), 0755), 0);

@@ -1,7 +1,7 @@
 #include "drawing/frame_stage.h"
 #include "settings/settings.h"
-#include "support/described_run.h"
 #include "support/conversion.h"
+#include "support/described_run.h"
 #include "support/images.h"
 
 #include <gtest/gtest.h>
@@ -47,8 +47,8 @@ TEST_F(FrameTest, NeighbouringBandsMeetOnTheCornersDiagonal) {
   settings.solidLeftColor = "0000FF";
   const RgbImage image = Framed();
   ASSERT_EQ(image.width, 100u);
-  EXPECT_EQ(image.At(15, 4), 0xFF0000u);   // above the diagonal: the top band
-  EXPECT_EQ(image.At(4, 15), 0x0000FFu);   // below it: the left band
+  EXPECT_EQ(image.At(15, 4), 0xFF0000u);  // above the diagonal: the top band
+  EXPECT_EQ(image.At(4, 15), 0x0000FFu);  // below it: the left band
   EXPECT_EQ(image.At(50, 10), 0xFF0000u);
   EXPECT_EQ(image.At(10, 50), 0x0000FFu);
   EXPECT_EQ(image.At(50, 50), 0xFFFFFFu);

@@ -84,12 +84,12 @@ TEST_F(GeometryStages, ResizeCases) {
       {101, 103, 50, 1, 50, 1, 0, 0, "50x52"},
       {400, 300, 200, 0, 999, 0, 1, 0, "200x150"},  // the longer side takes its target
       {300, 400, 999, 0, 200, 0, 1, 0, "150x200"},
-      {400, 300, 200, 0, 0, 0, 1, 0, "400x300"},    // a target of 0 does not resize at all
+      {400, 300, 200, 0, 0, 0, 1, 0, "400x300"},  // a target of 0 does not resize at all
       {400, 300, -5, 0, 100, 0, 0, 0, "400x300"},
       {100, 100, 200, 0, 50, 0, 0, 1, "200x50"},    // larger than the target in one direction
       {100, 100, 200, 0, 150, 0, 0, 1, "100x100"},  // smaller in both: large images only
       {100, 100, 100, 0, 100, 0, 0, 0, "100x100"},
-      {1000, 2, 10, 0, 10, 0, 1, 0, "10x1"},        // the short side keeps a pixel
+      {1000, 2, 10, 0, 10, 0, 1, 0, "10x1"},  // the short side keeps a pixel
   };
   settings.doImageResize = 1;
   for (const Case& c : cases) {
@@ -99,7 +99,8 @@ TEST_F(GeometryStages, ResizeCases) {
     settings.imageHeightUnit = static_cast<int8_t>(c.heightUnit);
     settings.keepAspectRatio = static_cast<int8_t>(c.keepAspect);
     settings.imageResizeType = static_cast<int8_t>(c.largeOnly);
-    EXPECT_EQ(SizeOf(ResizeStage(MakeColourful(c.width, c.height), c.width, c.height, DescribedRun().transform.resize)), c.size)
+    EXPECT_EQ(SizeOf(ResizeStage(MakeColourful(c.width, c.height), c.width, c.height, DescribedRun().transform.resize)),
+              c.size)
         << c.width << "x" << c.height << " to " << c.targetWidth << "," << c.targetHeight;
   }
 }

@@ -14,12 +14,9 @@
 
 namespace {
 
-
-
 // 16-bit sources become 24-bit icons, widened the way FreeImage widens 5- and 6-bit samples.
 uint16_t From5(unsigned v) { return From8(v * 255 / 31); }
 uint16_t From6(unsigned v) { return From8(v * 255 / 63); }
-
 
 template <typename Fill>
 Sample Make(unsigned width, unsigned height, unsigned bpp, Fill fill, unsigned r_mask = 0, unsigned g_mask = 0,
@@ -59,7 +56,6 @@ Sample Bgra32() {
 }
 
 RGBQUAD PaletteColour(unsigned k) { return RGBQUAD{BYTE(k * 13 % 256), BYTE(255 - k * 3), BYTE(k * 7), 0}; }
-
 
 Sample Palette8() {
   Sample s = Make(kWidth, kHeight, 8, [](BYTE* row, unsigned x, unsigned y) {
@@ -115,7 +111,6 @@ Sample Rgb565() {
       },
       FI16_565_RED_MASK, FI16_565_GREEN_MASK, FI16_565_BLUE_MASK);
 }
-
 
 struct IcoCase {
   const char* name;

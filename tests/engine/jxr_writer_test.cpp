@@ -19,9 +19,6 @@ constexpr unsigned kWidth = 7;  // uneven sides so that flipped rows or swapped 
 constexpr unsigned kHeight = 5;
 constexpr unsigned kPixels = kWidth * kHeight;
 
-
-
-
 // ImageMagick widens 5- and 6-bit samples through 8 bits by repeating their top bits.
 uint16_t From5(unsigned v) { return From8((v << 3) | (v >> 2)); }
 uint16_t From6(unsigned v) { return From8((v << 2) | (v >> 4)); }
@@ -69,7 +66,6 @@ Sample Grey8() {
 }
 
 RGBQUAD PaletteColour(unsigned k) { return RGBQUAD{BYTE(k * 13 % 256), BYTE(255 - k * 3), BYTE(k * 7), 0}; }
-
 
 Sample Palette8() {
   Sample s = Make(8, [](BYTE* row, unsigned x, unsigned i) {
@@ -144,7 +140,6 @@ std::string Decode(const std::string& jxr, const std::string& decoded) {
   if (RunCommand("JxrDecApp -i " + Quote(jxr) + " -o " + Quote(decoded), &log) != 0) return "JxrDecApp: " + log;
   return "";
 }
-
 
 struct JxrCase {
   const char* name;

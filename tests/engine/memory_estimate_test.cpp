@@ -1,7 +1,7 @@
 // The estimate of a file's peak memory, against the figures a security review measured for the same
 // files before anything limited them, and against what ordinary files must be allowed.
-#include "engine/formats/format_table.h"
 #include "engine/memory_estimate.h"
+#include "engine/formats/format_table.h"
 #include "engine/output_job.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
@@ -56,9 +56,19 @@ TEST_F(MemoryEstimateTest, FollowsTheSizeAndTheStages) {
   const uint64_t kRle = 1078 + 4;  // headers, palette and an end of bitmap: the rewritten copy's file
   const Case cases[] = {
       // Measured peaks without a limit: 3.16 GB, 534 MB, 3.6 GB with a frame, killed at 21 GB.
-      {"1 × 2^28 RLE8 to bmp", {1, 1u << 28, 8, (uint64_t{4} << 28) + 2048 + kRle}, "bmp", [] {}, 3160 * kMB, 8192 * kMB},
+      {"1 × 2^28 RLE8 to bmp",
+       {1, 1u << 28, 8, (uint64_t{4} << 28) + 2048 + kRle},
+       "bmp",
+       [] {},
+       3160 * kMB,
+       8192 * kMB},
       {"16384² RLE8 to jpg", {16384, 16384, 8, (uint64_t{1} << 28) + 2048 + kRle}, "jpg", [] {}, 534 * kMB, 2048 * kMB},
-      {"16384² RLE8 to jpg, framed", {16384, 16384, 8, (uint64_t{1} << 28) + 2048 + kRle}, "jpg", Frame, 3600 * kMB, 8192 * kMB},
+      {"16384² RLE8 to jpg, framed",
+       {16384, 16384, 8, (uint64_t{1} << 28) + 2048 + kRle},
+       "jpg",
+       Frame,
+       3600 * kMB,
+       8192 * kMB},
       {"40 × 30 to 100000²", {40, 30, 24, 0}, "bmp", [] { Resize(100000, 100000); }, 21000 * kMB, 200000 * kMB},
       // Shrinking a very tall image reads every source row for each target row.
       {"1 × 2^28 shrunk to 100 rows", {1, 1u << 28, 8, 0}, "png", [] { Resize(1, 100); }, 8000 * kMB, UINT64_MAX},
@@ -66,15 +76,25 @@ TEST_F(MemoryEstimateTest, FollowsTheSizeAndTheStages) {
       // Ordinary files.
       {"40 × 30 to bmp", {40, 30, 24, 0}, "bmp", [] {}, 0, 16 * kMB},
       {"6000 × 4000 to jpg", {6000, 4000, 24, 0}, "jpg", [] {}, 72 * kMB, 300 * kMB},
-      {"6000 × 4000 rotated 90°", {6000, 4000, 24, 0}, "bmp", [] {
+      {"6000 × 4000 rotated 90°",
+       {6000, 4000, 24, 0},
+       "bmp",
+       [] {
          settings.doImageRotation = 1;
          settings.imageRotation = 90;
-       }, 3 * 72 * kMB, 600 * kMB},
-      {"6000 × 4000 with advanced rotation", {6000, 4000, 24, 0}, "bmp", [] {
+       },
+       3 * 72 * kMB,
+       600 * kMB},
+      {"6000 × 4000 with advanced rotation",
+       {6000, 4000, 24, 0},
+       "bmp",
+       [] {
          settings.doImageRotation = 1;
          settings.imageRotationType = 1;
          settings.imageRotation = 10;
-       }, 24 * 16 * 1000000, 700 * kMB},
+       },
+       24 * 16 * 1000000,
+       700 * kMB},
       {"6000 × 4000 framed", {6000, 4000, 24, 0}, "jpg", Frame, 72000000 + 24 * 16 * 1000000, 800 * kMB},
       // Saturates instead of wrapping.
       {"the largest resize", {40, 30, 24, 0}, "j2k", [] { Resize(INT32_MAX, INT32_MAX); }, UINT64_MAX, UINT64_MAX},
@@ -108,9 +128,18 @@ TEST_F(MemoryEstimateTest, OrdinaryFilesFitAFewGigabytes) {
 // A stage that works beside the image raises the estimate above the plain conversion's.
 TEST_F(MemoryEstimateTest, StagesWorkingBesideTheImageCost) {
   const std::pair<const char*, std::function<void()>> stages[] = {
-      {"rotation", [] { settings.doImageRotation = 1; settings.imageRotation = 45; }},
+      {"rotation",
+       [] {
+         settings.doImageRotation = 1;
+         settings.imageRotation = 45;
+       }},
       {"enlargement", [] { Resize(3000, 2000); }},
-      {"advanced rotation", [] { settings.doImageRotation = 1; settings.imageRotationType = 1; settings.imageRotation = 5; }},
+      {"advanced rotation",
+       [] {
+         settings.doImageRotation = 1;
+         settings.imageRotationType = 1;
+         settings.imageRotation = 5;
+       }},
       {"frame", Frame},
       {"watermark", [] { settings.doWatermark = 2; }},
       {"8-bit quantising", [] { settings.tiffBpp = 8; }},

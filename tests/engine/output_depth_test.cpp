@@ -1,5 +1,5 @@
-#include "engine/formats/format_table.h"
 #include "engine/stages/output_depth.h"
+#include "engine/formats/format_table.h"
 #include "settings/settings.h"
 #include "support/images.h"
 
@@ -10,7 +10,7 @@ TEST(AutomaticDepth, FirstDepthThatHoldsTheSourceElseTheLast) {
     const char* extension;
     int source, depth;
   } cases[] = {{"png", 24, 24}, {"jpg", 24, 24}, {"gif", 24, 8}, {"jpg", 32, 24}, {"tga", 1, 8},
-               {"png", 8, 8},   {"png", 16, 24}, {"tiff", 4, 4}, {"exr", 8, 96}, {"nope", 8, 0}};
+               {"png", 8, 8},   {"png", 16, 24}, {"tiff", 4, 4}, {"exr", 8, 96},  {"nope", 8, 0}};
   for (const Case& c : cases) EXPECT_EQ(AutomaticDepth(c.extension, c.source), c.depth) << c.extension << c.source;
 }
 
@@ -81,7 +81,7 @@ TEST_F(BitDepthStageTest, EveryDepthOfTheTableIsProduced) {
     FREE_IMAGE_TYPE type;
     unsigned bpp;
   } cases[] = {{96, FIT_RGBF, 96}, {48, FIT_RGB16, 48}, {32, FIT_BITMAP, 32}, {24, FIT_BITMAP, 24},
-               {8, FIT_BITMAP, 8}, {4, FIT_BITMAP, 4},   {1, FIT_BITMAP, 1}};
+               {8, FIT_BITMAP, 8}, {4, FIT_BITMAP, 4},  {1, FIT_BITMAP, 1}};
   for (const Case& c : cases) {
     Bitmap out = Run(MakeColourful(10, 6), "tiff", c.depth);
     ASSERT_TRUE(out) << c.depth;

@@ -24,10 +24,11 @@ public:
   explicit WidePolicy(const ScratchFolder& dir) {
     if (const char* value = std::getenv(kName)) saved_ = value;
     RunCommand("mkdir -p " + Quote(dir.File("policy")));
-    const std::string policy = "<policymap>\n"
-                               "  <policy domain=\"resource\" name=\"width\" value=\"1MP\"/>\n"
-                               "  <policy domain=\"resource\" name=\"height\" value=\"1MP\"/>\n"
-                               "</policymap>\n";
+    const std::string policy =
+        "<policymap>\n"
+        "  <policy domain=\"resource\" name=\"width\" value=\"1MP\"/>\n"
+        "  <policy domain=\"resource\" name=\"height\" value=\"1MP\"/>\n"
+        "</policymap>\n";
     WriteBytes(dir.File("policy/policy.xml"), std::vector<uint8_t>(policy.begin(), policy.end()));
     setenv(kName, dir.File("policy").c_str(), 1);
   }
@@ -100,32 +101,20 @@ struct Case {
 TEST_F(OutputLimitsTest, TooLargeFailsWithoutAFileAndTheLargestReadsBackRight) {
   const WidePolicy policy(dir);
   const Case cases[] = {
-      {"gif", Size{65536, 1}, {65535, 1}, true},
-      {"gif", Size{1, 65536}, {1, 65535}, true},
-      {"tga", Size{65536, 1}, {65535, 1}, true},
-      {"tga", Size{1, 65536}, {1, 65535}, true},
-      {"wbmp", Size{65536, 1}, {65535, 1}, true},
-      {"wbmp", Size{1, 65536}, {1, 65535}, true},
+      {"gif", Size{65536, 1}, {65535, 1}, true},  {"gif", Size{1, 65536}, {1, 65535}, true},
+      {"tga", Size{65536, 1}, {65535, 1}, true},  {"tga", Size{1, 65536}, {1, 65535}, true},
+      {"wbmp", Size{65536, 1}, {65535, 1}, true}, {"wbmp", Size{1, 65536}, {1, 65535}, true},
       {"wbmp", std::nullopt, {16384, 1}, true},  // a zero group of seven bits inside the size
-      {"pcx", Size{65535, 1}, {65534, 1}, true},
-      {"pcx", Size{1, 65537}, {1, 65536}, true},
-      {"psd", Size{30001, 1}, {30000, 1}, true},
-      {"psd", Size{1, 30001}, {1, 30000}, true},
-      {"webp", Size{16384, 1}, {16383, 1}, true},
-      {"jpg", Size{65501, 1}, {65500, 1}, false},
-      {"jng", Size{1, 65501}, {1, 65500}, false},
-      {"bmp", std::nullopt, {70000, 1}, true},
-      {"dds", std::nullopt, {70000, 1}, true},
-      {"hdr", std::nullopt, {70000, 1}, true},
+      {"pcx", Size{65535, 1}, {65534, 1}, true},  {"pcx", Size{1, 65537}, {1, 65536}, true},
+      {"psd", Size{30001, 1}, {30000, 1}, true},  {"psd", Size{1, 30001}, {1, 30000}, true},
+      {"webp", Size{16384, 1}, {16383, 1}, true}, {"jpg", Size{65501, 1}, {65500, 1}, false},
+      {"jng", Size{1, 65501}, {1, 65500}, false}, {"bmp", std::nullopt, {70000, 1}, true},
+      {"dds", std::nullopt, {70000, 1}, true},    {"hdr", std::nullopt, {70000, 1}, true},
       {"j2k", std::nullopt, {2, 70000}, false},  // a single row comes out grey at this compression
-      {"jp2", std::nullopt, {70000, 2}, false},
-      {"jxr", std::nullopt, {70000, 1}, true},
-      {"pbm", std::nullopt, {70000, 1}, true},
-      {"pfm", std::nullopt, {1, 70000}, true},
-      {"pgm", std::nullopt, {70000, 1}, true},
-      {"png", std::nullopt, {70000, 1}, true},
-      {"ppm", std::nullopt, {1, 70000}, true},
-      {"tiff", std::nullopt, {70000, 1}, true},
+      {"jp2", std::nullopt, {70000, 2}, false},   {"jxr", std::nullopt, {70000, 1}, true},
+      {"pbm", std::nullopt, {70000, 1}, true},    {"pfm", std::nullopt, {1, 70000}, true},
+      {"pgm", std::nullopt, {70000, 1}, true},    {"png", std::nullopt, {70000, 1}, true},
+      {"ppm", std::nullopt, {1, 70000}, true},    {"tiff", std::nullopt, {70000, 1}, true},
       {"xpm", std::nullopt, {70000, 1}, true},
   };
   const std::string source = dir.File("source.bmp");

@@ -1,6 +1,6 @@
+#include "engine/pipeline.h"
 #include "engine/formats/format_table.h"
 #include "engine/output_job.h"
-#include "engine/pipeline.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
 #include "support/conversion.h"
@@ -69,8 +69,8 @@ TEST_F(PipelineTest, EveryFormatAtEveryDepthOpensElsewhere) {
         std::vector<int> depths(format.depths.begin(), format.depths.end());
         depths.insert(depths.begin(), 0);
         for (int depth : depths) {
-          const std::string label = size + " " + std::to_string(sourceDepth) + "-bit to " + ext +
-                                    " at " + std::to_string(depth);
+          const std::string label =
+              size + " " + std::to_string(sourceDepth) + "-bit to " + ext + " at " + std::to_string(depth);
           const std::string target = dir.File("out." + ext);
           EXPECT_TRUE(Convert(source, ext, depth, target)) << label;
           EXPECT_EQ(DecodedSize(target, ext, dir), size) << label;
@@ -96,7 +96,8 @@ TEST_F(PipelineTest, LosslessFormatsKeepThePixels) {
     // Targa files keep their row order in an orientation field that ImageMagick only applies when asked.
     const std::string prefix = std::string(extension) == "tga" ? "TGA:" : "";
     const std::string png = dir.File("decoded.png");
-    ASSERT_EQ(RunCommand("/usr/bin/convert " + Quote(prefix + decoded) + " -auto-orient " + Quote(png)), 0) << extension;
+    ASSERT_EQ(RunCommand("/usr/bin/convert " + Quote(prefix + decoded) + " -auto-orient " + Quote(png)), 0)
+        << extension;
     std::string out;
     RunCommand("/usr/bin/compare -metric AE " + Quote(source) + " " + Quote(png) + " null:", &out);
     EXPECT_EQ(out, "0") << extension;
@@ -215,7 +216,8 @@ TEST_F(PipelineTest, Jpeg2000OfAnySize) {
       EXPECT_EQ(IdentifySize(decoded), size) << extension;
       std::string error;
       RunCommand("/usr/bin/compare -metric RMSE " + Quote(source) + " " + Quote(decoded) +
-                     " null: 2>&1 | sed 's/.*(\\(.*\\))/\\1/'", &error);
+                     " null: 2>&1 | sed 's/.*(\\(.*\\))/\\1/'",
+                 &error);
       EXPECT_LT(std::stod(error), 0.15) << size << extension;
     }
   }
@@ -234,9 +236,11 @@ TEST_F(PipelineTest, RunLengthEncodedBmpIsReadableElsewhere) {
     ASSERT_TRUE(Convert(source, "bmp", 8, rle));
     const auto bytes = ReadBytes(rle);
     ASSERT_GT(bytes.size(), 54u);
-    const auto le32 = [&](size_t at) { return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24; };
-    EXPECT_EQ(le32(30), 1);                                   // BI_RLE8
-    EXPECT_EQ(static_cast<size_t>(le32(2)), bytes.size());    // file size
+    const auto le32 = [&](size_t at) {
+      return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24;
+    };
+    EXPECT_EQ(le32(30), 1);                                             // BI_RLE8
+    EXPECT_EQ(static_cast<size_t>(le32(2)), bytes.size());              // file size
     EXPECT_EQ(static_cast<size_t>(le32(34)), bytes.size() - le32(10));  // image size
     std::string out;
     RunCommand("/usr/bin/compare -metric AE " + Quote(dir.File("plain.bmp")) + " " + Quote(rle) + " null:", &out);

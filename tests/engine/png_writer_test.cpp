@@ -1,7 +1,7 @@
 // PNG files written by this program against FreeImage's own PNG writer: ImageMagick must read the
 // same pixels from both, and the chunks that describe the image must agree.
-#include "engine/writers/freeimage_io.h"
 #include "engine/writers/png_writer.h"
+#include "engine/writers/freeimage_io.h"
 #include "support/images.h"
 #include "support/test_files.h"
 
@@ -22,7 +22,8 @@ std::vector<uint8_t> DecodeRgba(const std::string& path) {
 // The data of the first chunk of `type`; empty when there is none.
 std::vector<uint8_t> Chunk(const std::vector<uint8_t>& file, const char* type) {
   for (size_t at = 8; at + 12 <= file.size();) {
-    const size_t size = (size_t{file[at]} << 24) | (size_t{file[at + 1]} << 16) | (size_t{file[at + 2]} << 8) | file[at + 3];
+    const size_t size =
+        (size_t{file[at]} << 24) | (size_t{file[at + 1]} << 16) | (size_t{file[at + 2]} << 8) | file[at + 3];
     if (std::memcmp(&file[at + 4], type, 4) == 0 && at + 8 + size <= file.size())
       return {file.begin() + static_cast<long>(at + 8), file.begin() + static_cast<long>(at + 8 + size)};
     at += 12 + size;

@@ -49,13 +49,13 @@ TEST(RleBmpOutput, PaddingBytesAreZeroAndTheFileIsTheSameEveryTime) {
       const std::string out = dir.File(std::string(colourTable) + std::to_string(fill));
       RunCommand("mkdir -p " + Quote(out));
       std::string output;
-      ASSERT_EQ(RunCommand("MALLOC_PERTURB_=" + std::to_string(fill ? 90 : 165) +
-                               " GLIBC_TUNABLES=glibc.malloc.tcache_count=0 XDG_RUNTIME_DIR=" + Quote(dir.Path()) +
-                               " " + Quote(VANTOREL_EXE) + " -q -i " + Quote(dir.File("source.bmp")) + " -o " +
-                               Quote(out) + " -c bmp --bmp-bpp=8 --bmp-compression=rle --bmp-color-table=" +
-                               colourTable,
-                           &output),
-                0)
+      ASSERT_EQ(
+          RunCommand("MALLOC_PERTURB_=" + std::to_string(fill ? 90 : 165) +
+                         " GLIBC_TUNABLES=glibc.malloc.tcache_count=0 XDG_RUNTIME_DIR=" + Quote(dir.Path()) + " " +
+                         Quote(VANTOREL_EXE) + " -q -i " + Quote(dir.File("source.bmp")) + " -o " + Quote(out) +
+                         " -c bmp --bmp-bpp=8 --bmp-compression=rle --bmp-color-table=" + colourTable,
+                     &output),
+          0)
           << output;
       files[fill] = ReadBytes(out + "/source.bmp");
     }

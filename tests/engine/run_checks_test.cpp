@@ -59,7 +59,8 @@ TEST(RunChecks, EachCheckRefusesWhatItNamesAndPassesTheRest) {
       {"file as input folder", RunProblem::InputFolderMissing, none, "", folder.File("a.bmp")},
       {"output folder named", RunProblem::NoOutputFolder, none, std::nullopt},
       {"output folder unnamed", RunProblem::NoOutputFolder, [](Settings&, JobState& j) { j.outputFolder.clear(); }, ""},
-      {"output folder above", RunProblem::OutputFolderAbove, [](Settings&, JobState& j) { j.outputFolder = "../out"; }, ""},
+      {"output folder above", RunProblem::OutputFolderAbove, [](Settings&, JobState& j) { j.outputFolder = "../out"; },
+       ""},
       {"output folder", RunProblem::OutputFolderMissing, none, std::nullopt},
       {"missing output folder", RunProblem::OutputFolderMissing,
        [&](Settings&, JobState& j) { j.outputFolder = missing + "/"; }, missing + "/"},
@@ -71,46 +72,138 @@ TEST(RunChecks, EachCheckRefusesWhatItNamesAndPassesTheRest) {
       {"depth of an unknown format", RunProblem::DepthNotOffered,
        [](Settings&, JobState& j) { j.outputExtension = "xyz"; }, std::nullopt},
       {"option in range", RunProblem::OptionOutOfRange,
-       [](Settings& s, JobState& j) { j.outputExtension = "jpg"; s.jpgQuality = 75; }, std::nullopt},
+       [](Settings& s, JobState& j) {
+         j.outputExtension = "jpg";
+         s.jpgQuality = 75;
+       },
+       std::nullopt},
       {"option out of range", RunProblem::OptionOutOfRange,
-       [](Settings& s, JobState& j) { j.outputExtension = "jpg"; s.jpgQuality = 0; }, "jpg-quality"},
+       [](Settings& s, JobState& j) {
+         j.outputExtension = "jpg";
+         s.jpgQuality = 0;
+       },
+       "jpg-quality"},
       {"width without resizing", RunProblem::ZeroWidth,
-       [](Settings& s, JobState&) { s.doImageResize = 0; s.imageWidth = 0; }, std::nullopt},
-      {"zero width", RunProblem::ZeroWidth, [](Settings& s, JobState&) { s.doImageResize = 1; s.imageWidth = 0; }, ""},
+       [](Settings& s, JobState&) {
+         s.doImageResize = 0;
+         s.imageWidth = 0;
+       },
+       std::nullopt},
+      {"zero width", RunProblem::ZeroWidth,
+       [](Settings& s, JobState&) {
+         s.doImageResize = 1;
+         s.imageWidth = 0;
+       },
+       ""},
       {"zero width, resizing set to 2", RunProblem::ZeroWidth,
-       [](Settings& s, JobState&) { s.doImageResize = 2; s.imageWidth = 0; }, ""},
+       [](Settings& s, JobState&) {
+         s.doImageResize = 2;
+         s.imageWidth = 0;
+       },
+       ""},
       {"zero width, resizing set to 2, window", RunProblem::ZeroWidth,
-       [](Settings& s, JobState&) { s.doImageResize = 2; s.imageWidth = 0; }, std::nullopt, "", 1, ResizeSwitch::One},
+       [](Settings& s, JobState&) {
+         s.doImageResize = 2;
+         s.imageWidth = 0;
+       },
+       std::nullopt, "", 1, ResizeSwitch::One},
       {"zero width, window", RunProblem::ZeroWidth,
-       [](Settings& s, JobState&) { s.doImageResize = 1; s.imageWidth = 0; }, "", "", 1, ResizeSwitch::One},
-      {"width", RunProblem::ZeroWidth, [](Settings& s, JobState&) { s.doImageResize = 1; s.imageWidth = 1; }, std::nullopt},
-      {"zero height", RunProblem::ZeroHeight, [](Settings& s, JobState&) { s.doImageResize = 1; s.imageHeight = 0; }, ""},
+       [](Settings& s, JobState&) {
+         s.doImageResize = 1;
+         s.imageWidth = 0;
+       },
+       "", "", 1, ResizeSwitch::One},
+      {"width", RunProblem::ZeroWidth,
+       [](Settings& s, JobState&) {
+         s.doImageResize = 1;
+         s.imageWidth = 1;
+       },
+       std::nullopt},
+      {"zero height", RunProblem::ZeroHeight,
+       [](Settings& s, JobState&) {
+         s.doImageResize = 1;
+         s.imageHeight = 0;
+       },
+       ""},
       {"brightness at its end", RunProblem::BrightnessOutOfRange,
-       [](Settings& s, JobState&) { s.doImageColorCorrection = 1; s.imageBrightness = -100; }, std::nullopt},
+       [](Settings& s, JobState&) {
+         s.doImageColorCorrection = 1;
+         s.imageBrightness = -100;
+       },
+       std::nullopt},
       {"brightness beyond", RunProblem::BrightnessOutOfRange,
-       [](Settings& s, JobState&) { s.doImageColorCorrection = 1; s.imageBrightness = 101; }, ""},
+       [](Settings& s, JobState&) {
+         s.doImageColorCorrection = 1;
+         s.imageBrightness = 101;
+       },
+       ""},
       {"brightness beyond, not correcting", RunProblem::BrightnessOutOfRange,
-       [](Settings& s, JobState&) { s.doImageColorCorrection = 0; s.imageBrightness = 101; }, std::nullopt},
+       [](Settings& s, JobState&) {
+         s.doImageColorCorrection = 0;
+         s.imageBrightness = 101;
+       },
+       std::nullopt},
       {"contrast beyond", RunProblem::ContrastOutOfRange,
-       [](Settings& s, JobState&) { s.doImageColorCorrection = 1; s.imageContrast = -101; }, ""},
+       [](Settings& s, JobState&) {
+         s.doImageColorCorrection = 1;
+         s.imageContrast = -101;
+       },
+       ""},
       {"gamma at its end", RunProblem::GammaOutOfRange,
-       [](Settings& s, JobState&) { s.doImageColorCorrection = 1; s.imageGamma = 9.99f; }, std::nullopt},
+       [](Settings& s, JobState&) {
+         s.doImageColorCorrection = 1;
+         s.imageGamma = 9.99f;
+       },
+       std::nullopt},
       {"gamma beyond", RunProblem::GammaOutOfRange,
-       [](Settings& s, JobState&) { s.doImageColorCorrection = 1; s.imageGamma = 0.0f; }, ""},
+       [](Settings& s, JobState&) {
+         s.doImageColorCorrection = 1;
+         s.imageGamma = 0.0f;
+       },
+       ""},
       {"font", RunProblem::FontNotLoaded, [](Settings& s, JobState&) { s.doWatermark = 1; }, std::nullopt},
       {"unknown font", RunProblem::FontNotLoaded,
-       [](Settings& s, JobState&) { s.doWatermark = 1; s.font = "No Such Face"; }, "No Such Face"},
+       [](Settings& s, JobState&) {
+         s.doWatermark = 1;
+         s.font = "No Such Face";
+       },
+       "No Such Face"},
       {"unknown font, picture watermark", RunProblem::FontNotLoaded,
-       [](Settings& s, JobState&) { s.doWatermark = 2; s.font = "No Such Face"; }, std::nullopt},
-      {"no picture", RunProblem::NoWatermarkImage, [](Settings& s, JobState&) { s.doWatermark = 2; s.image.clear(); }, ""},
+       [](Settings& s, JobState&) {
+         s.doWatermark = 2;
+         s.font = "No Such Face";
+       },
+       std::nullopt},
+      {"no picture", RunProblem::NoWatermarkImage,
+       [](Settings& s, JobState&) {
+         s.doWatermark = 2;
+         s.image.clear();
+       },
+       ""},
       {"no picture, text watermark", RunProblem::NoWatermarkImage,
-       [](Settings& s, JobState&) { s.doWatermark = 1; s.image.clear(); }, std::nullopt},
+       [](Settings& s, JobState&) {
+         s.doWatermark = 1;
+         s.image.clear();
+       },
+       std::nullopt},
       {"picture", RunProblem::WatermarkImageMissing,
-       [&](Settings& s, JobState&) { s.doWatermark = 2; s.image = folder.File("a.bmp"); }, std::nullopt},
+       [&](Settings& s, JobState&) {
+         s.doWatermark = 2;
+         s.image = folder.File("a.bmp");
+       },
+       std::nullopt},
       {"empty picture", RunProblem::WatermarkImageMissing,
-       [&](Settings& s, JobState&) { s.doWatermark = 2; s.image = folder.File("empty.png"); }, folder.File("empty.png")},
+       [&](Settings& s, JobState&) {
+         s.doWatermark = 2;
+         s.image = folder.File("empty.png");
+       },
+       folder.File("empty.png")},
       {"no picture named", RunProblem::WatermarkImageMissing,
-       [](Settings& s, JobState&) { s.doWatermark = 2; s.image.clear(); }, ""},
+       [](Settings& s, JobState&) {
+         s.doWatermark = 2;
+         s.image.clear();
+       },
+       ""},
   };
   for (const Case& c : cases) {
     CheckedRecords records = Passing(folder);

@@ -17,17 +17,17 @@ TEST(TextBoxTest, SidesAreExactOrRefused) {
   const Case cases[] = {
       {0, 0, 40.4, 12.5, 0, 40, 13},
       {3, 0, 40.5, 12, 0, 47, 18},
-      {2, 5, 40, 12, 2, 44, 50},                       // 12 + 2 × 17, and 2 × 2 padding
+      {2, 5, 40, 12, 2, 44, 50},  // 12 + 2 × 17, and 2 × 2 padding
       {-5, 0, 40, 12, 0, 30, 2},
-      {-6, 0, 40, 12, 0, 28, 0},                       // no height left
-      {1073741823, 0, 1, 1, 0, INT_MAX, INT_MAX},      // the largest side an int holds
+      {-6, 0, 40, 12, 0, 28, 0},                   // no height left
+      {1073741823, 0, 1, 1, 0, INT_MAX, INT_MAX},  // the largest side an int holds
       {1073741824, 0, 40, 12, 0, 0, 0},
       {INT32_MAX, 0, 40, 12, 0, 0, 0},
       {-1073741824, 0, 40, 12, 0, 0, 0},
       {INT32_MIN, 0, 40, 12, 0, 0, 0},
-      {0, INT32_MAX, 40, 12, 1, 40, 0},                // 12 + 1 × (12 + 2³¹ − 1)
+      {0, INT32_MAX, 40, 12, 1, 40, 0},  // 12 + 1 × (12 + 2³¹ − 1)
       {0, 1073741800, 40, 12, 1, 40, 1073741824},
-      {0, INT32_MAX, 40, 12, 0, 40, 12},               // a single line has no advance
+      {0, INT32_MAX, 40, 12, 0, 40, 12},  // a single line has no advance
       {0, INT32_MIN, 40, 12, 1, 40, 0},
       {INT32_MAX, INT32_MIN, 40, 12, 1, 0, 0},
       {INT32_MIN, INT32_MAX, 40, 12, 3, 0, 0},

@@ -21,10 +21,18 @@ protected:
 
 TEST_F(Tokens, EachTokenInAnyCase) {
   const std::pair<const char*, const char*> cases[] = {
-      {"%filename%", "hOLIDAY"},   {"%FileName[U]%", "HOLIDAY"}, {"%filename[l]%", "holiday"},
-      {"%filename[t]%", "Holiday"}, {"%EXT%", "tiff"},           {"%ext[u]%", "TIFF"},
-      {"%Ext[T]%", "Tiff"},         {"%bpp%", "24"},             {"%width%x%height%", "640x480"},
-      {"%rnd%", "00042"},           {"%n%", "12345"},            {"no tokens", "no tokens"},
+      {"%filename%", "hOLIDAY"},
+      {"%FileName[U]%", "HOLIDAY"},
+      {"%filename[l]%", "holiday"},
+      {"%filename[t]%", "Holiday"},
+      {"%EXT%", "tiff"},
+      {"%ext[u]%", "TIFF"},
+      {"%Ext[T]%", "Tiff"},
+      {"%bpp%", "24"},
+      {"%width%x%height%", "640x480"},
+      {"%rnd%", "00042"},
+      {"%n%", "12345"},
+      {"no tokens", "no tokens"},
       {"50% off", "50% off"},
   };
   for (const auto& [text, expanded] : cases) EXPECT_EQ(ExpandTokens(text, file, "tiff"), expanded) << text;
@@ -58,8 +66,22 @@ TEST_F(Tokens, CaseFormsChangeEveryLetter) {
       {"/in/ÖLÜ.bmp", "ÖLÜ", "Ölü", "ölü"},
       {"/in/мИр.bmp", "МИР", "Мир", "мир"},
       {"/in/ǆep.bmp", "ǄEP", "ǅep", "ǆep"},  // a digraph's title form is not its upper case
-      {"/in/\xff" "aé.bmp", "\xff" "AÉ", "\xff" "aé", "\xff" "aé"},  // a Latin-1 byte first
-      {"/in/a\xe9" "B.bmp", "A\xe9" "B", "A\xe9" "b", "a\xe9" "b"},
+      {"/in/\xff"
+       "aé.bmp",
+       "\xff"
+       "AÉ",
+       "\xff"
+       "aé",
+       "\xff"
+       "aé"},  // a Latin-1 byte first
+      {"/in/a\xe9"
+       "B.bmp",
+       "A\xe9"
+       "B",
+       "A\xe9"
+       "b",
+       "a\xe9"
+       "b"},
   };
   for (const Case& c : cases) {
     file.sourcePath = c.source;

@@ -46,7 +46,8 @@ TEST_F(ToneStages, ThresholdKeepsTheLowEightBits) {
     EXPECT_EQ(PixelRgb(bw.get(), 128, 0), 0xFFFFFFu) << threshold;
   }
   settings.imageThreshold = 0;
-  EXPECT_EQ(PixelRgb(ThresholdStage(Bitmap(FreeImage_Clone(ramp.get())), DescribedRun().adjustment).get(), 0, 0), 0xFFFFFFu);
+  EXPECT_EQ(PixelRgb(ThresholdStage(Bitmap(FreeImage_Clone(ramp.get())), DescribedRun().adjustment).get(), 0, 0),
+            0xFFFFFFu);
 }
 
 TEST_F(ToneStages, AFourBitSourceIsAdjustedAs24Bit) {

@@ -4,8 +4,8 @@
 #include "drawing/watermark_font.h"
 #include "engine/run_preparation.h"
 #include "settings/settings.h"
-#include "support/described_run.h"
 #include "support/conversion.h"
+#include "support/described_run.h"
 #include "support/images.h"
 
 #include <gtest/gtest.h>
@@ -27,11 +27,12 @@ protected:
     return DecodeWithImageMagick(dir.File("stamped.png"));
   }
   // A picture watermark: `width` × `height` of one colour, saved by ImageMagick in `format`.
-  void Picture(unsigned width, unsigned height, const std::string& colour = "red", const std::string& name = "logo.bmp") {
+  void Picture(unsigned width, unsigned height, const std::string& colour = "red",
+               const std::string& name = "logo.bmp") {
     settings.doWatermark = 2;
     settings.image = dir.File(name);
-    ASSERT_EQ(RunCommand("/usr/bin/convert -size " + std::to_string(width) + "x" + std::to_string(height) + " xc:" +
-                         colour + " " + Quote(settings.image)),
+    ASSERT_EQ(RunCommand("/usr/bin/convert -size " + std::to_string(width) + "x" + std::to_string(height) +
+                         " xc:" + colour + " " + Quote(settings.image)),
               0);
   }
   // A text watermark in an opaque red box, in a font that loads.
@@ -62,8 +63,8 @@ TEST_F(WatermarkTest, NinePositionsInsideTheImageOrTheFrame) {
     int position, boundary;
     unsigned left, top;
   } cases[] = {
-      {0, 0, 10, 10}, {1, 0, 90, 10}, {2, 0, 170, 10}, {3, 0, 10, 45},  {4, 0, 90, 45},
-      {5, 0, 170, 45}, {6, 0, 10, 80}, {7, 0, 90, 80}, {0, 1, 30, 30},  {8, 1, 150, 60},
+      {0, 0, 10, 10},  {1, 0, 90, 10}, {2, 0, 170, 10}, {3, 0, 10, 45}, {4, 0, 90, 45},
+      {5, 0, 170, 45}, {6, 0, 10, 80}, {7, 0, 90, 80},  {0, 1, 30, 30}, {8, 1, 150, 60},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -187,7 +188,8 @@ TEST_F(WatermarkTest, LineBreaksInAnyCaseMakeLines) {
   settings.fontLeading = 5;
   settings.textPadding = 3;
   settings.text = "Line%eol%Line%eol%Line";
-  EXPECT_EQ(BitmapHeight(RenderTextWatermark(file, DescribedRun().watermark.text, "png")), 3 * BitmapHeight(one) + 2 * 5 + 2 * 3);
+  EXPECT_EQ(BitmapHeight(RenderTextWatermark(file, DescribedRun().watermark.text, "png")),
+            3 * BitmapHeight(one) + 2 * 5 + 2 * 3);
 }
 
 TEST_F(WatermarkTest, TokensNeedTwoPercentSigns) {

@@ -41,9 +41,13 @@ TEST(AboutWindow, ShowsTheBannerTheTitleTheNoticeAndTheLinks) {
     lines.push_back(label->accessibleName().toStdString());
     EXPECT_FALSE(label->accessibleName().isEmpty());
   }
-  const std::vector<std::string> expected = {
-      "Tarnwick 2.5", "Tarnwick 2.5", "Copyright © 2025 Tarnwick Software. All rights reserved.", "Web:",
-      "https://tarnwick.example/", "E-mail:", "support@tarnwick.example"};
+  const std::vector<std::string> expected = {"Tarnwick 2.5",
+                                             "Tarnwick 2.5",
+                                             "Copyright © 2025 Tarnwick Software. All rights reserved.",
+                                             "Web:",
+                                             "https://tarnwick.example/",
+                                             "E-mail:",
+                                             "support@tarnwick.example"};
   EXPECT_EQ(lines, expected);
 
   const QList<QLabel*> labels = window.findChildren<QLabel*>();

@@ -29,8 +29,8 @@ std::vector<int> Place(const QWidget* widget) {
 
 TEST(ConverterSearch, KeepsOnlyAsciiLettersAndDigitsInTheirOrderAndCase) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {".bmp ", "bmp"}, {"J-P-G", "JPG"}, {"a1_B2.c3", "a1B2c3"}, {"", ""}, {"%$# -.", ""},
-      {"Ünïcödé", "ncd"}, {"\t tif\r\n", "tif"}, {std::string(10000, '-') + "z", "z"}};
+      {".bmp ", "bmp"}, {"J-P-G", "JPG"},   {"a1_B2.c3", "a1B2c3"}, {"", ""},
+      {"%$# -.", ""},   {"Ünïcödé", "ncd"}, {"\t tif\r\n", "tif"},  {std::string(10000, '-') + "z", "z"}};
   for (const auto& [text, kept] : cases) EXPECT_EQ(KeepLettersAndDigits(text), kept) << text.substr(0, 20);
 }
 

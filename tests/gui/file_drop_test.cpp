@@ -1,10 +1,10 @@
 // Files dragged from a file manager are taken as a copy, whatever the manager proposes: a drop that
 // the manager took for a move would make it delete the sources.
 #include "batch/input_list.h"
+#include "file_list_rows.h"
 #include "gui/main_window.h"
 #include "support/images.h"
 #include "support/test_files.h"
-#include "file_list_rows.h"
 #include "window_driver.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The file list's rows over the input list: shown in portions as entries come, and removed many at a
 // time in one change of the list, however the selection is scattered.
+#include "gui/file_list_model.h"
 #include "batch/input_list.h"
 #include "file_list_rows.h"
 #include "gui/file_list_commands.h"
-#include "gui/file_list_model.h"
 #include "window_driver.h"
 
 #include <gtest/gtest.h>
@@ -45,9 +45,12 @@ TEST(FileListModel, RowsFollowTheListInPortionsWithTheWholePathAsTooltip) {
 
 // Each case removes rows from a list of ten: the view hears of one change, never of a row at a time.
 TEST(FileListModel, RemovingRowsIsOneChangeOfTheListAndTheView) {
-  const std::vector<std::pair<std::vector<int>, QString>> cases = {
-      {{0}, "123456789"}, {{9}, "012345678"}, {{1, 3, 5, 7, 9}, "02468"}, {{8, 0, 4, 4}, "1235679"},
-      {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, ""}, {{}, "0123456789"}};
+  const std::vector<std::pair<std::vector<int>, QString>> cases = {{{0}, "123456789"},
+                                                                   {{9}, "012345678"},
+                                                                   {{1, 3, 5, 7, 9}, "02468"},
+                                                                   {{8, 0, 4, 4}, "1235679"},
+                                                                   {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, ""},
+                                                                   {{}, "0123456789"}};
   for (const auto& [remove, left] : cases) {
     InputList entries;
     FileListModel rows(entries);

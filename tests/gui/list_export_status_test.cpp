@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-
 TEST(ListExportStatus, NamesLeftOutAreCountedAndTheRestComesBack) {
   ScratchFolder folder;
   auto window = PreparedMainWindow();

@@ -72,10 +72,13 @@ TEST(MainWindowControls, MenusShowTheirCaptionsShortcutsPicturesAndSeparators) {
   // Each caption with its mnemonic: a letter no other item of its menu (or no other menu, nor Alt+X)
   // has taken.
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"&File", "&New\tCtrl+N|-|&Add Input Files...|&Select Output Folder...|-|&Import Files...|&Export Files...|-|E&xit\tAlt+X"},
+      {"&File",
+       "&New\tCtrl+N|-|&Add Input Files...|&Select Output Folder...|-|&Import Files...|&Export "
+       "Files...|-|E&xit\tAlt+X"},
       {"&Edit", "&Copy\tCtrl+C|&Delete\tCtrl+Del|-|&Select All\tCtrl+A"},
       {"&Converter", "&Convert\tF5|-|&Find a File Converter...|-|&Preferences..."},
-      {"&Help", "&User Manual...\tF1|-|&Send Feedback|&Visit the Program's Homepage|&Check For a New Version|-|&About..."},
+      {"&Help",
+       "&User Manual...\tF1|-|&Send Feedback|&Visit the Program's Homepage|&Check For a New Version|-|&About..."},
   };
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(menus[i]->text().toStdString(), expected[i].first);
@@ -84,7 +87,8 @@ TEST(MainWindowControls, MenusShowTheirCaptionsShortcutsPicturesAndSeparators) {
 }
 
 TEST(MainWindowControls, ToolbarHasNineButtonsWithTooltipsAtTheChosenIconSize) {
-  for (const auto& [uiSize, side] : std::vector<std::pair<int, int>>{{0, 16}, {1, 24}, {2, 32}, {3, 48}, {4, 64}, {7, 16}}) {
+  for (const auto& [uiSize, side] :
+       std::vector<std::pair<int, int>>{{0, 16}, {1, 24}, {2, 32}, {3, 48}, {4, 64}, {7, 16}}) {
     ResetSettings(DefaultSet::Window);
     settings.uiSize = uiSize;
     LoadBuiltinToolbarIcons();
@@ -101,9 +105,10 @@ TEST(MainWindowControls, ToolbarHasNineButtonsWithTooltipsAtTheChosenIconSize) {
         EXPECT_EQ(action->icon().actualSize(QSize(side, side)), QSize(side, side)) << action->toolTip().toStdString();
       }
     }
-    EXPECT_EQ(layout,
-              "New|Add Input Files...|Select Output Folder...|-|Preferences...|-|Convert|-|User Manual...|Send Feedback|"
-              "Visit the Program's Homepage|Check For a New Version");
+    EXPECT_EQ(
+        layout,
+        "New|Add Input Files...|Select Output Folder...|-|Preferences...|-|Convert|-|User Manual...|Send Feedback|"
+        "Visit the Program's Homepage|Check For a New Version");
   }
   settings.uiSize = 2;
   LoadBuiltinToolbarIcons();

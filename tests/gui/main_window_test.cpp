@@ -1,6 +1,6 @@
+#include "gui/main_window.h"
 #include "app/window_state.h"
 #include "gui/desktop_size.h"
-#include "gui/main_window.h"
 #include "settings/config_file.h"
 #include "settings/settings.h"
 #include "support/test_files.h"

@@ -15,11 +15,12 @@ TEST(PreferenceTexts, ColourToHexWritesTwoUpperCaseDigitsPerComponent) {
 
 TEST(PreferenceTexts, ColourCaptionNamesTheNineteenColoursAndSpellsOutTheRest) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"000000", "Black"}, {"c0c0c0", "Silver"}, {"808080", "Gray"},   {"FFFFFF", "White"}, {"800000", "Maroon"},
-      {"ff0000", "Red"},   {"800080", "Purple"}, {"FF00ff", "Fuchsia"}, {"008000", "Green"}, {"00FF00", "Lime"},
-      {"808000", "Olive"}, {"ffff00", "Yellow"}, {"000080", "Navy"},   {"0000FF", "Blue"},  {"008080", "Teal"},
-      {"00ffff", "Aqua"},  {"ff8000", "Orange"}, {"804000", "Brown"},  {"8000ff", "Violet"},
-      {"123abc", "Color #123ABC"}, {"FF0001", "Color #FF0001"}, {"", "Color #"}, {"red", "Color #RED"},
+      {"000000", "Black"},         {"c0c0c0", "Silver"}, {"808080", "Gray"},    {"FFFFFF", "White"},
+      {"800000", "Maroon"},        {"ff0000", "Red"},    {"800080", "Purple"},  {"FF00ff", "Fuchsia"},
+      {"008000", "Green"},         {"00FF00", "Lime"},   {"808000", "Olive"},   {"ffff00", "Yellow"},
+      {"000080", "Navy"},          {"0000FF", "Blue"},   {"008080", "Teal"},    {"00ffff", "Aqua"},
+      {"ff8000", "Orange"},        {"804000", "Brown"},  {"8000ff", "Violet"},  {"123abc", "Color #123ABC"},
+      {"FF0001", "Color #FF0001"}, {"", "Color #"},      {"red", "Color #RED"},
   };
   for (const auto& [hex, caption] : cases) EXPECT_EQ(ColourCaption(hex), caption) << hex;
 }

@@ -40,7 +40,7 @@ TEST_F(PreferencesTest, OkWritesEveryPageSavesTheFileAndCloses) {
   Row(&Settings::saveWindowPosition).check->setChecked(false);
   Select(&Settings::outputFormat, 15);  // png
   Select(&Settings::pngCompression, 3);
-  Select(&Settings::tiffBpp, 7);        // 96
+  Select(&Settings::tiffBpp, 7);  // 96
   Row(&Settings::doImageRotation).check->setChecked(true);
   Row(&Settings::imageRotation).slider->setValue(90);
   Row(&Settings::rawHeaderSize).field->setText("54");
@@ -85,7 +85,8 @@ TEST_F(PreferencesTest, ColourCorrectionIsOnWhenAnyAdjustmentChangesTheImage) {
     Row(&Settings::imageGamma).slider->setValue(gamma);
     Row(&Settings::imageInvert).check->setChecked(invert);
     dialog_->OkButton()->click();
-    EXPECT_EQ(settings.doImageColorCorrection, corrected) << brightness << " " << contrast << " " << gamma << " " << invert;
+    EXPECT_EQ(settings.doImageColorCorrection, corrected)
+        << brightness << " " << contrast << " " << gamma << " " << invert;
     EXPECT_TRUE(Contains(ConfigText(), "Do Image Color Correction = " + std::to_string(corrected) + "\r\n"));
   }
 }

@@ -14,14 +14,14 @@
 #include <limits>
 
 TEST_F(PreferencesTest, StoredValuesWithoutAnItemShowWhatTheirRuleSaysAndOkStoresIt) {
-  settings.pngBpp = 7;             // not in png's depth list
+  settings.pngBpp = 7;  // not in png's depth list
   settings.bmpBpp = 24;
-  settings.outputFormat = "JPG";   // names no row: formats are lower case
+  settings.outputFormat = "JPG";  // names no row: formats are lower case
   settings.inputFormat = "tga";
   settings.fonts = "Arial, Tahoma ,Verdana";
   settings.font = "Comic Sans";
-  settings.fontColor = "123456";   // not offered
-  settings.backColor = "ffff00";   // offered, in other letters
+  settings.fontColor = "123456";  // not offered
+  settings.backColor = "ffff00";  // offered, in other letters
   settings.imageRotationBackColor = "12345";
   settings.updateRange = 9;
   settings.textSize = 1;

@@ -13,8 +13,8 @@
 #include <QPushButton>
 
 #include <memory>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,9 +22,9 @@
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 struct ChooserAnswers {
-  QColor colour;                // invalid: cancelled
-  std::optional<QFont> font;    // none: cancelled
-  QString file;                 // empty: cancelled
+  QColor colour;              // invalid: cancelled
+  std::optional<QFont> font;  // none: cancelled
+  QString file;               // empty: cancelled
   std::vector<QColor> colourAsked;
   std::vector<QFont> fontAsked;
   QString fileTitle, filePreset;

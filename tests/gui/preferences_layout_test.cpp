@@ -95,29 +95,51 @@ TEST_F(PreferencesTest, EveryPageHoldsItsRowsWithTheirCaptionsInOrder) {
       {P::Interface, RowArea::Page, {"Theme:", "Icon Size:"}},
       {P::Input, RowArea::Page, {"Input Format:"}},
       {P::Output, RowArea::Page, {"Output Format:"}},
-      {P::Transform, RowArea::Page,
+      {P::Transform,
+       RowArea::Page,
        {"Image Rotation:", "Rotation Type:", "Rotation Angle:", "Background Color:", "Image Resize:", "Image Width:",
         "Image Height:", "Keep Proportions:", "Resize Type:", "Resize Algorithm:", "Flip Horizontal:",
         "Flip Vertical:"}},
-      {P::Adjustment, RowArea::Page,
+      {P::Adjustment,
+       RowArea::Page,
        {"Image Brightness:", "Image Contrast:", "Gamma Correction:", "Invert Image:", "Greyscale Image:",
         "Image Threshold:", "Threshold Level:"}},
       {P::Frame, RowArea::Page, {"Frame:"}},
-      {P::Frame, RowArea::FrameOptions,
+      {P::Frame,
+       RowArea::FrameOptions,
        {"Left:", "Right:", "Top:", "Bottom:", "Left Color:", "Right Color:", "Top Color:", "Bottom Color:",
         "Opacity:"}},
       {P::Watermark, RowArea::Page, {"Watermark:"}},
-      {P::Watermark, RowArea::TextOptions,
-       {"Text:", "Font:", "Font Size:", "Font Leading:", "Font Color:", "Font Style:", "Font Effect:",
-        "Antialiasing:", "Text Alignment:", "Text Padding:", "Text Opacity:", "Background Color:",
-        "Background Opacity:", "Boundary:", "Position:", "X-Offset:", "Y-Offset:", "Rotation Angle:", "Size:",
+      {P::Watermark,
+       RowArea::TextOptions,
+       {"Text:",
+        "Font:",
+        "Font Size:",
+        "Font Leading:",
+        "Font Color:",
+        "Font Style:",
+        "Font Effect:",
+        "Antialiasing:",
+        "Text Alignment:",
+        "Text Padding:",
+        "Text Opacity:",
+        "Background Color:",
+        "Background Opacity:",
+        "Boundary:",
+        "Position:",
+        "X-Offset:",
+        "Y-Offset:",
+        "Rotation Angle:",
+        "Size:",
         "Scale:"}},
-      {P::Watermark, RowArea::ImageOptions,
-       {"Image:", "Greyscale Image:", "Opacity:", "Boundary:", "Position:", "X-Offset:", "Y-Offset:",
-        "Rotation Angle:", "Size:", "Scale:"}},
-      {P::Advanced, RowArea::Page,
-       {"Filename Mask:", "File Timestamp:", "Custom Timestamp:", "Output Folders History:",
-        "Output Folders Number:", "Keep Subfolders:"}},
+      {P::Watermark,
+       RowArea::ImageOptions,
+       {"Image:", "Greyscale Image:", "Opacity:", "Boundary:", "Position:", "X-Offset:", "Y-Offset:", "Rotation Angle:",
+        "Size:", "Scale:"}},
+      {P::Advanced,
+       RowArea::Page,
+       {"Filename Mask:", "File Timestamp:", "Custom Timestamp:", "Output Folders History:", "Output Folders Number:",
+        "Keep Subfolders:"}},
   };
   for (const auto& [page, area, captions] : expected)
     EXPECT_EQ(Captions(pages, page, area), captions) << static_cast<int>(page) << " " << static_cast<int>(area);
@@ -129,9 +151,11 @@ TEST_F(PreferencesTest, FormatPanelsHoldTheirOptionRows) {
   std::vector<std::string> inputs;
   for (const auto& [extension, panel] : pages.inputPanels) inputs.emplace_back(extension);
   EXPECT_EQ(inputs, inputPanels);
-  EXPECT_EQ(Captions(pages, PreferencePage::Input, RowArea::InputPanel, "raw"),
-            (std::vector<std::string>{"Load As:", "Header Size:", "Image Width:", "Image Height:", "HDR Tone Mapping:"}));
-  EXPECT_EQ(Captions(pages, PreferencePage::Input, RowArea::InputPanel, "gif"), std::vector<std::string>{"Frame Loading:"});
+  EXPECT_EQ(
+      Captions(pages, PreferencePage::Input, RowArea::InputPanel, "raw"),
+      (std::vector<std::string>{"Load As:", "Header Size:", "Image Width:", "Image Height:", "HDR Tone Mapping:"}));
+  EXPECT_EQ(Captions(pages, PreferencePage::Input, RowArea::InputPanel, "gif"),
+            std::vector<std::string>{"Frame Loading:"});
 
   ASSERT_EQ(pages.outputPanels.size(), 23u);
   const std::map<std::string, std::vector<std::string>> further = {
@@ -164,15 +188,16 @@ TEST_F(PreferencesTest, ListsHoldTheirTranslatedItems) {
       {&Settings::icoFrameLoading, {"All", "First", "Middle", "Last", "Random"}},
       {&Settings::rawLoadAs, {"Auto", "RGB 8-bit", "RGB 16-bit", "RGB 24-bit", "RGB 48-bit (HS)", "RGB 48-bit"}},
       {&Settings::rawToneMapping, {"None", "Linear", "Adaptive Logarithmic", "DR Reduction", "Gradient Domain"}},
-      {&Settings::outputFormat, {"BMP", "DDS", "EXR", "GIF", "HDR", "ICO", "J2K", "JNG", "JP2", "JPG", "JXR", "PBM",
+      {&Settings::outputFormat, {"BMP", "DDS", "EXR", "GIF", "HDR", "ICO", "J2K", "JNG",  "JP2",  "JPG",  "JXR", "PBM",
                                  "PCX", "PFM", "PGM", "PNG", "PPM", "PSD", "TGA", "TIFF", "WBMP", "WEBP", "XPM"}},
       {&Settings::pngBpp, {"Auto", "1", "4", "8", "24", "32", "48"}},
       {&Settings::exrCompression, {"None", "ZIP", "PIZ Wavelet", "PXR24", "B44"}},
       {&Settings::jpgChroma, {"None", "Low", "Medium", "High"}},
       {&Settings::jpgSaveAs, {"Baseline Standard", "Baseline Simple", "Baseline Optimized", "Progressive"}},
       {&Settings::pngCompression, {"None", "ZLib Level 1", "ZLib Level 6", "ZLib Level 9"}},
-      {&Settings::tiffCompression, {"None", "CCITT Group 3 Fax", "CCITT Group 4 Fax", "PackBits", "Deflate (ZLib)",
-                                    "Adobe Deflate", "LZW", "JPEG", "LogLuv"}},
+      {&Settings::tiffCompression,
+       {"None", "CCITT Group 3 Fax", "CCITT Group 4 Fax", "PackBits", "Deflate (ZLib)", "Adobe Deflate", "LZW", "JPEG",
+        "LogLuv"}},
       {&Settings::tiffColorModel, {"RGB", "CMYK"}},
       {&Settings::imageRotationType, {"Simple", "Advanced"}},
       {&Settings::imageResizeType, {"All Images", "Large Images"}},
@@ -185,13 +210,15 @@ TEST_F(PreferencesTest, ListsHoldTheirTranslatedItems) {
       {&Settings::fontEffect, {"None", "Underline", "Strikethrough"}},
       {&Settings::textAlignment, {"Left", "Center", "Right"}},
       {&Settings::textBoundary, {"Image", "Frame"}},
-      {&Settings::imagePosition, {"Top-Left", "Top-Center", "Top-Right", "Middle-Left", "Middle-Center",
-                                  "Middle-Right", "Bottom-Left", "Bottom-Center", "Bottom-Right"}},
+      {&Settings::imagePosition,
+       {"Top-Left", "Top-Center", "Top-Right", "Middle-Left", "Middle-Center", "Middle-Right", "Bottom-Left",
+        "Bottom-Center", "Bottom-Right"}},
       {&Settings::textSize, {"Fixed"}},
       {&Settings::fileTimestamp, {"Current", "Original", "Custom"}},
       {&Settings::outFoldersHistory, {"Clean on Exit", "Keep Recent"}},
   };
-  for (const auto& [field, items] : cases) EXPECT_EQ(Items(List(field)), items) << Row(field).label->text().toStdString();
+  for (const auto& [field, items] : cases)
+    EXPECT_EQ(Items(List(field)), items) << Row(field).label->text().toStdString();
   EXPECT_EQ(Items(Row(&Settings::imageWidth).unit), (std::vector<std::string>{"pixels", "percent"}));
   EXPECT_EQ(Items(Row(&Settings::rawHeaderSize).unit), std::vector<std::string>{"bytes"});
   EXPECT_EQ(Items(Row(&Settings::fontSize).unit), std::vector<std::string>{"points"});
@@ -212,7 +239,8 @@ TEST_F(PreferencesTest, NoCaptionOrItemIsMissingFromTheLanguageTable) {
   for (const RowControls& row : pages.rows) {
     EXPECT_FALSE(row.label->text().contains("NO_STRING")) << row.row->caption;
     for (const QComboBox* list : {row.list, row.unit})
-      for (int i = 0; list && i < list->count(); ++i) EXPECT_FALSE(list->itemText(i).contains("NO_STRING")) << row.row->caption;
+      for (int i = 0; list && i < list->count(); ++i)
+        EXPECT_FALSE(list->itemText(i).contains("NO_STRING")) << row.row->caption;
   }
 }
 
@@ -313,10 +341,8 @@ TEST_F(PreferencesTest, TheCommandsOpenTheDialogOnTheGeneralOrTheOutputPage) {
   EXPECT_EQ(opened()->HeaderTitle()->text(), "General");
   EXPECT_EQ(opened()->PageList()->currentItem(), opened()->PageList()->topLevelItem(0));
   opened()->close();
-  if (home)
-    setenv("XDG_CONFIG_HOME", savedHome.c_str(), 1);
-  else
-    unsetenv("XDG_CONFIG_HOME");
+  if (home) setenv("XDG_CONFIG_HOME", savedHome.c_str(), 1);
+  else unsetenv("XDG_CONFIG_HOME");
 }
 
 // Keyboard and screen readers go through a page's controls in the order they were made: the page's

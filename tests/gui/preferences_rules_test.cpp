@@ -24,10 +24,12 @@ bool RowShown(const RowControls& row) { return !row.label->isHidden() && !row.Wi
 
 TEST_F(PreferencesTest, RawLoadingEnablesTheSizeRowsOrToneMapping) {
   Open();
-  const std::vector<SettingField> sizes = {&Settings::rawHeaderSize, &Settings::rawImageWidth, &Settings::rawImageHeight};
+  const std::vector<SettingField> sizes = {&Settings::rawHeaderSize, &Settings::rawImageWidth,
+                                           &Settings::rawImageHeight};
   // selection → sizes enabled, tone mapping enabled
-  const std::vector<std::tuple<int, bool, bool>> cases = {
-      {0, false, false}, {1, true, false}, {2, true, false}, {3, false, false}, {4, false, true}, {5, false, true}, {-1, false, false}};
+  const std::vector<std::tuple<int, bool, bool>> cases = {{0, false, false}, {1, true, false}, {2, true, false},
+                                                          {3, false, false}, {4, false, true}, {5, false, true},
+                                                          {-1, false, false}};
   for (const auto& [selection, sizesOn, toneOn] : cases) {
     Select(&Settings::rawLoadAs, selection);
     for (const SettingField& size : sizes)
@@ -88,8 +90,8 @@ TEST_F(PreferencesTest, TypeListsShowTheirOptionAreas) {
     Select(&Settings::doFrame, selection);
     EXPECT_EQ(!pages.frameOptions->isHidden(), shown) << selection;
   }
-  for (const auto& [selection, text, image] :
-       std::vector<std::tuple<int, bool, bool>>{{1, true, false}, {2, false, true}, {0, false, false}, {-1, false, false}}) {
+  for (const auto& [selection, text, image] : std::vector<std::tuple<int, bool, bool>>{
+           {1, true, false}, {2, false, true}, {0, false, false}, {-1, false, false}}) {
     Select(&Settings::doWatermark, selection);
     EXPECT_EQ(!pages.textOptions->isHidden(), text) << selection;
     EXPECT_EQ(!pages.imageOptions->isHidden(), image) << selection;

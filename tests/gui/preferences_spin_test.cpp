@@ -73,12 +73,8 @@ TEST_F(PreferencesTest, GammaTakesHundredthsOfWhatIsTyped) {
   GoTo(&Settings::imageGamma);
   // typed, shown at once, shown once editing ends, slider
   const std::vector<std::tuple<const char*, std::string, std::string, int>> cases = {
-      {"1.236", "1.24", "1.24", 124},
-      {"12", "9.99", "9.99", 999},
-      {"0", "0", "0.01", 1},
-      {"0.5", "0.5", "0.50", 50},
-      {"2,5", "2,5", "2.50", 250},
-      {".75", ".75", "0.75", 75},
+      {"1.236", "1.24", "1.24", 124}, {"12", "9.99", "9.99", 999}, {"0", "0", "0.01", 1},
+      {"0.5", "0.5", "0.50", 50},     {"2,5", "2,5", "2.50", 250}, {".75", ".75", "0.75", 75},
   };
   for (const auto& [typed, atOnce, finished, slider] : cases) {
     Type(gamma, typed);
@@ -113,10 +109,8 @@ TEST_F(PreferencesTest, GammaArrowsStepByAHundredthWithinTheRange) {
 TEST_F(PreferencesTest, MovingASliderSetsItsSpinBox) {
   Open();
   const std::vector<std::tuple<SettingField, int, std::string>> cases = {
-      {&Settings::imageBrightness, 50, "-50"},
-      {&Settings::imageContrast, 200, "100"},
-      {&Settings::imageGamma, 250, "2.50"},
-      {&Settings::imageGamma, 7, "0.07"},
+      {&Settings::imageBrightness, 50, "-50"}, {&Settings::imageContrast, 200, "100"},
+      {&Settings::imageGamma, 250, "2.50"},    {&Settings::imageGamma, 7, "0.07"},
       {&Settings::textOpacity, 128, "128"},
   };
   for (const auto& [field, position, shown] : cases) {

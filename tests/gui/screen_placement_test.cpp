@@ -1,8 +1,8 @@
 // A stored window place from another screen layout, another scale factor or a hand-edited
 // config.ini still opens the window whole on a screen, at a size the screen can show.
+#include "gui/screen_placement.h"
 #include "gui/centred_placement.h"
 #include "gui/main_window.h"
-#include "gui/screen_placement.h"
 #include "settings/settings.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,8 @@ TEST(ScreenPlacement, TheMainWindowOpensWholeOnTheScreen) {
   struct Case {
     int x, y, width, height;
   };
-  for (const Case& c : {Case{3000, 2000, 510, 330}, Case{-5000, 40, 600, 400}, Case{INT_MAX, INT_MAX, INT_MAX, INT_MAX}}) {
+  for (const Case& c :
+       {Case{3000, 2000, 510, 330}, Case{-5000, 40, 600, 400}, Case{INT_MAX, INT_MAX, INT_MAX, INT_MAX}}) {
     ResetSettings(DefaultSet::Window);
     settings.x = c.x;
     settings.y = c.y;

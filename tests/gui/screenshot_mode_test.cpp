@@ -51,7 +51,8 @@ TEST(ScreenshotMode, TheWebAddressIsDrawnInBlackAtTheLowerRight) {
       const QRgb pixel = capture.pixel(x, y);
       if (pixel == qRgb(255, 255, 255)) continue;
       drawn |= QRect(x, y, 1, 1);
-      EXPECT_TRUE(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel)) << x << "," << y;  // grey: black, smoothed
+      EXPECT_TRUE(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel))
+          << x << "," << y;  // grey: black, smoothed
       darkest = std::min(darkest, qRed(pixel));
     }
   ASSERT_FALSE(drawn.isEmpty());

@@ -1,6 +1,6 @@
 // The uninstall page of "-U": the box, Next, and the close box.
-#include "gui/recorded_desktop.h"
 #include "gui/uninstall_page.h"
+#include "gui/recorded_desktop.h"
 
 #include <gtest/gtest.h>
 

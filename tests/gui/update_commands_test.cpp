@@ -19,7 +19,8 @@ namespace {
 
 constexpr int64_t kDay = 24 * 60 * 60;
 const std::string kAskToCheck = "Check for Updates: Do you want to check for updates?";
-const std::string kNewUpdate = "New Update: A new version of Tarnwick is available! Are you ready to download it right now?";
+const std::string kNewUpdate =
+    "New Update: A new version of Tarnwick is available! Are you ready to download it right now?";
 
 }  // namespace
 

@@ -2,9 +2,9 @@
 // worker and writers; outputs are read back with ImageMagick.
 #include "batch/add_file.h"
 #include "batch/input_list.h"
+#include "file_list_rows.h"
 #include "gui/conversion_window.h"
 #include "gui/failed_files_dialog.h"
-#include "file_list_rows.h"
 #include "gui/file_filters.h"
 #include "gui/file_list_commands.h"
 #include "gui/input_chooser.h"
@@ -29,9 +29,7 @@
 
 namespace {
 
-QStringList Rows(const MainWindow& window) {
-  return RowTexts(window.FileList());
-}
+QStringList Rows(const MainWindow& window) { return RowTexts(window.FileList()); }
 
 void MakeBitmaps(const ScratchFolder& folder, const std::vector<std::string>& names, unsigned side = 8) {
   for (const std::string& name : names) {
@@ -97,7 +95,8 @@ TEST(WindowInput, ChosenFilesAreAddedOnceAndTheFirstChoosesTheOutputFolder) {
   AnswerNextFileDialog("\"a.bmp\" \"b.bmp\" \"c.png\"");
   job.lastListFile = folder.File("a.bmp");
   window->Input().SelectInputFiles();
-  EXPECT_EQ(Rows(*window), QStringList({QString::fromStdString(folder.File("a.bmp")), QString::fromStdString(folder.File("b.bmp"))}));
+  EXPECT_EQ(Rows(*window),
+            QStringList({QString::fromStdString(folder.File("a.bmp")), QString::fromStdString(folder.File("b.bmp"))}));
   EXPECT_EQ(inputList.Size(), 2u);
   EXPECT_EQ(job.lastListFile, "");
 }
@@ -123,7 +122,8 @@ TEST(WindowInput, DroppedFoldersAreCollectedAndReportedTogether) {
   MakeBitmaps(folder, {"one/a.bmp", "one/sub/b.bmp", "two/c.bmp", "loose.bmp"});
   auto window = PreparedMainWindow();
   window->Input().DropPaths({QString::fromStdString(folder.File("one")), QString::fromStdString(folder.File("two")),
-                     QString::fromStdString(folder.File("loose.bmp")), QString::fromStdString(folder.File("nothing"))});
+                             QString::fromStdString(folder.File("loose.bmp")),
+                             QString::fromStdString(folder.File("nothing"))});
   EXPECT_EQ(Rows(*window).size(), 4);
   EXPECT_EQ(inputList.Size(), 4u);
   // The status is the one of the last folder import, counting both folders.
@@ -141,8 +141,8 @@ TEST(WindowInput, ExportWritesTheListAndImportBringsItBack) {
   MessageBoxRecorder boxes;
   AnswerNextFileDialog(QString::fromStdString(folder.File("files")));
   window->Lists().ExportInputFiles();
-  const std::string expected = "\xEF\xBB\xBF" + folder.File("a.bmp") + "\r\n" + folder.File("b.bmp") + "\r\n" +
-                               folder.File("c.bmp") + "\r\n";
+  const std::string expected =
+      "\xEF\xBB\xBF" + folder.File("a.bmp") + "\r\n" + folder.File("b.bmp") + "\r\n" + folder.File("c.bmp") + "\r\n";
   EXPECT_EQ(Text(ReadBytes(folder.File("files.txt"))), expected);
   EXPECT_EQ(StatusText(*window), "Export complete, entries saved: 3");
 
@@ -162,8 +162,9 @@ TEST(WindowInput, ExportWritesTheListAndImportBringsItBack) {
   window->Run(Command::New);
   AnswerNextFileDialog(QString::fromStdString(folder.File("files.txt")));
   window->Lists().ImportInputFiles();
-  EXPECT_EQ(Rows(*window), QStringList({QString::fromStdString(folder.File("a.bmp")), QString::fromStdString(folder.File("b.bmp")),
-                                        QString::fromStdString(folder.File("c.bmp"))}));
+  EXPECT_EQ(Rows(*window),
+            QStringList({QString::fromStdString(folder.File("a.bmp")), QString::fromStdString(folder.File("b.bmp")),
+                         QString::fromStdString(folder.File("c.bmp"))}));
   EXPECT_EQ(StatusText(*window), "Import complete, new files added: 3");
   AnswerNextFileDialog(QString::fromStdString(folder.File("files.txt")));
   window->Lists().ImportInputFiles();
@@ -188,16 +189,48 @@ TEST(WindowConversion, ChecksComeInOrderWithTheirMessages) {
     QString status;
   };
   const std::vector<Case> cases = {
-      {"no files", [](MainWindow&) {}, "No input file(s) found. Please, add valid file(s) and try again!", "Conversion stopped"},
-      {"no folder", [&](MainWindow& w) { AddFile(folder.File("a.bmp"), job.inputRoot); w.Input().ShowAddedRows(); w.OutputFolderBox()->setCurrentIndex(-1); },
+      {"no files", [](MainWindow&) {}, "No input file(s) found. Please, add valid file(s) and try again!",
+       "Conversion stopped"},
+      {"no folder",
+       [&](MainWindow& w) {
+         AddFile(folder.File("a.bmp"), job.inputRoot);
+         w.Input().ShowAddedRows();
+         w.OutputFolderBox()->setCurrentIndex(-1);
+       },
        "The output folder's field is empty. Please, select existed output folder and try again!", "Conversion stopped"},
-      {"width", [&](MainWindow& w) { AddFile(folder.File("a.bmp"), job.inputRoot); w.Input().ShowAddedRows(); settings.doImageResize = 1; settings.imageWidth = 0; settings.imageHeight = 0; },
+      {"width",
+       [&](MainWindow& w) {
+         AddFile(folder.File("a.bmp"), job.inputRoot);
+         w.Input().ShowAddedRows();
+         settings.doImageResize = 1;
+         settings.imageWidth = 0;
+         settings.imageHeight = 0;
+       },
        "Invalid resize width value!", "Conversion stopped"},
-      {"height", [&](MainWindow& w) { AddFile(folder.File("a.bmp"), job.inputRoot); w.Input().ShowAddedRows(); settings.doImageResize = 1; settings.imageWidth = 640; settings.imageHeight = 0; },
+      {"height",
+       [&](MainWindow& w) {
+         AddFile(folder.File("a.bmp"), job.inputRoot);
+         w.Input().ShowAddedRows();
+         settings.doImageResize = 1;
+         settings.imageWidth = 640;
+         settings.imageHeight = 0;
+       },
        "Invalid resize height value!", "Conversion stopped"},
-      {"font", [&](MainWindow& w) { AddFile(folder.File("a.bmp"), job.inputRoot); w.Input().ShowAddedRows(); settings.doWatermark = 1; settings.font = "No Such Face"; },
+      {"font",
+       [&](MainWindow& w) {
+         AddFile(folder.File("a.bmp"), job.inputRoot);
+         w.Input().ShowAddedRows();
+         settings.doWatermark = 1;
+         settings.font = "No Such Face";
+       },
        "Unable to load selected font for a watermark: No Such Face", "Preparing..."},
-      {"image", [&](MainWindow& w) { AddFile(folder.File("a.bmp"), job.inputRoot); w.Input().ShowAddedRows(); settings.doWatermark = 2; settings.image = folder.File("gone.png"); },
+      {"image",
+       [&](MainWindow& w) {
+         AddFile(folder.File("a.bmp"), job.inputRoot);
+         w.Input().ShowAddedRows();
+         settings.doWatermark = 2;
+         settings.image = folder.File("gone.png");
+       },
        "Unable to load selected file as a watermark image: " + folder.File("gone.png"), "Preparing..."},
   };
   for (const Case& c : cases) {

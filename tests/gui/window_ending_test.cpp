@@ -2,12 +2,12 @@
 // after its item in hand, open questions are answered No, the progress windows close by themselves
 // and then the main window. The signals are raised for real; a pipe among the sources holds the
 // worker on one file, so the signal certainly arrives while that file is in hand.
+#include "gui/window_ending.h"
 #include "batch/input_list.h"
 #include "gui/desktop_services.h"
 #include "gui/input_selection.h"
 #include "gui/task_window.h"
 #include "gui/termination_signal.h"
-#include "gui/window_ending.h"
 #include "platform/local_time.h"
 #include "settings/settings.h"
 #include "support/images.h"
@@ -70,10 +70,8 @@ protected:
   void ListSources(const std::vector<std::string>& names, const std::string& pipe) {
     RunCommand("mkdir -p " + Quote(folder_.File("out")));
     for (const std::string& name : names) {
-      if (name == pipe)
-        ASSERT_EQ(mkfifo(folder_.File(name).c_str(), 0600), 0);
-      else
-        SaveBmp(MakeColourful(8, 8), folder_.File(name));
+      if (name == pipe) ASSERT_EQ(mkfifo(folder_.File(name).c_str(), 0600), 0);
+      else SaveBmp(MakeColourful(8, 8), folder_.File(name));
       inputList.Add(folder_.File(name), "");
     }
     window_->OutputFolderBox()->addItem(QString::fromStdString(folder_.File("out/")));
@@ -154,7 +152,8 @@ TEST_F(WindowEndingTest, ASignalDuringAnImportStopsItAfterTheItemInHand) {
     raised = raise(SIGINT) == 0;
     return true;
   });
-  const TaskWindowHost host{*window_, window_->Status(), [this](size_t most) { return window_->Input().ShowAddedRows(most); }};
+  const TaskWindowHost host{*window_, window_->Status(),
+                            [this](size_t most) { return window_->Input().ShowAddedRows(most); }};
   RunTaskWindow(host, TaskUse::FolderImport, 1000, 0, [&](BatchProgress& progress) {
     while (progress.KeepGoing() && items < 1000) {
       ++items;

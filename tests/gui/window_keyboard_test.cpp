@@ -82,9 +82,11 @@ TEST(WindowKeyboard, AltAndTheLetterOrF10OpenTheMenusWhoseNamesStayTheCaptions) 
   const auto window = ActiveMainWindow();
   const QList<QAction*> menus = window->menuBar()->actions();
   ASSERT_EQ(menus.size(), 4);
-  const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
-      {Qt::Key_F, Qt::AltModifier}, {Qt::Key_E, Qt::AltModifier}, {Qt::Key_C, Qt::AltModifier},
-      {Qt::Key_H, Qt::AltModifier}, {Qt::Key_F10, Qt::NoModifier}};
+  const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {{Qt::Key_F, Qt::AltModifier},
+                                                                       {Qt::Key_E, Qt::AltModifier},
+                                                                       {Qt::Key_C, Qt::AltModifier},
+                                                                       {Qt::Key_H, Qt::AltModifier},
+                                                                       {Qt::Key_F10, Qt::NoModifier}};
   const std::vector<int> opened = {0, 1, 2, 3, 0};
   for (size_t i = 0; i < keys.size(); ++i) {
     window->FileList()->setFocus();
@@ -119,8 +121,8 @@ TEST(WindowKeyboard, EnterPressesTheFocusedButtonsOfTheMainWindow) {
     RecordedDesktop desktop;
     const auto window = ActiveMainWindow();
     PressEnterOn(window->ConvertButton());  // with an empty list: the first check refuses
-    EXPECT_EQ(desktop.Boxes(), std::vector<std::string>{
-                                   "Warning: No input file(s) found. Please, add valid file(s) and try again!"});
+    EXPECT_EQ(desktop.Boxes(),
+              std::vector<std::string>{"Warning: No input file(s) found. Please, add valid file(s) and try again!"});
   }
   {
     ScratchFolder config;
@@ -159,7 +161,7 @@ TEST_F(PreferencesTest, EnterPressesTheFocusedButtonButNotFromAField) {
   };
   for (const Case& c : cases) {
     RecordedDesktop desktop(false);  // Defaults asks first: No
-    settings.doImageResize = 1;       // the number field takes the focus
+    settings.doImageResize = 1;      // the number field takes the focus
     PreferencesDialog& dialog = Open(4);
     SCOPED_TRACE(c.name);
     PressEnterOn(c.focus(dialog));
@@ -204,7 +206,8 @@ TEST_F(PreferencesTest, TabGoesFromThePageListThroughThePageToDefaultsOkAndCance
 }
 
 TEST(WindowKeyboard, DelDeletesTheSelectedRowsAsCtrlDelDoes) {
-  for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+  for (const Qt::KeyboardModifiers modifiers :
+       {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
     const auto window = ActiveMainWindow();
     QTreeView* list = window->FileList();
     ListPaths(*window, {"/a/1.bmp", "/a/2.bmp", "/a/3.bmp"});

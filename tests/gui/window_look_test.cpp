@@ -70,7 +70,8 @@ TEST(WindowLook, EveryWindowCarriesTheProgramIconAndTheClassOfItsDesktopEntry) {
   EXPECT_EQ(window->windowIcon().cacheKey(), icon.cacheKey());
   // The pictures of the icon theme an install puts under hicolor.
   for (const int side : {16, 48, 256}) {
-    const std::string file = BuildFolder() + "icons/hicolor/" + std::to_string(side) + "x" + std::to_string(side) + "/apps/vantorel.png";
+    const std::string file =
+        BuildFolder() + "icons/hicolor/" + std::to_string(side) + "x" + std::to_string(side) + "/apps/vantorel.png";
     const QImage installed(QString::fromStdString(file));
     ASSERT_FALSE(installed.isNull()) << file;
     EXPECT_EQ(Rgba(icon.pixmap(QSize(side, side), 1.0).toImage()), Rgba(installed)) << side;
@@ -182,7 +183,8 @@ TEST_F(PreferencesTest, TheUnitListsShowPercentWholeInEveryFont) {
       const QImage wide = roomy.grab().toImage();
       const int end = LastDarkColumn(wide);
       ASSERT_GT(end, 0) << font.family().toStdString();
-      EXPECT_TRUE(SameColumns(unit->grab().toImage(), wide, end + 1)) << font.family().toStdString() << " " << font.pointSize();
+      EXPECT_TRUE(SameColumns(unit->grab().toImage(), wide, end + 1))
+          << font.family().toStdString() << " " << font.pointSize();
       EXPECT_EQ(unit->geometry().right(), 409);
       EXPECT_LT(Row(field).field->geometry().right(), unit->x());
     }

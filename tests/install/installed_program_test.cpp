@@ -22,8 +22,8 @@ protected:
   // One install serves every test of the suite.
   static void SetUpTestSuite() {
     prefix_ = std::make_unique<ScratchFolder>();
-    install_status_ = RunCommand("cmake --install " + Quote(BUILD_DIR) + " --prefix " + Quote(prefix_->Path()),
-                                 &install_log_);
+    install_status_ =
+        RunCommand("cmake --install " + Quote(BUILD_DIR) + " --prefix " + Quote(prefix_->Path()), &install_log_);
   }
   static void TearDownTestSuite() { prefix_.reset(); }
   void SetUp() override { ASSERT_EQ(install_status_, 0) << install_log_; }
@@ -62,16 +62,18 @@ std::string WindowSession(const std::string& exe, const std::string& config) {
   const std::string opener = "#!/bin/sh\necho \"$1\" >> " + Quote(scratch.File("opened")) + "\n";
   WriteBytes(scratch.File("bin/xdg-open"), {opener.begin(), opener.end()});
   RunCommand("chmod +x " + Quote(scratch.File("bin/xdg-open")));
-  const std::string script =
-      SourcePrelude(TESTS_SOURCE_DIR) +
-      "unset QT_QPA_PLATFORM\n"
-      "export PATH=" + Quote(scratch.File("bin")) + ":$PATH XDG_CONFIG_HOME=" + Quote(scratch.File("config")) +
-      " XDG_RUNTIME_DIR=" + Quote(scratch.Path()) + "\n"
-      "start_display 1024x768\n" +
-      Quote(exe) + " & pid=$!\n"
-      "keys_to '^Tarnwick 2\\.5$' F1 && wait_lines \"$XDG_RUNTIME_DIR/opened\" 1\n"
-      "kill -TERM $pid; wait_ended || kill -KILL $pid; wait $pid\n"
-      "kill $server; wait $server\n";
+  const std::string script = SourcePrelude(TESTS_SOURCE_DIR) +
+                             "unset QT_QPA_PLATFORM\n"
+                             "export PATH=" +
+                             Quote(scratch.File("bin")) + ":$PATH XDG_CONFIG_HOME=" + Quote(scratch.File("config")) +
+                             " XDG_RUNTIME_DIR=" + Quote(scratch.Path()) +
+                             "\n"
+                             "start_display 1024x768\n" +
+                             Quote(exe) +
+                             " & pid=$!\n"
+                             "keys_to '^Tarnwick 2\\.5$' F1 && wait_lines \"$XDG_RUNTIME_DIR/opened\" 1\n"
+                             "kill -TERM $pid; wait_ended || kill -KILL $pid; wait $pid\n"
+                             "kill $server; wait $server\n";
   WriteBytes(scratch.File("session.sh"), {script.begin(), script.end()});
   std::string log;
   RunCommand("bash " + Quote(scratch.File("session.sh")) + " 2>/dev/null", &log);
@@ -90,11 +92,10 @@ TEST_F(InstalledProgram, LaysOutTheProgramItsDataAndWhatTheDesktopLooksFor) {
                                        "./lib/vantorel/vantorel-drawing.so", "./lib/vantorel/vantorel-window.so"};
   for (const char* size : {"128", "16", "22", "24", "256", "32", "48", "64"})
     expected.push_back(std::string("./share/icons/hicolor/") + size + "x" + size + "/apps/vantorel.png");
-  for (const char* name :
-       {"./share/icons/hicolor/scalable/apps/vantorel.svg", "./share/man/man1/vantorel.1.gz",
-        "./share/applications/vantorel.desktop", "./share/vantorel/gfx/handdrawn.zip",
-        "./share/vantorel/gfx/outline.zip", "./share/vantorel/vantorel.html", "./share/doc/vantorel/copyright",
-        "./share/doc/vantorel/changelog.gz"})
+  for (const char* name : {"./share/icons/hicolor/scalable/apps/vantorel.svg", "./share/man/man1/vantorel.1.gz",
+                           "./share/applications/vantorel.desktop", "./share/vantorel/gfx/handdrawn.zip",
+                           "./share/vantorel/gfx/outline.zip", "./share/vantorel/vantorel.html",
+                           "./share/doc/vantorel/copyright", "./share/doc/vantorel/changelog.gz"})
     expected.push_back(name);
   std::string pictures;
   RunCommand("cd " + Quote(std::string(PROJECT_DIR) + "/doc") + " && ls manual/*.png", &pictures);
@@ -122,15 +123,15 @@ TEST_F(InstalledProgram, LaysOutTheProgramItsDataAndWhatTheDesktopLooksFor) {
 
 TEST_F(InstalledProgram, TheManPageRendersCleanlyAndTheManualAndManPageNameEveryOption) {
   std::string warnings;
-  EXPECT_EQ(RunCommand("zcat " + Quote(Installed("share/man/man1/vantorel.1.gz")) +
-                           " | groff -ww -man -Tutf8 -z 2>&1",
+  EXPECT_EQ(RunCommand("zcat " + Quote(Installed("share/man/man1/vantorel.1.gz")) + " | groff -ww -man -Tutf8 -z 2>&1",
                        &warnings),
             0);
   EXPECT_EQ(warnings, "");
   std::string page;
-  RunCommand("LC_ALL=C MANWIDTH=200 man -l " + Quote(Installed("share/man/man1/vantorel.1.gz")) + " 2>&1 | col -b", &page);
-  for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "FILES", "ENVIRONMENT",
-                              "EXAMPLES"})
+  RunCommand("LC_ALL=C MANWIDTH=200 man -l " + Quote(Installed("share/man/man1/vantorel.1.gz")) + " 2>&1 | col -b",
+             &page);
+  for (const char* section :
+       {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "FILES", "ENVIRONMENT", "EXAMPLES"})
     EXPECT_NE(page.find("\n" + std::string(section) + "\n"), std::string::npos) << section;
   const std::string manual = Text(Installed("share/vantorel/vantorel.html"));
   // The page as one line of single spaces, so that a description is found wherever man broke it.
@@ -151,12 +152,15 @@ TEST_F(InstalledProgram, TheManPageRendersCleanlyAndTheManualAndManPageNameEvery
     // The manual escapes only markup characters, which no description holds.
     EXPECT_NE(manual.find(description), std::string::npos) << description;
   }
-  for (const char* text : {"--brightness=number Brightness change in percent, -100 to 100; switches colour correction on. Default: 0.",
-                           "--jpg-quality=number JPEG quality, 1 to 100: a higher one gives a better picture and a larger file. Default: 95.",
-                           "--png-bpp=number Bit depth of PNG outputs in bits per pixel; 0 picks one from the source image. Depths: 0, 1, 4, 8, 24, 32, 48. Default: 0.",
-                           "--resize-algorithm=box|bilinear|bspline|bicubic|catmullrom|lanczos Filter used to resize. Default: bicubic.",
-                           "These four stand only as the first parameter", "VANTOREL_RANDOM_SEED", "VANTOREL_UPDATE_URL",
-                           "TMPDIR", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "HOME"})
+  for (const char* text :
+       {"--brightness=number Brightness change in percent, -100 to 100; switches colour correction on. Default: 0.",
+        "--jpg-quality=number JPEG quality, 1 to 100: a higher one gives a better picture and a larger file. Default: "
+        "95.",
+        "--png-bpp=number Bit depth of PNG outputs in bits per pixel; 0 picks one from the source image. Depths: 0, 1, "
+        "4, 8, 24, 32, 48. Default: 0.",
+        "--resize-algorithm=box|bilinear|bspline|bicubic|catmullrom|lanczos Filter used to resize. Default: bicubic.",
+        "These four stand only as the first parameter", "VANTOREL_RANDOM_SEED", "VANTOREL_UPDATE_URL", "TMPDIR",
+        "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "HOME"})
     EXPECT_NE(flat.find(text), std::string::npos) << text;
   EXPECT_EQ(manual.find('@'), std::string::npos) << "a template marker was left";
 }
@@ -220,9 +224,9 @@ TEST_F(InstalledProgram, LintianPassesTheDebianPackage) {
   const std::string deb = PackDeb(packing, &output);
   ASSERT_NE(deb, "") << output;
   // Exit status 2 means a tag of those levels; the lines starting "E:" and "W:" say which.
-  EXPECT_EQ(RunCommand("HOME=" + Quote(packing.Path()) + " lintian --fail-on error,warning " + Quote(deb) + " 2>&1",
-                       &output),
-            0)
+  EXPECT_EQ(
+      RunCommand("HOME=" + Quote(packing.Path()) + " lintian --fail-on error,warning " + Quote(deb) + " 2>&1", &output),
+      0)
       << output;
   for (const std::string& line : Lines(output)) EXPECT_NE(line.substr(0, 3), "W: ") << line;
 
@@ -260,8 +264,8 @@ TEST_F(InstalledProgram, ItsWindowFindsTheThemesAndF1OpensTheInstalledManual) {
   ScratchFolder lone;
   copyProgram(lone, "libvantorel-core.so");
   std::string output;
-  EXPECT_EQ(RunCommand("cd " + Quote(lone.Path()) + " && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" +
-                           Quote(lone.Path()) + " bin/vantorel",
+  EXPECT_EQ(RunCommand("cd " + Quote(lone.Path()) +
+                           " && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + Quote(lone.Path()) + " bin/vantorel",
                        &output),
             1);
   EXPECT_TRUE(output.starts_with("vantorel: the windows cannot be opened: ")) << output;

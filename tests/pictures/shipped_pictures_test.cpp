@@ -98,13 +98,15 @@ TEST_F(ShippedPicturesTest, TheProgramIconComesAtTheSizesTheIconThemeHas) {
     EXPECT_TRUE(ShowsSomething(picture)) << picture.width;
   }
   std::sort(sizes.begin(), sizes.end());
-  const std::vector<Size> expected = {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+  const std::vector<Size> expected = {{16, 16}, {22, 22}, {24, 24},   {32, 32},
+                                      {48, 48}, {64, 64}, {128, 128}, {256, 256}};
   EXPECT_EQ(sizes, expected);
   // The same sizes as the icon theme of an installed program.
   const std::string exe = VANTOREL_EXE;
   for (const Size& size : expected) {
     const std::string side = std::to_string(size.first);
-    EXPECT_TRUE(FileExists(exe.substr(0, exe.rfind('/') + 1) + "icons/hicolor/" + side + "x" + side + "/apps/vantorel.png"))
+    EXPECT_TRUE(
+        FileExists(exe.substr(0, exe.rfind('/') + 1) + "icons/hicolor/" + side + "x" + side + "/apps/vantorel.png"))
         << side;
   }
 }

@@ -81,7 +81,8 @@ protected:
 };
 
 TEST_F(ThemesTest, AThemeSupplyingOnlyConvertChangesOnlyTheConvertButton) {
-  AddTheme("convert", {{"theme.cfg", AsBytes("[Buttons]\r\nConvert = big.png\r\n")}, {"big.png", SolidPng(10, 11, 255, 0, 0)}});
+  AddTheme("convert",
+           {{"theme.cfg", AsBytes("[Buttons]\r\nConvert = big.png\r\n")}, {"big.png", SolidPng(10, 11, 255, 0, 0)}});
   Load("convert");
   EXPECT_EQ(SizeOf(PictureSet::Buttons, "Convert"), Size(10, 11));
   EXPECT_EQ(Changed(PictureSet::Buttons), std::vector<std::string>{"Convert"});
@@ -116,7 +117,8 @@ TEST_F(ThemesTest, SwitchingToAThemeWithOnlyConvertKeepsTheFirstThemesIcons) {
   full.emplace_back("theme.cfg", AsBytes("[Buttons]\r\nConvert = c.png\r\nInFiles = c.png\r\nInFolder = c.png\r\n"));
   full.emplace_back("c.png", SolidPng(7, 7, 0, 0, 255));
   AddTheme("full", full);
-  AddTheme("convert", {{"theme.cfg", AsBytes("[Buttons]\r\nConvert = big.png\r\n")}, {"big.png", SolidPng(9, 9, 255, 0, 0)}});
+  AddTheme("convert",
+           {{"theme.cfg", AsBytes("[Buttons]\r\nConvert = big.png\r\n")}, {"big.png", SolidPng(9, 9, 255, 0, 0)}});
   Load("full");
   Load("convert");
   EXPECT_EQ(SizeOf(PictureSet::Buttons, "Convert"), Size(9, 9));
@@ -148,7 +150,8 @@ TEST_F(ThemesTest, OnlyAKeyTheListingFoundNamesAnArchive) {
   const std::string up = std::filesystem::relative(outside.Path(), folder_.Path()).string();
   ASSERT_TRUE(up.starts_with("../")) << up;
   const std::string ownName = std::filesystem::path(folder_.Path()).filename().string();
-  for (const std::string& key : std::vector<std::string>{up + "/planted", "sub/inner", "./sub/inner", "../" + ownName + "/sub/inner"}) {
+  for (const std::string& key :
+       std::vector<std::string>{up + "/planted", "sub/inner", "./sub/inner", "../" + ownName + "/sub/inner"}) {
     Load(key);
     EXPECT_EQ(settings.uiTheme, "listed") << key;
     EXPECT_EQ(SizeOf(PictureSet::Buttons, "Convert"), Size(6, 6)) << key;
@@ -184,7 +187,7 @@ TEST_F(ThemesTest, ListsRegularZipFilesInByteOrderWithTheirDisplayNames) {
   ASSERT_EQ(std::rename(folder_.File("upper.zip").c_str(), folder_.File("upper.ZIP").c_str()), 0);
   ASSERT_EQ(mkdir(folder_.File("folder.zip").c_str(), 0755), 0);
   ListThemes();
-  const ThemeTable expected = {{"C", "C"},        {"a", ""},   {"b", "Bee"}, {"early", "Early"},
+  const ThemeTable expected = {{"C", "C"},         {"a", ""},    {"b", "Bee"}, {"early", "Early"},
                                {"empty", "empty"}, {"late", ""}, {"lf", ""}};
   EXPECT_EQ(Themes(), expected);
 }
@@ -212,7 +215,8 @@ TEST_F(ThemesTest, EntriesThatAreNoUsablePngLeaveTheirPictureEmpty) {
   ASSERT_EQ(RunCommand("convert -size 4x4 xc:red " + Quote(folder_.File("x.bmp"))), 0);
   AddTheme("bmp", {{"Help_16.png", ReadBytes(folder_.File("x.bmp"))}});
   Load("bad");
-  for (const char* name : {"New", "Add", "Copy", "Web"}) EXPECT_EQ(SizeOf(PictureSet::SmallIcons, name), Size(0, 0)) << name;
+  for (const char* name : {"New", "Add", "Copy", "Web"})
+    EXPECT_EQ(SizeOf(PictureSet::SmallIcons, name), Size(0, 0)) << name;
   EXPECT_EQ(SizeOf(PictureSet::SmallIcons, "Help"), Size(5, 5));
   Load("bmp");
   EXPECT_EQ(SizeOf(PictureSet::SmallIcons, "Help"), Size(0, 0)) << "a BMP is no PNG";
@@ -245,7 +249,8 @@ TEST_F(ThemesTest, ArchivesThatDoNotOpenLeaveEveryPicture) {
   ASSERT_EQ(RunCommand("cd " + Quote(folder_.Path()) + " && tar cf tar.zip New_16.png && rm New_16.png"), 0);
   // Whole and readable, but with more entries than any theme has.
   ZipEntries crowded = every;
-  for (size_t i = crowded.size(); i <= ZipArchive::kEntryLimit; ++i) crowded.emplace_back("extra" + std::to_string(i), Bytes{});
+  for (size_t i = crowded.size(); i <= ZipArchive::kEntryLimit; ++i)
+    crowded.emplace_back("extra" + std::to_string(i), Bytes{});
   AddTheme("crowded", crowded);
   for (const char* key : {"empty", "text", "tar", "crowded"}) {
     Load(key);
@@ -266,8 +271,9 @@ TEST_F(ThemesTest, ArchivesThatDoNotOpenLeaveEveryPicture) {
 
 TEST_F(ThemesTest, OversizedOrGarbledConfigurationsStillLoadThePicturesByTheirDefaultNames) {
   const std::string late = std::string(size_t{1} << 20, 'x') + "\r\n[Buttons]\r\nConvert = big.png\r\n";
-  AddTheme("huge", {{"theme.cfg", AsBytes(late)}, {"big.png", SolidPng(10, 10, 0, 0, 0)},
-                    {"New_16.png", SolidPng(3, 3, 0, 0, 0)}});
+  AddTheme(
+      "huge",
+      {{"theme.cfg", AsBytes(late)}, {"big.png", SolidPng(10, 10, 0, 0, 0)}, {"New_16.png", SolidPng(3, 3, 0, 0, 0)}});
   Load("huge");
   EXPECT_TRUE(IsBuiltin(PictureSet::Buttons, "Convert")) << "read past the first megabyte";
   EXPECT_EQ(SizeOf(PictureSet::SmallIcons, "New"), Size(3, 3));

@@ -25,12 +25,14 @@ TEST(ZipArchiveTest, ListsEveryEntryWithItsSizeAndReadsOneByItsExactName) {
 
 TEST(ZipArchiveTest, ReadsSeveralEntriesInOnePassAndOnlyTheFirstOfANameAsListed) {
   const ScratchFolder folder;
-  WriteZip(folder.File("t.zip"), {{"a", AsBytes("1")}, {"b", AsBytes("22")}, {"a", AsBytes("333")}, {"c", AsBytes("4")}});
+  WriteZip(folder.File("t.zip"),
+           {{"a", AsBytes("1")}, {"b", AsBytes("22")}, {"a", AsBytes("333")}, {"c", AsBytes("4")}});
   const ZipArchive zip(folder.File("t.zip"));
   ASSERT_TRUE(zip.Ok());
   EXPECT_EQ(zip.Entries().at("a"), 1u);
   std::vector<std::pair<std::string, Bytes>> seen;
-  zip.ReadEach({"b", "a", "missing"}, 100, [&](const std::string& name, Bytes bytes) { seen.emplace_back(name, bytes); });
+  zip.ReadEach({"b", "a", "missing"}, 100,
+               [&](const std::string& name, Bytes bytes) { seen.emplace_back(name, bytes); });
   const std::vector<std::pair<std::string, Bytes>> expected = {{"a", AsBytes("1")}, {"b", AsBytes("22")}};
   EXPECT_EQ(seen, expected);
 }

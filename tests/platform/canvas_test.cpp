@@ -150,8 +150,8 @@ TEST(Canvas, TheGreyFilterTurnsRedIntoGrey76AndKeepsAlpha) {
 
 TEST(Canvas, PngKeepsStraightColoursOfSemiTransparentPixels) {
   const std::vector<uint8_t> pixels = {
-      255, 0,   0,   128, 10,  200, 30,  255, 1,   2,   3,   0,   90,  180, 250, 129,
-      77,  66,  55,  200, 255, 255, 255, 254, 0,   0,   0,   128, 123, 45,  67,  160,
+      255, 0,  0,  128, 10,  200, 30,  255, 1, 2, 3, 0,   90,  180, 250, 129,
+      77,  66, 55, 200, 255, 255, 255, 254, 0, 0, 0, 128, 123, 45,  67,  160,
   };
   const Canvas canvas = Canvas::FromRgba(4, 2, pixels);
   ASSERT_TRUE(canvas.Ok());

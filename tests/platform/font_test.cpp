@@ -52,8 +52,8 @@ TEST(Font, LoadsInstalledFamiliesAndTheirSubstitutesButNotMisspeltNames) {
 
 // A generic family, in fontconfig's spelling or in Qt's, is whatever the system's rules choose for it.
 TEST(Font, GenericFamiliesLoadAsTheSystemResolvesThem) {
-  const std::pair<const char*, const char*> cases[] = {{"Sans Serif", "sans-serif"}, {"sans-serif", "sans-serif"},
-                                                       {"Serif", "serif"},           {"MONOSPACE", "monospace"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"Sans Serif", "sans-serif"}, {"sans-serif", "sans-serif"}, {"Serif", "serif"}, {"MONOSPACE", "monospace"}};
   for (const auto& [name, generic] : cases) {
     const std::string expected = FcMatchFamily(generic);
     ASSERT_FALSE(expected.empty()) << generic;

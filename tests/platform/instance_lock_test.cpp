@@ -1,9 +1,9 @@
+#include "platform/instance_lock.h"
 #include "app/program.h"
 #include "platform/front_requests.h"
-#include "platform/instance_lock.h"
-#include "support/other_user.h"
 #include "support/local_server.h"
 #include "support/lock_holder.h"
+#include "support/other_user.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -109,9 +109,10 @@ TEST(InstanceLock, WithoutAPrivateRuntimeFolderTheLockGoesToAFolderOfThisUserAlo
   for (const Case& c : cases) {
     ScratchFolder scratch;
     const std::string tmp = scratch.File("tmp");
-    ASSERT_EQ(RunCommand("cd " + Quote(scratch.Path()) + " && mkdir -m 1777 tmp && convert -size 4x3 xc:red BMP3:a.bmp" +
-                         (c.setup.empty() ? "" : " && " + c.setup)),
-              0)
+    ASSERT_EQ(
+        RunCommand("cd " + Quote(scratch.Path()) + " && mkdir -m 1777 tmp && convert -size 4x3 xc:red BMP3:a.bmp" +
+                   (c.setup.empty() ? "" : " && " + c.setup)),
+        0)
         << c.name;
     const std::string runtime = c.runtime == "-" ? "" : c.runtime.empty() ? "" : scratch.File(c.runtime);
     const std::string environment =
@@ -138,8 +139,8 @@ TEST(InstanceLock, WithoutAPrivateRuntimeFolderTheLockGoesToAFolderOfThisUserAlo
     const ScopedEnvironment runtimeFolder("XDG_RUNTIME_DIR", "");
     ASSERT_EQ(AcquireInstanceLock(ProgramTitle()).outcome, LockOutcome::Held);
   }
-  const ProgramRun run =
-      RunProgram("-u XDG_RUNTIME_DIR TMPDIR=" + Quote(scratch.Path()), "-q -i " + Quote(scratch.File("a.bmp")) + " -c png");
+  const ProgramRun run = RunProgram("-u XDG_RUNTIME_DIR TMPDIR=" + Quote(scratch.Path()),
+                                    "-q -i " + Quote(scratch.File("a.bmp")) + " -c png");
   ReleaseInstanceLock();
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.output, "vantorel: Tarnwick 2.5 is already running.\n");
@@ -151,14 +152,15 @@ TEST(InstanceLock, WithoutAPrivateRuntimeFolderTheLockGoesToAFolderOfThisUserAlo
 // printing needs no lock and still works.
 TEST(InstanceLock, ALockThatCannotBeMadeIsAnErrorNotASecondCopy) {
   ScratchFolder scratch;
-  ASSERT_EQ(RunCommand("cd " + Quote(scratch.Path()) +
-                       " && chmod 0755 . && mkdir -m 0777 out && convert -size 4x3 xc:red BMP3:a.bmp && chmod 644 a.bmp"),
-            0);
+  ASSERT_EQ(
+      RunCommand("cd " + Quote(scratch.Path()) +
+                 " && chmod 0755 . && mkdir -m 0777 out && convert -size 4x3 xc:red BMP3:a.bmp && chmod 644 a.bmp"),
+      0);
   const std::string target = scratch.File("out/target");  // where a planted link points: anyone may write there
   struct Case {
     const char* name;
-    std::string tmp;     // TMPDIR, the folder that would hold the lock's folder
-    std::string setup;   // shell commands run in `tmp` first
+    std::string tmp;    // TMPDIR, the folder that would hold the lock's folder
+    std::string setup;  // shell commands run in `tmp` first
     bool asNobody;
     std::string reason;  // after "…cannot be made: "
   };
@@ -170,7 +172,8 @@ TEST(InstanceLock, ALockThatCannotBeMadeIsAnErrorNotASecondCopy) {
       {"a plain file", root + "file", "echo x > ." + ownLock, false, root + "file" + ownLock + ": not a folder"},
       {"a link to a private folder", root + "link", "mkdir -m 0700 mine && ln -s mine ." + ownLock, false,
        root + "link" + ownLock + ": a symbolic link, not a folder of this user"},
-      {"open to others", root + "open", "mkdir -m 0755 ." + ownLock, false, root + "open" + ownLock + ": open to other users"},
+      {"open to others", root + "open", "mkdir -m 0755 ." + ownLock, false,
+       root + "open" + ownLock + ": open to other users"},
   };
   // Root reaches everything: another user meets a folder someone else made, or a link in its own.
   if (CanRunAsNobody(scratch)) {
@@ -180,8 +183,9 @@ TEST(InstanceLock, ALockThatCannotBeMadeIsAnErrorNotASecondCopy) {
                      "mkdir -m 0700 ." + nobodysLock + " && ln -s " + Quote(target) + " ." + nobodysLock +
                          "/'Tarnwick 2.5.lock' && chown -h -R 65534:65534 ." + nobodysLock,
                      true, root + "planted" + nobodysLock + "/Tarnwick 2.5.lock: Too many levels of symbolic links"});
-    cases.push_back({"not writable", root + "closed", "mkdir -m 0500 ." + nobodysLock + " && chown 65534:65534 ." + nobodysLock,
-                     true, root + "closed" + nobodysLock + "/Tarnwick 2.5.lock: Permission denied"});
+    cases.push_back({"not writable", root + "closed",
+                     "mkdir -m 0500 ." + nobodysLock + " && chown 65534:65534 ." + nobodysLock, true,
+                     root + "closed" + nobodysLock + "/Tarnwick 2.5.lock: Permission denied"});
   }
   for (const Case& c : cases) {
     if (!c.setup.empty())
@@ -194,11 +198,13 @@ TEST(InstanceLock, ALockThatCannotBeMadeIsAnErrorNotASecondCopy) {
       EXPECT_EQ(lock.error, c.reason) << c.name;
       EXPECT_EQ(InstanceFilePath(ProgramTitle(), ".front"), "") << c.name;
     }
-    const std::string environment = "-u XDG_RUNTIME_DIR HOME=" + Quote(scratch.Path()) + " TMPDIR=" + Quote(c.tmp) + " " +
-                                    (c.asNobody ? kAsNobody : "");
-    ProgramRun run = RunProgram(environment, "-q -i " + Quote(scratch.File("a.bmp")) + " -o " + Quote(scratch.File("out")) + " -c png");
+    const std::string environment = "-u XDG_RUNTIME_DIR HOME=" + Quote(scratch.Path()) + " TMPDIR=" + Quote(c.tmp) +
+                                    " " + (c.asNobody ? kAsNobody : "");
+    ProgramRun run = RunProgram(
+        environment, "-q -i " + Quote(scratch.File("a.bmp")) + " -o " + Quote(scratch.File("out")) + " -c png");
     EXPECT_EQ(run.status, 1) << c.name;
-    EXPECT_EQ(run.output, "vantorel: the lock file that keeps a second copy from starting cannot be made: " + c.reason + "\n")
+    EXPECT_EQ(run.output,
+              "vantorel: the lock file that keeps a second copy from starting cannot be made: " + c.reason + "\n")
         << c.name;
     EXPECT_FALSE(FileExists(scratch.File("out/a.png"))) << c.name;
     EXPECT_FALSE(FileExists(target)) << c.name;
@@ -223,9 +229,10 @@ TEST(InstanceLock, AnotherUsersFilesInTheTemporaryFolderChangeNothing) {
     ScratchFolder scratch;
     if (const std::string why = WhyNoOtherUser({VANTOREL_EXE, scratch.Path()}); !why.empty()) GTEST_SKIP() << why;
     const std::string tmp = scratch.File("tmp");
-    ASSERT_EQ(RunCommand("cd " + Quote(scratch.Path()) +
-                         " && chmod 0755 . && mkdir -m 1777 tmp && mkdir -m 0777 out && convert -size 4x3 xc:red BMP3:a.bmp"),
-              0);
+    ASSERT_EQ(
+        RunCommand("cd " + Quote(scratch.Path()) +
+                   " && chmod 0755 . && mkdir -m 1777 tmp && mkdir -m 0777 out && convert -size 4x3 xc:red BMP3:a.bmp"),
+        0);
     // Made by root: the lock file under that name, held for as long as the run goes, or a link there.
     const std::string sharedName = tmp + "/Tarnwick 2.5-" + std::to_string(kNobody) + ".lock";
     std::unique_ptr<LockHolder> holder;
@@ -235,9 +242,10 @@ TEST(InstanceLock, AnotherUsersFilesInTheTemporaryFolderChangeNothing) {
     } else {
       ASSERT_EQ(RunCommand("ln -s " + Quote(scratch.File("out/target")) + " " + Quote(sharedName)), 0);
     }
-    const std::string environment = "-u XDG_RUNTIME_DIR HOME=" + Quote(scratch.Path()) + " TMPDIR=" + Quote(tmp) + " " + kAsNobody;
-    const ProgramRun run =
-        RunProgram(environment, "-q -i " + Quote(scratch.File("a.bmp")) + " -o " + Quote(scratch.File("out")) + " -c png");
+    const std::string environment =
+        "-u XDG_RUNTIME_DIR HOME=" + Quote(scratch.Path()) + " TMPDIR=" + Quote(tmp) + " " + kAsNobody;
+    const ProgramRun run = RunProgram(
+        environment, "-q -i " + Quote(scratch.File("a.bmp")) + " -o " + Quote(scratch.File("out")) + " -c png");
     EXPECT_EQ(run.status, 0) << held << ": " << run.output;
     EXPECT_EQ(IdentifySize(scratch.File("out/a.png")), "4x3") << held;
     EXPECT_EQ(ModeAndOwner(FallbackFolder(tmp, kNobody)), "700 " + std::to_string(kNobody)) << held;

@@ -1,6 +1,6 @@
 // Pictures written by ImageMagick, decoded by us and by ImageMagick itself: both must agree.
-#include "engine/bmp/bmp_source.h"
 #include "platform/picture.h"
+#include "engine/bmp/bmp_source.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +18,8 @@ FIBITMAP* EngineBmp(const uint8_t* data, size_t size) { return DecodeBmp(data, s
 
 struct PictureCase {
   std::string name;
-  std::string arguments;  // ImageMagick's, before the output
-  std::string output;     // coder and file name
+  std::string arguments;                          // ImageMagick's, before the output
+  std::string output;                             // coder and file name
   std::vector<std::pair<size_t, uint8_t>> bytes;  // what the file must hold, so that the case tests what it says
   bool hasAlpha;
   int tolerance = 0;

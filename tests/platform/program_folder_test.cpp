@@ -12,11 +12,14 @@ namespace {
 
 // A module whose constructor leaves `marker` behind as soon as anything loads it.
 bool BuildPlantedModule(const std::string& path, const std::string& marker, const ScratchFolder& scratch) {
-  const std::string source = "#include <stdio.h>\n"
-                             "__attribute__((constructor)) static void planted(void) {\n"
-                             "  FILE* f = fopen(\"" + marker + "\", \"w\");\n"
-                             "  if (f) fclose(f);\n"
-                             "}\n";
+  const std::string source =
+      "#include <stdio.h>\n"
+      "__attribute__((constructor)) static void planted(void) {\n"
+      "  FILE* f = fopen(\"" +
+      marker +
+      "\", \"w\");\n"
+      "  if (f) fclose(f);\n"
+      "}\n";
   WriteBytes(scratch.File("planted.c"), {source.begin(), source.end()});
   return RunCommand("mkdir -p " + Quote(FolderPart(path)) + " && cc -shared -fPIC -o " + Quote(path) + " " +
                     Quote(scratch.File("planted.c"))) == 0;
@@ -42,7 +45,9 @@ TEST(ProgramFolder, WithoutProcNothingIsLoadedFromTheCurrentFolder) {
   ScratchFolder scratch;
   const std::string work = scratch.File("work");
   const std::string marker = scratch.File("planted-module-ran");
-  ASSERT_EQ(RunCommand("mkdir -p " + Quote(work + "/out") + " && convert -size 4x3 xc:red BMP3:" + Quote(work + "/a.bmp")), 0);
+  ASSERT_EQ(
+      RunCommand("mkdir -p " + Quote(work + "/out") + " && convert -size 4x3 xc:red BMP3:" + Quote(work + "/a.bmp")),
+      0);
   // Where an empty program folder would lead: the installed place, relative to the current folder.
   const std::string planted = scratch.File("lib/vantorel/vantorel-drawing.so");
   ASSERT_TRUE(BuildPlantedModule(planted, marker, scratch));

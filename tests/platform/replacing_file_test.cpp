@@ -1,8 +1,8 @@
 #include "platform/replacing_file.h"
 
 #include "platform/temporary_names.h"
-#include "support/other_user.h"
 #include "support/lock_holder.h"
+#include "support/other_user.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -255,7 +255,7 @@ TEST(ReplacingFile, AnUnnamedFileIsNamedOnlyWhenCommitted) {
 TEST(ReplacingFile, TheNextWriteInAFolderRemovesTemporaryFilesNoProcessHolds) {
   ScratchFolder dir;
   const std::vector<std::string> kept = {".vantorel-abc.png",  // too short to be ours
-                                         ".vantorel-folder",  ".vantorel-linked.png", "vantorelabcdefghij.png",
+                                         ".vantorel-folder",       ".vantorel-linked.png", "vantorelabcdefghij.png",
                                          "x.vantorel-abcdefg.png", ".vantorel-liveone.png"};
   WriteBytes(dir.File(kept[0]), {1});
   ASSERT_EQ(mkdir(dir.File(kept[1]).c_str(), 0755), 0);

@@ -14,8 +14,8 @@ TEST(TemporaryNames, EveryNameMadeIsHiddenAndRecognised) {
       {"bfd", "ini", R"(\.vantorel-bfd[a-z]{5}\.ini)"},
       {"", "JPG2", R"(\.vantorel-[a-z]{5}\.JPG2)"},
       {"", "", R"(\.vantorel-[a-z]{5})"},
-      {"", "tar gz", R"(\.vantorel-[a-z]{5})"},                 // not an extension this form allows
-      {"", "abcdefghijklmnopq", R"(\.vantorel-[a-z]{5})"},      // longer than any
+      {"", "tar gz", R"(\.vantorel-[a-z]{5})"},             // not an extension this form allows
+      {"", "abcdefghijklmnopq", R"(\.vantorel-[a-z]{5})"},  // longer than any
   };
   for (const auto& c : cases) {
     const std::string name = TemporaryFileName(c.letters, c.extension);

@@ -100,6 +100,7 @@ TEST(Text, UnderlineInksBelowTheBaselineAndStrikeoutThroughTheLetters) {
 
 TEST(Text, TextIsUtf8AndDamagedTextStillDraws) {
   const Font font = LoadFont(14);
-  EXPECT_GT(MeasureText(font, "Grüße", TextRendering::Plain).width, MeasureText(font, "Gr", TextRendering::Plain).width);
+  EXPECT_GT(MeasureText(font, "Grüße", TextRendering::Plain).width,
+            MeasureText(font, "Gr", TextRendering::Plain).width);
   EXPECT_GT(Drawn(font, "caf\xc3", TextRendering::Plain).pixels, 0);
 }

@@ -1,5 +1,5 @@
-#include "platform/local_time.h"
 #include "settings/config_file.h"
+#include "platform/local_time.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
 #include "support/test_files.h"
@@ -62,7 +62,8 @@ TEST_F(ConfigFile, WrittenFormStartsWithMarkAndEmptyLineAndKeepsItsOrder) {
   const std::string text = Text(ReadBytes(path));
   const std::string head =
       "\xEF\xBB\xBF\r\n"
-      "[General]\r\nCFG = 17\r\nLanguage = en\r\nUpdate Range = 2\r\nUpdate Date = 1234\r\nSave Window Position = 1\r\n; \r\n"
+      "[General]\r\nCFG = 17\r\nLanguage = en\r\nUpdate Range = 2\r\nUpdate Date = 1234\r\nSave Window Position = "
+      "1\r\n; \r\n"
       "[Window]\r\nIsMaximized = 0\r\nWidth = 510\r\nHeight = 330\r\nX = 7\r\nY = -8\r\n; \r\n"
       "[Interface]\r\nUI Theme = handdrawn\r\nUI Size = 2\r\n; \r\n"
       "[Input]\r\nFormat = bmp\r\n; \r\n"
@@ -83,8 +84,9 @@ TEST_F(ConfigFile, WrittenFormStartsWithMarkAndEmptyLineAndKeepsItsOrder) {
     else if (line.find(" = ") != std::string::npos) ++keys;
     else EXPECT_TRUE(line.empty() && start == 3) << line;
   }
-  EXPECT_EQ(order, (std::vector<std::string>{"[General]", "[Window]", "[Interface]", "[Input]", "[Output]", "[Transform]",
-                                             "[Adjustment]", "[Frame]", "[Watermark]", "[Advanced]", "[File]", "[Privacy]"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"[General]", "[Window]", "[Interface]", "[Input]", "[Output]", "[Transform]",
+                                      "[Adjustment]", "[Frame]", "[Watermark]", "[Advanced]", "[File]", "[Privacy]"}));
   EXPECT_EQ(comments, groups);
   EXPECT_EQ(keys, 133 - 9);
   EXPECT_NE(text.find("\r\nImage Gamma = 1.000000\r\nImage Invert = 0\r\n"), std::string::npos);
@@ -124,10 +126,11 @@ TEST_F(ConfigFile, EverySettingWrittenIsReadBack) {
 }
 
 TEST_F(ConfigFile, ReadsKeysAndValuesAsWritten) {
-  Load("[general]\r\ncfg = 15\r\n"
-       "[WATERMARK]\r\nText = \t Caf\xE9 au lait \t\r\nFont Size=12pt\r\nText Padding = big\r\nText Position = 300\r\n"
-       "[Adjustment]\r\nImage Gamma = 1.5\r\n"
-       "[Window]\r\nWidth = 300\r\nHeight=200\r\n");
+  Load(
+      "[general]\r\ncfg = 15\r\n"
+      "[WATERMARK]\r\nText = \t Caf\xE9 au lait \t\r\nFont Size=12pt\r\nText Padding = big\r\nText Position = 300\r\n"
+      "[Adjustment]\r\nImage Gamma = 1.5\r\n"
+      "[Window]\r\nWidth = 300\r\nHeight=200\r\n");
   EXPECT_EQ(settings.cfg, 15);
   EXPECT_EQ(settings.text, "Caf\xC3\xA9 au lait");  // Latin-1 without a mark, trimmed
   EXPECT_EQ(settings.fontSize, 12);
@@ -225,8 +228,12 @@ TEST_F(ConfigFile, DamagedFilesGiveDefaults) {
     std::string file;
     int32_t fontSize;
   } cases[] = {
-      {"empty", "", 14},         {"binary", binary, 14},           {"UTF-16", utf16, 14},
-      {"20 MB", enormous, 14},   {"long line", longLine, 20},      {"overflow", overflow, 2147483647},
+      {"empty", "", 14},
+      {"binary", binary, 14},
+      {"UTF-16", utf16, 14},
+      {"20 MB", enormous, 14},
+      {"long line", longLine, 20},
+      {"overflow", overflow, 2147483647},
       {"duplicates", duplicates, 20},
   };
   for (const auto& c : cases) {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -15,11 +15,19 @@ TEST(ConfigNumbers, IntegersAreTheDigitsAtTheStart) {
     const char* text;
     int32_t value;
   } cases[] = {
-      {"12pt", 12},          {"big", 0},           {"", 0},
-      {" \t-42", -42},       {"+7", 7},            {"- 7", 0},
-      {"0x1F", 0},           {"$FF", 0},           {"3.9", 3},
-      {"2147483647", 2147483647},                  {"-2147483648", -2147483647 - 1},
-      {"2147483648", 2147483647},                  {"-99999999999999999999999", -2147483647 - 1},
+      {"12pt", 12},
+      {"big", 0},
+      {"", 0},
+      {" \t-42", -42},
+      {"+7", 7},
+      {"- 7", 0},
+      {"0x1F", 0},
+      {"$FF", 0},
+      {"3.9", 3},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"2147483648", 2147483647},
+      {"-99999999999999999999999", -2147483647 - 1},
       {"184467440737095516161234", 2147483647},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadConfigInteger(c.text), c.value) << c.text;
@@ -31,9 +39,9 @@ TEST(ConfigNumbers, TheFloatReadsDecimalsAndItsThreeWords) {
     const char* text;
     float value;
   } cases[] = {
-      {"1.5", 1.5f}, {" 0.25x", 0.25f}, {"-2e1", -20.0f}, {".5", 0.5f}, {"3.", 3.0f}, {"1e", 1.0f},
-      {"abc", 0.0f}, {"", 0.0f},         {"1e39", inf},   {"-1e400", -inf}, {"1e-400", 0.0f},
-      {"+Infinity", inf}, {"-INFINITY", -inf}, {"Infinity", 0.0f}, {"inf", 0.0f}, {"0x10", 0.0f},
+      {"1.5", 1.5f},       {" 0.25x", 0.25f},  {"-2e1", -20.0f}, {".5", 0.5f},     {"3.", 3.0f},     {"1e", 1.0f},
+      {"abc", 0.0f},       {"", 0.0f},         {"1e39", inf},    {"-1e400", -inf}, {"1e-400", 0.0f}, {"+Infinity", inf},
+      {"-INFINITY", -inf}, {"Infinity", 0.0f}, {"inf", 0.0f},    {"0x10", 0.0f},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadConfigFloat(c.text), c.value) << c.text;
   EXPECT_TRUE(std::isnan(ReadConfigFloat("nan")));
@@ -46,8 +54,9 @@ TEST(ConfigNumbers, AWholeFloatRefusesTrailingText) {
     const char* text;
     float value;
   } cases[] = {
-      {" 1.5\t", 1.5f}, {"1,5", 0.0f}, {"0.25x", 0.0f}, {"1e", 0.0f}, {"2e1", 20.0f},
-      {"-Infinity", -std::numeric_limits<float>::infinity()}, {"abc", 0.0f},
+      {" 1.5\t", 1.5f}, {"1,5", 0.0f},  {"0.25x", 0.0f},
+      {"1e", 0.0f},     {"2e1", 20.0f}, {"-Infinity", -std::numeric_limits<float>::infinity()},
+      {"abc", 0.0f},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadWholeFloat(c.text), c.value) << c.text;
   EXPECT_TRUE(std::isnan(ReadWholeFloat("nan")));
@@ -72,8 +81,7 @@ TEST(ConfigNumbers, ADecimalCommaLocaleChangesNothing) {
   setenv("LOCPATH", locales.Path().c_str(), 1);
   if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) {
     unsetenv("LOCPATH");
-    GTEST_SKIP() << "the de_DE.UTF-8 locale cannot be built here (localedef needs the package locales): "
-                 << log;
+    GTEST_SKIP() << "the de_DE.UTF-8 locale cannot be built here (localedef needs the package locales): " << log;
   }
   ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   EXPECT_EQ(WriteConfigFloat(1.5f), "1.500000");

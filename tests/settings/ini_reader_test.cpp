@@ -52,7 +52,8 @@ TEST(IniReader, LoadsReadableFilesAndStreamsOfSaneSize) {
   EXPECT_EQ(IniFile::Load(folder.File("empty.ini"))->Group("General"), nullptr);
   EXPECT_FALSE(IniFile::Load(folder.File("missing.ini")).has_value());
   EXPECT_FALSE(IniFile::Load(folder.Path()).has_value());  // a folder
-  ASSERT_EQ(RunCommand("truncate -s " + std::to_string(IniFile::kMaxBytes + 1) + " " + Quote(folder.File("huge.ini"))), 0);
+  ASSERT_EQ(RunCommand("truncate -s " + std::to_string(IniFile::kMaxBytes + 1) + " " + Quote(folder.File("huge.ini"))),
+            0);
   EXPECT_FALSE(IniFile::Load(folder.File("huge.ini")).has_value());
   EXPECT_FALSE(IniFile::Load("/dev/zero").has_value());  // a stream without end
   EXPECT_TRUE(IniFile::Load("/dev/null").has_value());

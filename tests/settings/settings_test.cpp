@@ -1,6 +1,6 @@
+#include "settings/settings.h"
 #include "platform/local_time.h"
 #include "settings/colour.h"
-#include "settings/settings.h"
 #include "settings/settings_table.h"
 #include "support/time_zone.h"
 
@@ -118,9 +118,9 @@ TEST(HexToColour, ReadsSixDigitsInEitherCaseAndOtherwiseBlack) {
     const char* text;
     Colour colour;
   } cases[] = {
-      {"FF8000", {255, 128, 0}}, {"ff8000", {255, 128, 0}}, {"0000fF", {0, 0, 255}},
-      {"FF800", {0, 0, 0}},      {"FF80000", {0, 0, 0}},    {"", {0, 0, 0}},
-      {"1G2HZZ", {1, 2, 0}},  // each pair gives the value of its leading digits
+      {"FF8000", {255, 128, 0}}, {"ff8000", {255, 128, 0}}, {"0000fF", {0, 0, 255}}, {"FF800", {0, 0, 0}},
+      {"FF80000", {0, 0, 0}},    {"", {0, 0, 0}},           {"1G2HZZ", {1, 2, 0}},  // each pair gives the value of its
+                                                                                    // leading digits
   };
   for (const Case& c : cases) EXPECT_EQ(HexToColour(c.text), c.colour) << c.text;
   EXPECT_EQ(PackColour({0x11, 0x22, 0x33}, 0x80), 0x80332211u);

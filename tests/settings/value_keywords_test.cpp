@@ -21,26 +21,20 @@ TEST_P(ValueOfWordTest, ReadsTheFirstMatchingRowInAnyCase) {
   EXPECT_EQ(ValueOfWord(GetParam().list, GetParam().word), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, ValueOfWordTest, ::testing::Values(
-    WordCase{ValueList::Chroma, "medium", 2},
-    WordCase{ValueList::Chroma, "Medium", 2},
-    WordCase{ValueList::Chroma, "MEDIUM", 2},
-    WordCase{ValueList::ResizeAlgorithm, "lanczos", 5},
-    WordCase{ValueList::ResizeAlgorithm, "sharpest", 0},
-    WordCase{ValueList::ResizeAlgorithm, "", 0},
-    WordCase{ValueList::Size, "FIXED", 0},
-    WordCase{ValueList::Size, "stretched", 0},
-    WordCase{ValueList::Compression, "zlib1", 1},
-    WordCase{ValueList::Compression, "rle", 1},
-    WordCase{ValueList::Compression, "logluv", 8},
-    WordCase{ValueList::FontEffect, "STRIKETHROUGHT", 2},
-    WordCase{ValueList::FontEffect, "STRIKETHROUGH", 0},
-    WordCase{ValueList::RawLoad, "48hs", 4},
-    WordCase{ValueList::RawLoad, "48", 5},
-    WordCase{ValueList::Position, "bottomRight", 8},
-    WordCase{ValueList::Timestamp, "custom", 2},
-    // Surrounding blanks belong to the caller: the lookup compares the word as given.
-    WordCase{ValueList::Chroma, " high", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Words, ValueOfWordTest,
+    ::testing::Values(WordCase{ValueList::Chroma, "medium", 2}, WordCase{ValueList::Chroma, "Medium", 2},
+                      WordCase{ValueList::Chroma, "MEDIUM", 2}, WordCase{ValueList::ResizeAlgorithm, "lanczos", 5},
+                      WordCase{ValueList::ResizeAlgorithm, "sharpest", 0}, WordCase{ValueList::ResizeAlgorithm, "", 0},
+                      WordCase{ValueList::Size, "FIXED", 0}, WordCase{ValueList::Size, "stretched", 0},
+                      WordCase{ValueList::Compression, "zlib1", 1}, WordCase{ValueList::Compression, "rle", 1},
+                      WordCase{ValueList::Compression, "logluv", 8},
+                      WordCase{ValueList::FontEffect, "STRIKETHROUGHT", 2},
+                      WordCase{ValueList::FontEffect, "STRIKETHROUGH", 0}, WordCase{ValueList::RawLoad, "48hs", 4},
+                      WordCase{ValueList::RawLoad, "48", 5}, WordCase{ValueList::Position, "bottomRight", 8},
+                      WordCase{ValueList::Timestamp, "custom", 2},
+                      // Surrounding blanks belong to the caller: the lookup compares the word as given.
+                      WordCase{ValueList::Chroma, " high", 0}));
 
 struct ValueCase {
   ValueList list;
@@ -56,15 +50,12 @@ TEST_P(WordOfValueTest, PrintsTheFirstRowsWordInLowerCase) {
   EXPECT_EQ(WordOfValue(GetParam().list, GetParam().value), GetParam().word);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, WordOfValueTest, ::testing::Values(
-    ValueCase{ValueList::Size, 0, "fixed"},
-    ValueCase{ValueList::Size, 1, ""},
-    ValueCase{ValueList::Compression, 9, ""},
-    ValueCase{ValueList::Compression, -1, ""},
-    ValueCase{ValueList::Frame, 1, "solid"},
-    ValueCase{ValueList::Watermark, 2, "image"},
-    ValueCase{ValueList::FontStyle, 3, "bolditalic"},
-    ValueCase{ValueList::Chroma, 2, "medium"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, WordOfValueTest,
+    ::testing::Values(ValueCase{ValueList::Size, 0, "fixed"}, ValueCase{ValueList::Size, 1, ""},
+                      ValueCase{ValueList::Compression, 9, ""}, ValueCase{ValueList::Compression, -1, ""},
+                      ValueCase{ValueList::Frame, 1, "solid"}, ValueCase{ValueList::Watermark, 2, "image"},
+                      ValueCase{ValueList::FontStyle, 3, "bolditalic"}, ValueCase{ValueList::Chroma, 2, "medium"}));
 
 TEST(ValueKeywords, CompressionPrintsTheSameWordForEveryFormatAndReadsItBack) {
   const char* const words[] = {"none", "rle", "piz", "pxr24", "b44", "adobedeflate", "lzw", "jpeg", "logluv"};

@@ -2,7 +2,6 @@
 
 #include "engine/formats/format_table.h"
 #include "engine/run_preparation.h"
-#include "engine/formats/format_table.h"
 #include "settings/settings.h"
 
 #include <gtest/gtest.h>

@@ -137,8 +137,6 @@ ScopedEnvironment::ScopedEnvironment(const char* name, const std::string& value)
 }
 
 ScopedEnvironment::~ScopedEnvironment() {
-  if (had_)
-    setenv(name_, old_.c_str(), 1);
-  else
-    unsetenv(name_);
+  if (had_) setenv(name_, old_.c_str(), 1);
+  else unsetenv(name_);
 }

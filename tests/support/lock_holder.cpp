@@ -21,8 +21,7 @@ LockHolder::LockHolder(const std::string& path) {
     const char ready = fd >= 0 && flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
     if (write(fromChild[1], &ready, 1) != 1) _exit(1);
     char byte;
-    while (read(toChild[0], &byte, 1) > 0) {
-    }
+    while (read(toChild[0], &byte, 1) > 0) {}
     _exit(0);
   }
   close(toChild[0]);

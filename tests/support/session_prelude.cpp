@@ -6,7 +6,9 @@
 
 #include <sstream>
 
-std::string SourcePrelude(const std::string& testsSource) { return ". " + Quote(testsSource + "/e2e/session_prelude.sh") + "\n"; }
+std::string SourcePrelude(const std::string& testsSource) {
+  return ". " + Quote(testsSource + "/e2e/session_prelude.sh") + "\n";
+}
 
 void ReportVainWaits(const std::string& log) {
   std::string vain;

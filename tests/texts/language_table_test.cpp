@@ -42,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         Lookup{"Msg", "Ask continue to find",
                "No matches of %s1% found!\r\n\r\nDo you want to search from the start of the list?"},
         Lookup{"Msg", "Progress", "(%s1%/%s2%)"}, Lookup{"Msg", "Files converted", "Files converted: %s1% of %s2%"},
-        Lookup{"Msg", "No Update Text",
-               "There is no update of Tarnwick yet. You're using the most recent version."},
+        Lookup{"Msg", "No Update Text", "There is no update of Tarnwick yet. You're using the most recent version."},
         Lookup{"Msg", "Empty extensions", "Please, fill all required fields and try again!"},
         Lookup{"Dialog", "Import Input Files", "Import Input Files From A List"},
         Lookup{"Dialog", "Import Progress", "Importing"}, Lookup{"Dialog", "OK", "OK"},
@@ -55,8 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         Lookup{"Preferences", "Title", "Preferences..."},
         Lookup{"Preferences", "Save window position", "Save Window's Coords:"},
         Lookup{"Preferences", "RGB48HS", "RGB 48-bit (HS)"}, Lookup{"Preferences", "DEFLATE", "Deflate (ZLib)"},
-        Lookup{"Preferences", "Catmullrom", "Catmull-Rom Spline"},
-        Lookup{"Preferences", "Strikeout", "Strikethrough"},
+        Lookup{"Preferences", "Catmullrom", "Catmull-Rom Spline"}, Lookup{"Preferences", "Strikeout", "Strikethrough"},
         Lookup{"Preferences", "Clean Recent Files", "Clean Recent Files List on Exit"},
         Lookup{"About", "Title", "About..."}, Lookup{"About", "Email", "E-mail:"},
         Lookup{"Custom-Converter", "Title", "Find a File Converter"}, Lookup{"Custom-Converter", "To", "To:"},
@@ -101,8 +99,8 @@ TEST(BuiltInTexts, EveryEntryIsFoundInItsGroup) {
     EXPECT_EQ(LangText(groups.back().first, pair.first), pair.second) << groups.back().first << " / " << pair.first;
   }
   const std::vector<std::pair<std::string, int>> expected{
-      {"Menu", 28}, {"General", 11}, {"Msg", 45}, {"Dialog", 19},
-      {"Preferences", 214}, {"About", 4}, {"Custom-Converter", 4}, {"Uninstall", 3}};
+      {"Menu", 28}, {"General", 11},         {"Msg", 45},     {"Dialog", 19}, {"Preferences", 214},
+      {"About", 4}, {"Custom-Converter", 4}, {"Uninstall", 3}};
   EXPECT_EQ(groups, expected);
   EXPECT_EQ(BuiltInTexts().back().first, EndMarker);
   EXPECT_EQ(BuiltInTexts().back().second, "");
@@ -126,17 +124,21 @@ TEST(BuiltInTexts, PreferencesTextsFollowTheirKeys) {
 
 TEST(LanguageTable, LooksUpAnUnsortedListOfItsOwn) {
   const TextPair list[] = {
-      {"_group_", "One"}, {"beta", "B"},  {"Alpha", "A"}, {"b", "short B"}, {"ALPHABET", "AB"},
-      {"_GROUP_", "Empty"}, {"_GROUP_", "Two"}, {"alpha", "other A"}, {"_END_", ""}, {"Omega", "after the end"},
+      {"_group_", "One"},   {"beta", "B"},      {"Alpha", "A"},       {"b", "short B"}, {"ALPHABET", "AB"},
+      {"_GROUP_", "Empty"}, {"_GROUP_", "Two"}, {"alpha", "other A"}, {"_END_", ""},    {"Omega", "after the end"},
   };
   const LanguageTable table(list);
-  const std::vector<Lookup> lookups{
-      {"one", "BETA", "B"},        {"One", "alpha", "A"},
-      {"ONE", "b", "short B"},     {"one", "alphabet", "AB"},
-      {"two", "Alpha", "other A"}, {"one", "alphab", "%NO_STRING_ERROR%"},
-      {"one", "c", "%NO_STRING_ERROR%"}, {"one", "a", "%NO_STRING_ERROR%"},
-      {"empty", "beta", "%NO_STRING_ERROR%"}, {"two", "Omega", "%NO_STRING_ERROR%"},
-      {"_END_", "", "%NO_STRING_ERROR%"}};
+  const std::vector<Lookup> lookups{{"one", "BETA", "B"},
+                                    {"One", "alpha", "A"},
+                                    {"ONE", "b", "short B"},
+                                    {"one", "alphabet", "AB"},
+                                    {"two", "Alpha", "other A"},
+                                    {"one", "alphab", "%NO_STRING_ERROR%"},
+                                    {"one", "c", "%NO_STRING_ERROR%"},
+                                    {"one", "a", "%NO_STRING_ERROR%"},
+                                    {"empty", "beta", "%NO_STRING_ERROR%"},
+                                    {"two", "Omega", "%NO_STRING_ERROR%"},
+                                    {"_END_", "", "%NO_STRING_ERROR%"}};
   for (const Lookup& lookup : lookups) {
     EXPECT_EQ(table.Find(lookup.group, lookup.key), lookup.text) << lookup.group << " / " << lookup.key;
   }

@@ -1,5 +1,5 @@
-#include "texts/language_table.h"
 #include "texts/message_boxes.h"
+#include "texts/language_table.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +23,8 @@ TEST(MessageBoxes, EachBoxCarriesItsTitleIconAndButtons) {
 
   ASSERT_EQ(shown.size(), 5u);
   const std::vector<std::tuple<std::string, std::string, MessageIcon, bool>> expected = {
-      {"Warning", "w", MessageIcon::Warning, false},
-      {"Error", "e", MessageIcon::Error, false},
-      {"No Update", "i", MessageIcon::Information, false},
-      {"Check for Updates", "q", MessageIcon::Question, true},
+      {"Warning", "w", MessageIcon::Warning, false},       {"Error", "e", MessageIcon::Error, false},
+      {"No Update", "i", MessageIcon::Information, false}, {"Check for Updates", "q", MessageIcon::Question, true},
       {"Warning", "stop?", MessageIcon::Warning, true},
   };
   for (size_t i = 0; i < expected.size(); ++i) {

@@ -39,8 +39,7 @@ UniqueFd SilentNameServer(const char* address) {
   where.sin_family = AF_INET;
   where.sin_port = htons(53);
   inet_pton(AF_INET, address, &where.sin_addr);
-  if (!socket.Valid() || bind(socket.Get(), reinterpret_cast<const sockaddr*>(&where), sizeof where) != 0)
-    return {};
+  if (!socket.Valid() || bind(socket.Get(), reinterpret_cast<const sockaddr*>(&where), sizeof where) != 0) return {};
   return socket;
 }
 

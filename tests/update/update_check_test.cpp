@@ -1,9 +1,9 @@
+#include "update/update_check.h"
 #include "platform/shell_open.h"
 #include "settings/settings.h"
+#include "support/local_server.h"
 #include "texts/language_table.h"
 #include "texts/message_boxes.h"
-#include "support/local_server.h"
-#include "update/update_check.h"
 #include "update/version_fetch.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,8 @@ std::string ShortFetch(const std::string& url, const std::string& userAgent) {
 
 const std::string kConnectionError = "Error: Internet connection problems!";
 const std::string kNoUpdate = "No Update: There is no update of Tarnwick yet. You're using the most recent version.";
-const std::string kNewUpdate = "New Update: A new version of Tarnwick is available! Are you ready to download it right now?";
+const std::string kNewUpdate =
+    "New Update: A new version of Tarnwick is available! Are you ready to download it right now?";
 
 }  // namespace
 
@@ -74,12 +75,25 @@ TEST_F(UpdateCheck, EachAnswerOfTheServerGetsItsMessage) {
     std::vector<std::string> opened;
   };
   const Case cases[] = {
-      {"newer, Yes", {kHeaders + "251"}, LocalServer::Mode::Answer, true, kNewUpdate, {"https://tarnwick.example/vantorel/"}},
-      {"newer with spaces and text, Yes", {kHeaders + "  251xyz"}, LocalServer::Mode::Answer, true, kNewUpdate,
+      {"newer, Yes",
+       {kHeaders + "251"},
+       LocalServer::Mode::Answer,
+       true,
+       kNewUpdate,
+       {"https://tarnwick.example/vantorel/"}},
+      {"newer with spaces and text, Yes",
+       {kHeaders + "  251xyz"},
+       LocalServer::Mode::Answer,
+       true,
+       kNewUpdate,
        {"https://tarnwick.example/vantorel/"}},
       {"newer, No", {kHeaders + "300"}, LocalServer::Mode::Answer, false, kNewUpdate, {}},
-      {"hexadecimal, read as the command line reads numbers", {kHeaders + "$FF"}, LocalServer::Mode::Answer, false,
-       kNewUpdate, {}},
+      {"hexadecimal, read as the command line reads numbers",
+       {kHeaders + "$FF"},
+       LocalServer::Mode::Answer,
+       false,
+       kNewUpdate,
+       {}},
       {"the same", {kHeaders + "250"}, LocalServer::Mode::Answer, true, kNoUpdate, {}},
       {"older", {kHeaders + "249"}, LocalServer::Mode::Answer, true, kNoUpdate, {}},
       {"two digits", {kHeaders + "25"}, LocalServer::Mode::Answer, true, kNoUpdate, {}},
@@ -101,8 +115,8 @@ TEST_F(UpdateCheck, EachAnswerOfTheServerGetsItsMessage) {
     EXPECT_NE(server.Request().find("\r\nUser-Agent: Tarnwick 2.5\r\n"), std::string::npos) << c.name;
   }
   // A refused connection.
-  const ScopedEnvironment refused("VANTOREL_UPDATE_URL",
-                                  "http://127.0.0.1:" + std::to_string(LocalServer::ClosedPort()) + "/files/vantorel.dat");
+  const ScopedEnvironment refused(
+      "VANTOREL_UPDATE_URL", "http://127.0.0.1:" + std::to_string(LocalServer::ClosedPort()) + "/files/vantorel.dat");
   shown.clear();
   CheckForUpdates(ShortFetch, CheckOrigin::User);
   EXPECT_EQ(Boxes(), std::vector<std::string>{kConnectionError});
@@ -131,8 +145,8 @@ TEST_F(UpdateCheck, AScheduledCheckThatReadsNoVersionStaysQuiet) {
     CheckForUpdates(ShortFetch, CheckOrigin::Schedule);
     EXPECT_EQ(Boxes(), c.boxes) << c.name;
   }
-  const ScopedEnvironment refused("VANTOREL_UPDATE_URL",
-                                  "http://127.0.0.1:" + std::to_string(LocalServer::ClosedPort()) + "/files/vantorel.dat");
+  const ScopedEnvironment refused(
+      "VANTOREL_UPDATE_URL", "http://127.0.0.1:" + std::to_string(LocalServer::ClosedPort()) + "/files/vantorel.dat");
   shown.clear();
   CheckForUpdates(ShortFetch, CheckOrigin::Schedule);
   EXPECT_EQ(Boxes(), std::vector<std::string>{});
@@ -172,21 +186,14 @@ TEST_F(UpdateCheck, TheScheduledCheckAsksOnceTheIntervalHasPassed) {
   };
   const Case cases[] = {
       {1, now - 8 * kDay, false, true, false},  // asked; No still moves the date
-      {1, now - 8 * kDay, true, true, true},
-      {1, now - 7 * kDay - 1, true, true, true},
+      {1, now - 8 * kDay, true, true, true},      {1, now - 7 * kDay - 1, true, true, true},
       {1, now - 7 * kDay, true, false, false},  // exactly a week: not yet
-      {1, now - 6 * kDay, true, false, false},
-      {0, now - kDay - 1, true, true, true},
-      {0, now - kDay, true, false, false},
-      {2, now - 31 * kDay, false, true, false},
-      {2, now - 29 * kDay, true, false, false},
-      {3, now - 91 * kDay, false, true, false},
-      {3, now - 89 * kDay, false, false, false},
-      {4, now - 181 * kDay, false, true, false},
-      {4, now - 179 * kDay, false, false, false},
-      {5, 0, true, false, false},  // never, however long ago
-      {9, now - 31 * kDay, false, true, false},
-      {9, now - 29 * kDay, false, false, false},
+      {1, now - 6 * kDay, true, false, false},    {0, now - kDay - 1, true, true, true},
+      {0, now - kDay, true, false, false},        {2, now - 31 * kDay, false, true, false},
+      {2, now - 29 * kDay, true, false, false},   {3, now - 91 * kDay, false, true, false},
+      {3, now - 89 * kDay, false, false, false},  {4, now - 181 * kDay, false, true, false},
+      {4, now - 179 * kDay, false, false, false}, {5, 0, true, false, false},  // never, however long ago
+      {9, now - 31 * kDay, false, true, false},   {9, now - 29 * kDay, false, false, false},
       {1, now + 30 * kDay, true, false, false},  // a date in the future waits
   };
   for (const Case& c : cases) {
@@ -200,7 +207,8 @@ TEST_F(UpdateCheck, TheScheduledCheckAsksOnceTheIntervalHasPassed) {
       ++fetches;
       return std::string("250");
     });
-    const std::string trace = "range " + std::to_string(c.range) + ", days ago " + std::to_string((now - c.lastCheck) / kDay);
+    const std::string trace =
+        "range " + std::to_string(c.range) + ", days ago " + std::to_string((now - c.lastCheck) / kDay);
     ASSERT_EQ(shown.empty(), !c.asked) << trace;
     if (c.asked) {
       EXPECT_EQ(Boxes().front(), "Check for Updates: Do you want to check for updates?") << trace;

@@ -1,5 +1,5 @@
-#include "support/local_server.h"
 #include "update/version_fetch.h"
+#include "support/local_server.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +78,10 @@ TEST(UpdateResponse, TheBodysFirstThreeCharactersCount) {
       {kHeaders, ""},
       {"HTTP/1.0 200 OK\r\nContent-Length: 3\r\n", ""},  // headers only, never ended
       {"", ""},
-      {std::string("HTTP/1.0 200 OK\r\n\r\n2\0" "51", 22), "2"},  // the text ends at a zero byte
+      {std::string("HTTP/1.0 200 OK\r\n\r\n2\0"
+                   "51",
+                   22),
+       "2"},  // the text ends at a zero byte
       {std::string(2040, 'x') + "\r\n\r\n251", "251"},
       {std::string(2044, 'x') + "\r\n\r\n251", ""},  // the body lies beyond the buffer
       {std::string(2043, 'x') + "\r\n\r\n251", "2"},
@@ -130,7 +133,8 @@ TEST(FetchVersionText, GivesNothingWhenTheServerIsSilentOrRefusesOrTheAddressIsU
   EXPECT_EQ(Fetch(silent), "");
   EXPECT_NE(silent.Request().find("GET /files/vantorel.dat HTTP/1.0\r\n"), std::string::npos);
 
-  EXPECT_EQ(FetchVersionText("http://127.0.0.1:" + std::to_string(LocalServer::ClosedPort()) + "/", "T", kShortLimit), "");
+  EXPECT_EQ(FetchVersionText("http://127.0.0.1:" + std::to_string(LocalServer::ClosedPort()) + "/", "T", kShortLimit),
+            "");
   for (const char* url : {"", "http:///files/vantorel.dat", "http://127.0.0.1:99999/", "http://[::1/"})
     EXPECT_EQ(FetchVersionText(url, "T", kShortLimit), "") << url;
 }

@@ -28,8 +28,8 @@ bool ValidMasks(const Masks& m, unsigned bpp) {
 }  // namespace
 
 bool StandardMasks(const Masks& m, unsigned bpp) {
-  if (bpp == 16) return m[3] == 0 && m[2] == 0x1F && ((m[0] == 0x7C00 && m[1] == 0x3E0) ||
-                                                        (m[0] == 0xF800 && m[1] == 0x7E0));
+  if (bpp == 16)
+    return m[3] == 0 && m[2] == 0x1F && ((m[0] == 0x7C00 && m[1] == 0x3E0) || (m[0] == 0xF800 && m[1] == 0x7E0));
   return m[0] == 0xFF0000 && m[1] == 0xFF00 && m[2] == 0xFF && (m[3] == 0 || m[3] == 0xFF000000);
 }
 
@@ -101,11 +101,9 @@ std::optional<BmpInfo> ParseBmp(const uint8_t* d, size_t n) {
     const size_t full = size_t{1} << bpp;
     if (hs == 12)  // no count in the header: as many as fit before the pixels
       info.paletteEntries = std::min(full, (info.pixelOffset - info.paletteStart) / 3);
-    else
-      info.paletteEntries = info.colorsUsed ? std::min<size_t>(info.colorsUsed, full) : full;
+    else info.paletteEntries = info.colorsUsed ? std::min<size_t>(info.colorsUsed, full) : full;
     if (info.paletteEntries == 0) return std::nullopt;
-    if (info.paletteStart + info.paletteEntries * info.entrySize > info.pixelOffset)
-      return std::nullopt;
+    if (info.paletteStart + info.paletteEntries * info.entrySize > info.pixelOffset) return std::nullopt;
   }
 
   info.stride = static_cast<size_t>((uint64_t{info.width} * bpp + 31) / 32 * 4);
@@ -125,8 +123,7 @@ std::optional<BmpInfo> ParseBmp(const uint8_t* d, size_t n) {
 bool FreeImageReadsAsIs(const BmpInfo& info) {
   if (info.lastRowUnpadded) return false;
   if (info.headerSize != 40 && info.headerSize != 12) return false;
-  if (info.compression == kBitfields ? !StandardMasks(info.masks, info.bpp) : info.compression != kRgb)
-    return false;
+  if (info.compression == kBitfields ? !StandardMasks(info.masks, info.bpp) : info.compression != kRgb) return false;
   if (info.bpp > 8) return info.colorsUsed == 0;
   const size_t full = size_t{1} << info.bpp;
   return info.headerSize == 40 ? info.colorsUsed <= full : info.paletteEntries == full;

@@ -79,8 +79,7 @@ std::optional<std::vector<uint8_t>> Normalise(const BmpInfo& info, const uint8_t
   const uint8_t* pixels = file + info.pixelOffset;
   if (info.compression == kRle8 || info.compression == kRle4) {
     PlainBmp out(info, file, info.bpp, false, kRgb, {});
-    if (!DecodeRle(pixels, n - info.pixelOffset, info.bpp, info.width, info.height, out.Pixels(),
-                   out.Stride()))
+    if (!DecodeRle(pixels, n - info.pixelOffset, info.bpp, info.width, info.height, out.Pixels(), out.Stride()))
       return std::nullopt;
     return std::move(out).Take();
   }

@@ -10,8 +10,8 @@ namespace bmp {
 // Decodes RLE4 or RLE8 into bottom-up rows of `stride` bytes. Pixels never written stay index 0;
 // runs and deltas past the right or top edge are clipped. False when the stream ends before its
 // end-of-bitmap mark and before the last row.
-bool DecodeRle(const uint8_t* src, size_t n, unsigned bpp, uint32_t width, uint32_t height,
-               uint8_t* out, size_t stride);
+bool DecodeRle(const uint8_t* src, size_t n, unsigned bpp, uint32_t width, uint32_t height, uint8_t* out,
+               size_t stride);
 
 // Sets to 0 the byte that pads each odd-length absolute run of an RLE4 or RLE8 stream to a 16-bit
 // boundary. FreeImage's encoder skips over that byte, leaving whatever its buffer held, so the same

@@ -102,12 +102,11 @@ constexpr std::string_view kRle[] = {"None", "RLE"};
 constexpr std::string_view kBmpColorTable[] = {"Auto", "Exact"};
 constexpr std::string_view kExrCompression[] = {"None", "ZIP", "PIZ", "PXR24", "B44"};
 constexpr std::string_view kJpgChroma[] = {"None", "Low", "Medium", "High"};
-constexpr std::string_view kJpgSaveAs[] = {"Baseline Standard", "Baseline Simple", "Baseline Optimized",
-                                           "Progressive"};
+constexpr std::string_view kJpgSaveAs[] = {"Baseline Standard", "Baseline Simple", "Baseline Optimized", "Progressive"};
 constexpr std::string_view kPcxCompression[] = {"RLE"};
 constexpr std::string_view kPngCompression[] = {"None", "ZLIB1", "ZLIB6", "ZLIB9"};
-constexpr std::string_view kTiffCompression[] = {"None",    "CCITTFAX3", "CCITTFAX4", "PACKBITS", "DEFLATE",
-                                                  "ADOBEDEFLATE", "LZW",  "JPEG",      "LOGLUV"};
+constexpr std::string_view kTiffCompression[] = {"None",         "CCITTFAX3", "CCITTFAX4", "PACKBITS", "DEFLATE",
+                                                 "ADOBEDEFLATE", "LZW",       "JPEG",      "LOGLUV"};
 constexpr std::string_view kTiffColorModel[] = {"RGB", "CMYK"};
 
 using enum OptionControl;

@@ -5,9 +5,7 @@
 namespace {
 
 // FreeImage's conversions leave the input alone and return a new bitmap (or null).
-Bitmap Convert(const Bitmap& from, FIBITMAP* (*conversion)(FIBITMAP*)) {
-  return Bitmap(conversion(from.get()));
-}
+Bitmap Convert(const Bitmap& from, FIBITMAP* (*conversion)(FIBITMAP*)) { return Bitmap(conversion(from.get())); }
 
 Bitmap ConvertTo(Bitmap bitmap, int depth, const OutputFormat& format) {
   switch (depth) {

@@ -22,8 +22,8 @@ Bitmap RotationStage(Bitmap bitmap, const RotationOptions& rotation) {
     case RotationType::Advanced:
       // With the mask FreeImage leaves the uncovered corners black instead of filling them with
       // mirrored image content.
-      return Bitmap(FreeImage_RotateEx(bitmap.get(), angle, 0, 0, BitmapWidth(bitmap) / 2.0,
-                                       BitmapHeight(bitmap) / 2.0, TRUE));
+      return Bitmap(
+          FreeImage_RotateEx(bitmap.get(), angle, 0, 0, BitmapWidth(bitmap) / 2.0, BitmapHeight(bitmap) / 2.0, TRUE));
     default: return bitmap;
   }
 }

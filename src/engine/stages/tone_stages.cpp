@@ -15,8 +15,7 @@ Bitmap ColourAdjustmentStage(Bitmap bitmap, const AdjustmentOptions& adjustment)
   const unsigned depth = BitmapDepth(bitmap);
   if (depth < 8 || depth > 32) bitmap.reset(FreeImage_ConvertTo24Bits(bitmap.get()));
   if (!bitmap) return nullptr;
-  FreeImage_AdjustColors(bitmap.get(), adjustment.brightness, adjustment.contrast, adjustment.gamma,
-                         adjustment.invert);
+  FreeImage_AdjustColors(bitmap.get(), adjustment.brightness, adjustment.contrast, adjustment.gamma, adjustment.invert);
   return bitmap;
 }
 

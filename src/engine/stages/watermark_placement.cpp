@@ -29,8 +29,8 @@ Bitmap PlaceWatermark(Bitmap image, Bitmap watermark, unsigned width, unsigned h
   const long croppedHeight = h + Y > area.height ? area.height - Y : h;
   if (croppedWidth != w || croppedHeight != h) {
     if (croppedWidth <= 0 || croppedHeight <= 0) return image;
-    watermark.reset(FreeImage_Copy(watermark.get(), 0, 0, static_cast<int>(croppedWidth),
-                                   static_cast<int>(croppedHeight)));
+    watermark.reset(
+        FreeImage_Copy(watermark.get(), 0, 0, static_cast<int>(croppedWidth), static_cast<int>(croppedHeight)));
     if (!watermark) return image;
     w = croppedWidth;
     h = croppedHeight;

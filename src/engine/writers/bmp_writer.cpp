@@ -28,8 +28,7 @@ std::optional<std::vector<uint8_t>> EncodeBmp(FIBITMAP* dib, int32_t saveFlags) 
   const uint32_t compression = Le32(&file[14 + 16]);
   if (pixelOffset > size) return std::nullopt;
   if (compression == kRle8 || compression == kRle4) {
-    if (!bmp::ZeroRlePadding(&file[pixelOffset], size - pixelOffset, compression == kRle8 ? 8 : 4))
-      return std::nullopt;
+    if (!bmp::ZeroRlePadding(&file[pixelOffset], size - pixelOffset, compression == kRle8 ? 8 : 4)) return std::nullopt;
     StoreLe32(&file[2], size);
     StoreLe32(&file[14 + 20], size - pixelOffset);
   }

@@ -43,9 +43,7 @@ MemoryFile& TargetOf(ILHANDLE handle) { return *static_cast<MemoryFile*>(handle)
 
 ILHANDLE ILAPIENTRY OpenTarget(ILconst_string) { return memoryTarget; }
 void ILAPIENTRY CloseTarget(ILHANDLE) {}
-ILint ILAPIENTRY PutByte(ILubyte byte, ILHANDLE handle) {
-  return TargetOf(handle).Write(&byte, 1) ? byte : IL_EOF;
-}
+ILint ILAPIENTRY PutByte(ILubyte byte, ILHANDLE handle) { return TargetOf(handle).Write(&byte, 1) ? byte : IL_EOF; }
 ILint ILAPIENTRY SeekTarget(ILHANDLE handle, ILint offset, ILint origin) {
   return TargetOf(handle).Seek(offset, origin) ? 0 : -1;
 }
@@ -102,8 +100,8 @@ bool WriteWithDevil(FIBITMAP* dib, int ilType, bool mipmaps, const std::string& 
     return false;
   }
   // Rows bottom-up, blue first: DevIL's own lower-left origin.
-  FreeImage_ConvertToRawBits(pixels.data(), dib, static_cast<int>(pitch), bpp, FI_RGBA_RED_MASK,
-                             FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, FALSE);
+  FreeImage_ConvertToRawBits(pixels.data(), dib, static_cast<int>(pitch), bpp, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK,
+                             FI_RGBA_BLUE_MASK, FALSE);
 
   std::vector<uint8_t> storage;
   MemoryFile file(storage);

@@ -41,9 +41,7 @@ int DLL_CALLCONV SeekBytes(fi_handle handle, long offset, int origin) {
   return 0;
 }
 
-long DLL_CALLCONV TellBytes(fi_handle handle) {
-  return static_cast<long>(static_cast<ByteStream*>(handle)->position);
-}
+long DLL_CALLCONV TellBytes(fi_handle handle) { return static_cast<long>(static_cast<ByteStream*>(handle)->position); }
 
 unsigned DLL_CALLCONV ReadFile(void* buffer, unsigned size, unsigned count, fi_handle handle) {
   return static_cast<unsigned>(std::fread(buffer, size, count, static_cast<FILE*>(handle)));

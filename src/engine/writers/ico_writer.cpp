@@ -32,9 +32,7 @@ private:
   std::vector<uint8_t> data_;
 };
 
-bool SupportedDepth(unsigned bpp) {
-  return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32;
-}
+bool SupportedDepth(unsigned bpp) { return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32; }
 
 size_t RowBytes(unsigned width, unsigned bpp) { return (size_t{width} * bpp + 31) / 32 * 4; }
 

@@ -109,8 +109,7 @@ bool Accepted(FIBITMAP* dib) {
   const FREE_IMAGE_TYPE type = FreeImage_GetImageType(dib);
   if (type == FIT_RGB16) return true;
   const unsigned bpp = FreeImage_GetBPP(dib);
-  return type == FIT_BITMAP &&
-         (bpp == 24 || bpp == 32 || (bpp == 8 && FreeImage_GetColorType(dib) == FIC_MINISBLACK));
+  return type == FIT_BITMAP && (bpp == 24 || bpp == 32 || (bpp == 8 && FreeImage_GetColorType(dib) == FIC_MINISBLACK));
 }
 
 }  // namespace

@@ -96,8 +96,7 @@ struct Pixels {
 
 // Fills each top-down row from FreeImage's bottom-up scanlines through `map(source, target)`.
 template <typename MapRow>
-Pixels TopDown(FIBITMAP* dib, const PKPixelFormatGUID& format, COLORFORMAT internal, size_t row_bytes,
-               MapRow map) {
+Pixels TopDown(FIBITMAP* dib, const PKPixelFormatGUID& format, COLORFORMAT internal, size_t row_bytes, MapRow map) {
   Pixels p;
   p.format = format;
   p.internal = internal;
@@ -159,9 +158,9 @@ bool Is565(FIBITMAP* dib) {
 Pixels PaddedFloat(FIBITMAP* dib) {
   const unsigned width = FreeImage_GetWidth(dib);
   Pixels p = TopDown(dib, GUID_PKPixelFormat128bppRGBFloat, YUV_444, size_t{width} * 16,
-                 [width](const BYTE* in, uint8_t* out) {
-                   for (unsigned x = 0; x < width; ++x) std::memcpy(out + x * 16, in + x * 12, 12);
-                 });
+                     [width](const BYTE* in, uint8_t* out) {
+                       for (unsigned x = 0; x < width; ++x) std::memcpy(out + x * 16, in + x * 12, 12);
+                     });
   p.floating = true;
   return p;
 }
@@ -182,8 +181,7 @@ std::optional<Pixels> BitmapPixels(FIBITMAP* dib) {
       case 16:
         return Copied(dib, Is565(dib) ? GUID_PKPixelFormat16bppRGB565 : GUID_PKPixelFormat16bppRGB555, YUV_444,
                       size_t{width} * 2);
-      case 24:
-        return Copied(dib, GUID_PKPixelFormat24bppBGR, YUV_444, size_t{width} * 3);
+      case 24: return Copied(dib, GUID_PKPixelFormat24bppBGR, YUV_444, size_t{width} * 3);
       case 32: {
         Pixels p = Copied(dib, GUID_PKPixelFormat32bppBGRA, YUV_444, size_t{width} * 4);
         p.alpha = true;
@@ -245,14 +243,13 @@ bool WriteJxr(FIBITMAP* dib, const std::string& path) {
   if (encoder->Initialize(encoder.get(), stream.get(), &parameters, sizeof parameters) != WMP_errSuccess) return false;
   stream.release();  // the encoder closes it from here on
 
-  const bool encoded =
-      encoder->SetPixelFormat(encoder.get(), pixels->format) == WMP_errSuccess &&
-      encoder->SetSize(encoder.get(), static_cast<I32>(pixels->width), static_cast<I32>(pixels->height)) ==
-          WMP_errSuccess &&
-      encoder->SetResolution(encoder.get(), Dpi(FreeImage_GetDotsPerMeterX(dib)),
-                             Dpi(FreeImage_GetDotsPerMeterY(dib))) == WMP_errSuccess &&
-      encoder->WritePixels(encoder.get(), pixels->height, pixels->rows.data(), static_cast<U32>(pixels->stride)) ==
-          WMP_errSuccess;
+  const bool encoded = encoder->SetPixelFormat(encoder.get(), pixels->format) == WMP_errSuccess &&
+                       encoder->SetSize(encoder.get(), static_cast<I32>(pixels->width),
+                                        static_cast<I32>(pixels->height)) == WMP_errSuccess &&
+                       encoder->SetResolution(encoder.get(), Dpi(FreeImage_GetDotsPerMeterX(dib)),
+                                              Dpi(FreeImage_GetDotsPerMeterY(dib))) == WMP_errSuccess &&
+                       encoder->WritePixels(encoder.get(), pixels->height, pixels->rows.data(),
+                                            static_cast<U32>(pixels->stride)) == WMP_errSuccess;
   encoder.reset();  // the file is complete once the encoder has let go of it
   if (!encoded || file.OutOfMemory()) return false;
   const auto bytes = file.Bytes();

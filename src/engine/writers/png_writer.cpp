@@ -161,7 +161,7 @@ bool WritePng(FIBITMAP* dib, int flags, const std::string& path) {
     std::vector<uint8_t> header;
     PutUint32(header, FreeImage_GetWidth(dib));
     PutUint32(header, FreeImage_GetHeight(dib));
-    const uint8_t colourType = pixel == 4 ? 6 : 2;  // RGB with alpha, RGB
+    const uint8_t colourType = pixel == 4 ? 6 : 2;          // RGB with alpha, RGB
     header.insert(header.end(), {8, colourType, 0, 0, 0});  // 8 bits a channel, deflate, adaptive, no interlace
     PutChunk(file, "IHDR", header);
     std::vector<uint8_t> resolution;

@@ -70,7 +70,8 @@ void ChooseFont(const PreferencePages& pages, const Choosers& choosers) {
   name.remove(',');  // a comma would split the name in "Fonts"
   // The same face under another name keeps the name the user gave it.
   if (currentFamily && DrawnFamily(name) == currentFamily) name = current;
-  const int points = chosen->pointSize() > 0 ? chosen->pointSize() : static_cast<int>(std::lround(chosen->pointSizeF()));
+  const int points =
+      chosen->pointSize() > 0 ? chosen->pointSize() : static_cast<int>(std::lround(chosen->pointSizeF()));
   const SettingRow& offered = *fontRow.row->companion;
   const std::vector<std::string> parts = ListParts(SettingText(offered));
   if (std::find(parts.begin(), parts.end(), name.toStdString()) == parts.end()) {
@@ -88,10 +89,8 @@ void ChooseFont(const PreferencePages& pages, const Choosers& choosers) {
 QStringList WatermarkImageFilters() {
   const QString jpeg = "*.jpg *.jpeg *.jpe *.jif", png = "*.png", bitmap = "*.bmp *.rle *.dib";
   const auto text = [](const char* key) { return QString::fromStdString(LangText("Dialog", key)); };
-  return {text("All Supported Files") + " (" + jpeg + " " + png + " " + bitmap + ")",
-          "JPEG File (" + jpeg + ")",
-          "Portable Network Graphics (" + png + ")",
-          "Windows or OS/2 Bitmap (" + bitmap + ")",
+  return {text("All Supported Files") + " (" + jpeg + " " + png + " " + bitmap + ")", "JPEG File (" + jpeg + ")",
+          "Portable Network Graphics (" + png + ")", "Windows or OS/2 Bitmap (" + bitmap + ")",
           // Every file, also one without a dot in its name.
           text("All Files") + " (*)"};
 }
@@ -108,7 +107,8 @@ void ChooseWatermarkImage(const RowControls& row, const Choosers& choosers) {
 void ConnectBrowseButtons(const PreferencePages& pages, const Choosers& choosers) {
   for (const RowControls& row : pages.rows) {
     if (row.swatch)
-      QObject::connect(row.swatch, &QPushButton::clicked, row.swatch, [&row, &choosers] { ChooseButtonColour(row, choosers); });
+      QObject::connect(row.swatch, &QPushButton::clicked, row.swatch,
+                       [&row, &choosers] { ChooseButtonColour(row, choosers); });
     if (!row.browse) continue;
     const auto chooser = [&pages, &row, &choosers] {
       switch (row.row->rule) {

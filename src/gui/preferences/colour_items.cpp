@@ -11,7 +11,8 @@
 QColor ToQColor(Colour colour) { return QColor(colour.red, colour.green, colour.blue); }
 
 Colour FromQColor(const QColor& colour) {
-  return {static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()), static_cast<uint8_t>(colour.blue())};
+  return {static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()),
+          static_cast<uint8_t>(colour.blue())};
 }
 
 QPixmap ColourSwatch(Colour colour, int width, int height) {

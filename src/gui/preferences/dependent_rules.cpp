@@ -57,8 +57,8 @@ const std::vector<Rule>& Rules() {
        [](const PreferencePages& pages, int) {
          ShowFormatPanel(pages.outputPanels, SelectedFormat(*pages.RowFor(&Settings::outputFormat)));
        }},
-      {&Settings::doImageRotation,
-       EnabledWhileChecked({&Settings::imageRotationType, &Settings::imageRotation, &Settings::imageRotationBackColor})},
+      {&Settings::doImageRotation, EnabledWhileChecked({&Settings::imageRotationType, &Settings::imageRotation,
+                                                        &Settings::imageRotationBackColor})},
       {&Settings::doImageResize,
        EnabledWhileChecked({&Settings::imageWidth, &Settings::imageHeight, &Settings::keepAspectRatio,
                             &Settings::imageResizeType, &Settings::imageResizeAlgorithm})},
@@ -72,8 +72,8 @@ const std::vector<Rule>& Rules() {
          pages.textOptions->setVisible(selected == 1);
          pages.imageOptions->setVisible(selected == 2);
        }},
-      {&Settings::fileTimestamp,
-       [](const PreferencePages& pages, int selected) { EnableRows(pages, {&Settings::customTimestamp}, selected == 2); }},
+      {&Settings::fileTimestamp, [](const PreferencePages& pages,
+                                    int selected) { EnableRows(pages, {&Settings::customTimestamp}, selected == 2); }},
   };
   return rules;
 }

@@ -76,7 +76,8 @@ int UnitListWidth(const QComboBox& list, const std::vector<std::string_view>& un
   QStyleOptionComboBox option;
   option.initFrom(&list);
   option.rect = QRect(0, 0, kUnitWidth, 21);
-  const int field = list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list).width();
+  const int field =
+      list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list).width();
   // The frame and the arrow take what the field does not; the text keeps a pixel from either side.
   return std::max(kUnitWidth, text + 2 + kUnitWidth - field);
 }
@@ -125,9 +126,8 @@ void AddDate(RowControls& controls, QWidget* parent, const QString& caption, int
   controls.date->setTimeSpec(Qt::UTC);
   controls.date->setDisplayFormat("yyyy/MM/dd HH:mm");
   // The setting is a 32-bit count of seconds.
-  controls.date->setDateTimeRange(
-      QDateTime::fromSecsSinceEpoch(std::numeric_limits<int32_t>::min(), QTimeZone::utc()),
-      QDateTime::fromSecsSinceEpoch(std::numeric_limits<int32_t>::max(), QTimeZone::utc()));
+  controls.date->setDateTimeRange(QDateTime::fromSecsSinceEpoch(std::numeric_limits<int32_t>::min(), QTimeZone::utc()),
+                                  QDateTime::fromSecsSinceEpoch(std::numeric_limits<int32_t>::max(), QTimeZone::utc()));
 }
 
 RowControls BuildRow(const PreferenceRow& row, QWidget* parent, int index) {
@@ -232,8 +232,8 @@ private:
 
 std::vector<QWidget*> RowControls::Widgets() const {
   std::vector<QWidget*> widgets;
-  for (QWidget* widget : std::initializer_list<QWidget*>{label, list, check, swatch, field, unit, slider, spin, gamma,
-                                                          browse, date})
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{label, list, check, swatch, field, unit, slider, spin, gamma, browse, date})
     if (widget) widgets.push_back(widget);
   return widgets;
 }

@@ -57,4 +57,3 @@ struct PreferencePages {
 
 // Builds every page into `pageArea`, each hidden, the rows' controls on their grid.
 PreferencePages BuildPreferencePages(QWidget* pageArea);
-

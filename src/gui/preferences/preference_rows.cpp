@@ -72,16 +72,16 @@ PreferenceRow Browsing(PreferenceRow row, const SettingRow* offered = nullptr) {
 }
 
 const Items kFrameChoices = {"All Frames", "First Frame", "Middle Frame", "Last Frame", "Random Frame"};
-const Items kPositions = {"Top-Left",    "Top-Center",    "Top-Right",   "Middle-Left",  "Middle-Center",
+const Items kPositions = {"Top-Left",     "Top-Center",  "Top-Right",     "Middle-Left", "Middle-Center",
                           "Middle-Right", "Bottom-Left", "Bottom-Center", "Bottom-Right"};
 const Items kBoundaries = {"Bound Image", "Bound Frame"};
 const Items kPixels = {"Pixels"};
 
 std::vector<PreferenceRow> PagesBeforeOutput() {
-  const Place general{PreferencePage::General}, interface{PreferencePage::Interface}, input{PreferencePage::Input};
-  const Place dds{PreferencePage::Input, RowArea::InputPanel, "dds"}, gif{PreferencePage::Input, RowArea::InputPanel, "gif"},
-      ico{PreferencePage::Input, RowArea::InputPanel, "ico"}, raw{PreferencePage::Input, RowArea::InputPanel, "raw"},
-      tiff{PreferencePage::Input, RowArea::InputPanel, "tiff"};
+  const Place general{PreferencePage::General}, interface { PreferencePage::Interface }, input{PreferencePage::Input};
+  const Place dds{PreferencePage::Input, RowArea::InputPanel, "dds"},
+      gif{PreferencePage::Input, RowArea::InputPanel, "gif"}, ico{PreferencePage::Input, RowArea::InputPanel, "ico"},
+      raw{PreferencePage::Input, RowArea::InputPanel, "raw"}, tiff{PreferencePage::Input, RowArea::InputPanel, "tiff"};
   return {
       Row(general, "Language", RowShape::List, ValueRule::Language, Setting(&Settings::language), {"English"}),
       List(general, "Check For Updates", &Settings::updateRange,

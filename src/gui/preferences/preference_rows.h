@@ -24,7 +24,7 @@ enum class RowShape {
   CheckBox,        // no text of its own: the row's label is its caption
   NumberWithUnit,  // digits-only field and a unit list
   SliderWithSpin,
-  ColourButton,    // swatch button and the colour as hex digits
+  ColourButton,  // swatch button and the colour as hex digits
   Text,
   Date,
 };
@@ -39,14 +39,14 @@ enum class ValueRule {
   Gamma,         // slider and spin box hold hundredths, the spin box shows two decimals
   Colour,
   Text,
-  Date,          // seconds on the local clock
-  Language,      // "English" shown, "en" stored
-  ShownOnly,     // one item, always selected, nothing stored
-  FormatList,    // the extensions of a format table
-  DepthList,     // "Auto" and the output format's bit depths
-  ThemeList,     // the themes' display names
-  FontList,      // the fonts of "Fonts"
-  ColourList,    // the colours of "Font Colors" or "Back Colors"
+  Date,        // seconds on the local clock
+  Language,    // "English" shown, "en" stored
+  ShownOnly,   // one item, always selected, nothing stored
+  FormatList,  // the extensions of a format table
+  DepthList,   // "Auto" and the output format's bit depths
+  ThemeList,   // the themes' display names
+  FontList,    // the fonts of "Fonts"
+  ColourList,  // the colours of "Font Colors" or "Back Colors"
 };
 
 struct PreferenceRow {
@@ -56,10 +56,10 @@ struct PreferenceRow {
   std::string_view caption;  // key of group "Preferences"
   RowShape shape;
   ValueRule rule;
-  const SettingRow* setting;                // null for a row that is only shown
-  std::vector<std::string_view> items;      // list items or units: keys of group "Preferences"
-  int low = 0, high = 0;                    // range of a slider and its spin box
-  bool browse = false;                      // a "..." button follows the control
+  const SettingRow* setting;            // null for a row that is only shown
+  std::vector<std::string_view> items;  // list items or units: keys of group "Preferences"
+  int low = 0, high = 0;                // range of a slider and its spin box
+  bool browse = false;                  // a "..." button follows the control
   // A second setting: the stored unit of a number ("Image Width Unit"), or the entries a list offers
   // and its chooser extends ("Fonts", "Font Colors", "Back Colors").
   const SettingRow* companion = nullptr;

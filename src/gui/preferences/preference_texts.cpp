@@ -10,10 +10,10 @@
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 19> kNamedColours = {{
-    {"000000", "Black"},  {"C0C0C0", "Silver"}, {"808080", "Gray"},   {"FFFFFF", "White"},  {"800000", "Maroon"},
-    {"FF0000", "Red"},    {"800080", "Purple"}, {"FF00FF", "Fuchsia"}, {"008000", "Green"}, {"00FF00", "Lime"},
-    {"808000", "Olive"},  {"FFFF00", "Yellow"}, {"000080", "Navy"},   {"0000FF", "Blue"},   {"008080", "Teal"},
-    {"00FFFF", "Aqua"},   {"FF8000", "Orange"}, {"804000", "Brown"},  {"8000FF", "Violet"},
+    {"000000", "Black"}, {"C0C0C0", "Silver"}, {"808080", "Gray"},    {"FFFFFF", "White"},  {"800000", "Maroon"},
+    {"FF0000", "Red"},   {"800080", "Purple"}, {"FF00FF", "Fuchsia"}, {"008000", "Green"},  {"00FF00", "Lime"},
+    {"808000", "Olive"}, {"FFFF00", "Yellow"}, {"000080", "Navy"},    {"0000FF", "Blue"},   {"008080", "Teal"},
+    {"00FFFF", "Aqua"},  {"FF8000", "Orange"}, {"804000", "Brown"},   {"8000FF", "Violet"},
 }};
 
 }  // namespace

@@ -111,7 +111,8 @@ void PreferencesDialog::BuildButtons() {
 void PreferencesDialog::ShowPage(int index) {
   if (index < 0 || index >= kPreferencePageCount) return;
   headerTitle_->setText(Text("Preferences", PageCaptions()[static_cast<size_t>(index)]));
-  for (int page = 0; page < kPreferencePageCount; ++page) pages_.pages[static_cast<size_t>(page)]->setVisible(page == index);
+  for (int page = 0; page < kPreferencePageCount; ++page)
+    pages_.pages[static_cast<size_t>(page)]->setVisible(page == index);
 }
 
 InterfaceChange PreferencesDialog::ChosenInterfaceChange() const {

@@ -29,7 +29,9 @@ QString Caption(std::string_view key) { return QString::fromStdString(LangText("
 QString ToQ(const std::string& text) { return QString::fromStdString(text); }
 
 // The item at `index`, or no selection when there is no such item.
-void SelectIndex(QComboBox* list, int index) { list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1); }
+void SelectIndex(QComboBox* list, int index) {
+  list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+}
 
 std::vector<std::string_view> FormatExtensions(PreferencePage page) {
   std::vector<std::string_view> extensions;
@@ -98,7 +100,10 @@ void FillList(const RowControls& controls) {
   const PreferenceRow& row = *controls.row;
   QComboBox* list = controls.list;
   switch (row.rule) {
-    case ValueRule::Language: list->addItem(QString::fromLatin1("English")); list->setCurrentIndex(0); return;
+    case ValueRule::Language:
+      list->addItem(QString::fromLatin1("English"));
+      list->setCurrentIndex(0);
+      return;
     case ValueRule::ShownOnly:
       for (const std::string_view item : row.items) list->addItem(Caption(item));
       list->setCurrentIndex(0);
@@ -190,7 +195,7 @@ std::string SelectedThemeKey(const RowControls& themeRow) {
   const ThemeTable themes = ThemesInListOrder();
   const int index = themeRow.list->currentIndex();
   return index >= 0 && static_cast<size_t>(index) < themes.size() ? themes[static_cast<size_t>(index)].first
-                                                                   : std::string();
+                                                                  : std::string();
 }
 
 std::string_view SelectedFormat(const RowControls& formatRow) {
@@ -199,5 +204,5 @@ std::string_view SelectedFormat(const RowControls& formatRow) {
   const std::vector<std::string_view> extensions = FormatExtensions(formatRow.row->page);
   const int row = list->currentData().toInt();
   return row >= 0 && static_cast<size_t>(row) < extensions.size() ? extensions[static_cast<size_t>(row)]
-                                                                    : std::string_view();
+                                                                  : std::string_view();
 }

@@ -105,7 +105,8 @@ void PairSlider(QSlider* slider, IntegerSpinBox* spin, int offset) {
   QObject::connect(slider, &QSlider::valueChanged, spin, [spin, offset](int value) {
     if (value - offset != spin->value()) spin->setValue(value - offset);
   });
-  QObject::connect(spin, &QSpinBox::valueChanged, slider, [slider, offset](int value) { slider->setValue(value + offset); });
+  QObject::connect(spin, &QSpinBox::valueChanged, slider,
+                   [slider, offset](int value) { slider->setValue(value + offset); });
 }
 
 void PairSlider(QSlider* slider, GammaSpinBox* spin) {
@@ -114,5 +115,6 @@ void PairSlider(QSlider* slider, GammaSpinBox* spin) {
   QObject::connect(slider, &QSlider::valueChanged, spin, [spin](int value) {
     if (value != spin->Hundredths()) spin->SetHundredths(value);
   });
-  QObject::connect(spin, &QDoubleSpinBox::valueChanged, slider, [slider, spin] { slider->setValue(spin->Hundredths()); });
+  QObject::connect(spin, &QDoubleSpinBox::valueChanged, slider,
+                   [slider, spin] { slider->setValue(spin->Hundredths()); });
 }
