@@ -1,55 +1,73 @@
-#include "app/program.h"
-#include "app/window_module.h"
-#include "cli/command_line.h"
-#include "cli/console_output.h"
-#include "cli/console_run.h"
-#include "platform/console.h"
-#include "platform/stop_signals.h"
-#include "texts/language_table.h"
-
+// The executable only finds the core library, which holds the whole program, and hands it the
+// command line. It opens the library itself, from the program's own folder, instead of leaving that
+// to a run path the system's loader expands: where the system cannot name the executable's folder (no
+// /proc: a chroot, a minimal container) the loader cannot expand "$ORIGIN" either, while the command
+// the program was started by still tells where it lies, whatever prefix it was installed under.
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
 #include <string>
-#include <vector>
+#include <string_view>
+#include <unistd.h>
 
 namespace {
 
-// Help, version and a command-line error print and end: they do no work a second copy could spoil.
-bool OnlyPrints(CommandLineAction action) {
-  return action == CommandLineAction::ShowHelp || action == CommandLineAction::ShowVersion ||
-         action == CommandLineAction::ReportError;
+constexpr const char* kCoreLibrary = "libvantorel-core.so";
+// Where the core library lies from the executable's folder: beside it in the build folder, in
+// lib/vantorel/ once installed.
+constexpr const char* kCoreFolders[] = {"", "../lib/vantorel/"};
+
+std::string RealPath(const std::string& path) {
+  char buffer[PATH_MAX];
+  return realpath(path.c_str(), buffer) ? std::string(buffer) : std::string();
+}
+
+std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
+// The executable's absolute folder, ending in "/": the system's name for it where /proc tells it,
+// else the command as started, a path as given or a bare name looked up in PATH's absolute folders
+// (a relative one would find the program in whatever the current folder is). Empty when neither
+// tells.
+std::string ExecutableFolder(const char* command) {
+  if (const std::string self = RealPath("/proc/self/exe"); !self.empty()) return FolderOf(self);
+  if (command == nullptr || *command == '\0') return {};
+  const std::string_view name(command);
+  if (name.find('/') != std::string_view::npos) return FolderOf(RealPath(command));
+  const char* path = getenv("PATH");
+  for (std::string_view rest = path ? path : ""; !rest.empty();) {
+    const size_t colon = rest.find(':');
+    const std::string_view folder = rest.substr(0, colon);
+    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    if (!folder.starts_with('/')) continue;
+    const std::string candidate = std::string(folder) + "/" + std::string(name);
+    if (access(candidate.c_str(), X_OK) == 0) return FolderOf(RealPath(candidate));
+  }
+  return {};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  IgnoreFileSizeSignal();  // both modes: a file too big for the limit fails alone
-  StartProgram();
-  LoadLanguageTable();
-  const CommandLineOutcome outcome = CommandLine(std::vector<std::string>(argv + 1, argv + argc)).Apply();
-  if (outcome.action != CommandLineAction::OpenWindow) KeepRunningWhenOutputCloses();
-  // A second copy ends at once with a line on standard error; it fails, since it did nothing it was
-  // asked.
-  if (!OnlyPrints(outcome.action)) GuardSingleInstance(outcome.action == CommandLineAction::OpenWindow, argc, argv);
-  switch (outcome.action) {
-    case CommandLineAction::OpenWindow: EndProgram(RunWindowProgram(WindowProgram::MainWindow, argc, argv, ""));
-    case CommandLineAction::UninstallPage: EndProgram(RunWindowProgram(WindowProgram::UninstallPage, argc, argv, ""));
-    case CommandLineAction::ScreenshotMode:
-      EndProgram(RunWindowProgram(WindowProgram::Screenshots, argc, argv, outcome.screenshotFolder));
-    case CommandLineAction::ShowHelp: PrintHelp(); EndProgram(0);
-    case CommandLineAction::ShowVersion: PrintVersion(); EndProgram(0);
-    case CommandLineAction::ReportError:
-      ExitOnStopSignals();  // a stop during the key wait gives the terminal back as it was
-      SetConsoleTitle(ProgramTitle());
-      WriteConsoleLine(outcome.errorLine);
-      if (outcome.pause) PauseAtExit(false);
-      EndProgram(1);
-    case CommandLineAction::RunConsole: {
-      ExitOnStopSignals();
-      SetConsoleTitle(ProgramTitle());
-      if (!outcome.quiet) PrintBanner();
-      const int status = ConsoleRun(outcome.quiet);
-      if (outcome.pause) PauseAtExit(true);
-      EndProgram(status);
-    }
+  const std::string folder = ExecutableFolder(argv[0]);
+  if (folder.empty()) {
+    dprintf(STDERR_FILENO, "vantorel: cannot tell the program's own folder, where its core library %s lies\n",
+            kCoreLibrary);
+    return 127;
   }
-  EndProgram(1);
+  for (const char* place : kCoreFolders) {
+    const std::string library = folder + place + kCoreLibrary;
+    if (access(library.c_str(), F_OK) != 0) continue;
+    // Global, so that the modules the program opens later bind to this same copy.
+    void* core = dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL);
+    auto* run = core ? reinterpret_cast<int (*)(int, char**)>(dlsym(core, "vantorel_main")) : nullptr;
+    if (run == nullptr) {
+      dprintf(STDERR_FILENO, "vantorel: %s\n", dlerror());
+      return 127;
+    }
+    return run(argc, argv);
+  }
+  dprintf(STDERR_FILENO, "vantorel: its core library %s is in neither %s nor %s%s\n", kCoreLibrary, folder.c_str(),
+          folder.c_str(), kCoreFolders[1]);
+  return 127;
 }

@@ -1,15 +1,14 @@
 #include "platform/paths.h"
 
 #include <climits>
+#include <dlfcn.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
 
-// The build names the install's bin folder (ending in "/") for a system without /proc.
-#ifndef VANTOREL_INSTALLED_PROGRAM_FOLDER
-#error "VANTOREL_INSTALLED_PROGRAM_FOLDER must name the folder an install puts the executable in"
-#endif
-constexpr const char* kInstalledProgramFolder = VANTOREL_INSTALLED_PROGRAM_FOLDER;
+// Where an install puts the core library, below the prefix whose bin/ holds the executable.
+constexpr std::string_view kInstalledLibraryFolder = "/lib/vantorel/";
 
 // The executable's absolute path, empty when the system cannot tell.
 std::string ProgramPath() {
@@ -23,10 +22,21 @@ std::string ProgramPath() {
 
 std::string FolderPart(const std::string& path) { return path.substr(0, path.find_last_of('/') + 1); }
 
+// The folder this library was loaded from, as the loader found it (the executable opens it by its
+// absolute path); no /proc needed.
+std::string CoreLibraryFolder() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<const void*>(&FolderPart), &info) == 0 || info.dli_fname == nullptr) return {};
+  const std::string folder = FolderPart(info.dli_fname);
+  return folder.starts_with('/') ? folder : std::string();
+}
+
 std::string ProgramFolder() {
   if (const std::string path = ProgramPath(); !path.empty()) return FolderPart(path);
-  const std::string installed = kInstalledProgramFolder;
-  return installed.starts_with('/') && installed.ends_with('/') ? installed : std::string();
+  std::string folder = CoreLibraryFolder();
+  if (folder.ends_with(kInstalledLibraryFolder))
+    folder.replace(folder.size() - kInstalledLibraryFolder.size(), kInstalledLibraryFolder.size(), "/bin/");
+  return folder;
 }
 
 std::string ProgramFileName() {

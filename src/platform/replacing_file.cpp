@@ -83,6 +83,9 @@ ReplacingFile::ReplacingFile(std::string target, std::string temporary, Start st
   if (start == Start::UnnamedWherePossible) {
     // The permissions are those of any new file, so the renamed output looks like an ordinary one.
     fd_ = UniqueFd(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    // Writers and the link reach an unnamed file only through /proc; without it (a chroot, a minimal
+    // container) the file is a named one.
+    if (fd_.Valid() && access(FdPath(fd_.Get()).c_str(), F_OK) != 0) fd_ = UniqueFd();
     if (fd_.Valid()) {
       // Locked for the moment it spends under its temporary name before the rename.
       flock(fd_.Get(), LOCK_EX | LOCK_NB);

@@ -298,30 +298,68 @@ TEST_F(InstalledProgram, ConsoleRunsLoadTheWindowsNeverAndDrawingOnlyToDraw) {
   EXPECT_NE(DecodeWithImageMagick(work.File("out/a.png")).pixels, DecodeWithImageMagick(work.File("a.png")).pixels);
 }
 
-// The executable and both modules link the one core library, found relative to each of them, and
-// share it: the executable exports nothing and each module only its entry point, so that no name is
-// resolved across them by chance.
+// The executable opens the one core library itself and both modules link it, found relative to
+// them; they share it: the executable exports nothing and each module only its entry point, so that
+// no name is resolved across them by chance.
 TEST_F(InstalledProgram, OneCoreLibraryAndModulesThatExportOnlyTheirEntryPoints) {
   const struct {
     const char* file;
-    const char* runpath;
+    const char* runpath;   // "" for none
     const char* exported;  // "" for nothing
   } cases[] = {
-      {"bin/vantorel", "[$ORIGIN/../lib/vantorel]", ""},
+      {"bin/vantorel", "", ""},
       {"lib/vantorel/vantorel-drawing.so", "[$ORIGIN]", "vantorel_drawing_interface"},
       {"lib/vantorel/vantorel-window.so", "[$ORIGIN]", "vantorel_window_main"},
   };
   for (const auto& c : cases) {
     std::string dynamic, symbols;
     ASSERT_EQ(RunCommand("readelf -d " + Quote(Installed(c.file)), &dynamic), 0) << dynamic;
-    EXPECT_NE(dynamic.find("(NEEDED)             Shared library: [libvantorel-core.so]"), std::string::npos)
+    EXPECT_EQ(dynamic.find("(NEEDED)             Shared library: [libvantorel-core.so]") != std::string::npos,
+              *c.runpath != '\0')
         << c.file << dynamic;
-    EXPECT_NE(dynamic.find("(RUNPATH)            Library runpath: " + std::string(c.runpath)), std::string::npos)
-        << c.file << dynamic;
+    if (*c.runpath)
+      EXPECT_NE(dynamic.find("(RUNPATH)            Library runpath: " + std::string(c.runpath)), std::string::npos)
+          << c.file << dynamic;
+    else EXPECT_EQ(dynamic.find("PATH)"), std::string::npos) << c.file << dynamic;
     // The linker's own markers of the data's end are defined in every executable and library.
     RunCommand("nm -D --defined-only --extern-only --format=just-symbols " + Quote(Installed(c.file)) +
                    " | grep -v -x -e __bss_start -e _edata -e _end -e _IO_stdin_used",
                &symbols);
     EXPECT_EQ(symbols, *c.exported ? std::string(c.exported) + "\n" : "") << c.file;
+  }
+}
+
+// Where /proc is missing (a chroot, a minimal container) neither the loader nor the program can ask
+// the system for the program's folder: the installed program finds its core library and modules from
+// the command it was started by, a path or a name in PATH, and draws. A private mount namespace with
+// an empty /proc shows it for real.
+TEST_F(InstalledProgram, StartsAndDrawsWithoutProcByItsPathOrByItsNameInPath) {
+  if (RunCommand("unshare -m --propagation private sh -c 'mount -t tmpfs none /proc'") != 0)
+    GTEST_SKIP() << "this system does not let the test hide /proc in a mount namespace of its own (unshare, mount)";
+  ScratchFolder work;
+  SaveBmp(MakeColourful(12, 8), work.File("a.bmp"));
+  const std::string options = " -q -i a.bmp -c png --wm-text=T --wm-font='DejaVu Sans'";
+  const struct {
+    std::string environment;
+    std::string command;
+    int status;
+  } cases[] = {
+      {"", Quote(Installed("bin/vantorel")), 0},
+      {"PATH=/usr/bin:" + Quote(Installed("bin")) + ":/bin", "vantorel", 0},
+      // The shell finds the copy in bin/ through a relative folder in PATH; the program never looks
+      // there itself, as that would be whatever lies in the current folder.
+      {"PATH=bin:/usr/bin:/bin", "vantorel", 127},
+  };
+  RunCommand("mkdir " + Quote(work.File("bin")) + " && cp " + Quote(Installed("bin/vantorel")) + " " +
+             Quote(work.File("bin")));
+  for (const auto& c : cases) {
+    RunCommand("rm -f " + Quote(work.File("a.png")));
+    std::string output;
+    const std::string run = "mount -t tmpfs none /proc && cd " + Quote(work.Path()) +
+                            " && env XDG_RUNTIME_DIR=" + Quote(work.Path()) + " " + c.environment + " " + c.command +
+                            options;
+    EXPECT_EQ(RunCommand("cd / && unshare -m --propagation private sh -c " + Quote(run), &output), c.status)
+        << c.command << ": " << output;
+    EXPECT_EQ(FileExists(work.File("a.png")), c.status == 0) << c.command;
   }
 }

@@ -37,7 +37,7 @@ TEST(ProgramFolder, IsTheExecutablesOwnAbsoluteFolder) {
   EXPECT_EQ(folder, FolderPart(real));
 }
 
-// Where /proc is missing (a chroot, a minimal container) the program looks where an install puts it,
+// Where /proc is missing (a chroot, a minimal container) the program looks beside its core library,
 // not in the current folder. A private mount namespace with an empty /proc shows it for real.
 TEST(ProgramFolder, WithoutProcNothingIsLoadedFromTheCurrentFolder) {
   if (RunCommand("unshare -m --propagation private sh -c 'mount -t tmpfs none /proc'") != 0)
@@ -69,14 +69,8 @@ TEST(ProgramFolder, WithoutProcNothingIsLoadedFromTheCurrentFolder) {
                                     Quote("mount -t tmpfs none /proc && exec " + conversion),
                                 &output);
   EXPECT_FALSE(FileExists(marker)) << "loaded from the current folder without /proc: " << output;
-  const std::string installedModule = std::string(INSTALLED_PROGRAM_FOLDER) + "../lib/vantorel/vantorel-drawing.so";
-  if (!FileExists(installedModule)) {
-    // Nothing installed: drawing is not available, and the message names where it was looked for.
-    EXPECT_NE(status, 0);
-    EXPECT_NE(output.find("vantorel: drawing is not available: " + std::string(INSTALLED_PROGRAM_FOLDER) +
-                          "vantorel-drawing.so"),
-              std::string::npos)
-        << output;
-    EXPECT_FALSE(FileExists(work + "/out/a.png"));
-  }
+  // The program found its core library from the command it was started by, and its drawing module
+  // beside that library.
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_EQ(IdentifySize(work + "/out/a.png"), "4x3");
 }
