@@ -31,6 +31,9 @@ packages=(
   dpkg-dev file desktop-file-utils groff man-db lintian
   # the locale definitions from which a test builds a locale with a decimal comma
   locales
+  # the recipes for runs on several machines: GNU parallel runs one, and the Kubernetes manifest is
+  # read as YAML
+  parallel python3-yaml
   # fuzzing (scripts/fuzz.sh and its short run among the tests): clang and its libFuzzer runtime
   clang libclang-rt-14-dev
 )

@@ -43,8 +43,11 @@ std::string LockFailureText(const std::string& reason) {
   return FormatTemplate(LangText("Msg", "Lock failed"), reason);
 }
 
-void GuardSingleInstance(bool windowMode, int& argc, char** argv) {
-  const InstanceLockResult lock = AcquireInstanceLock(ProgramTitle());
+void GuardSingleInstance(bool windowMode, const Shard& shard, int& argc, char** argv) {
+  const std::string lockName =
+      shard.Whole() ? ProgramTitle()
+                    : ProgramTitle() + " shard " + std::to_string(shard.index) + " of " + std::to_string(shard.count);
+  const InstanceLockResult lock = AcquireInstanceLock(lockName);
   switch (lock.outcome) {
     case LockOutcome::Held: return;
     case LockOutcome::HeldByAnotherCopy:

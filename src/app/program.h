@@ -1,5 +1,7 @@
 #pragma once
 // Program-wide values and the orderly start and end of the process.
+#include "settings/shard.h"
+
 #include <string>
 
 constexpr int VersionNumber = 250;
@@ -20,7 +22,9 @@ void StartProgram();
 // copy holds it. Otherwise says why on standard error and ends the process with 1; a second start
 // in window mode first asks the window of the copy that runs to come to the front, and a window
 // start whose lock cannot be made says why in a message box as well (LockFailureText).
-void GuardSingleInstance(bool windowMode, int& argc, char** argv);
+// A shard of a run split over several processes guards only against a second copy of itself, so
+// that the shards of one input may also run side by side on one machine.
+void GuardSingleInstance(bool windowMode, const Shard& shard, int& argc, char** argv);
 
 // The message box's text when the lock cannot be made for `reason` (its path and the cause).
 std::string LockFailureText(const std::string& reason);

@@ -5,6 +5,7 @@
 #include "cli/console_run.h"
 #include "platform/console.h"
 #include "platform/stop_signals.h"
+#include "settings/settings.h"
 #include "texts/language_table.h"
 
 #include <string>
@@ -29,7 +30,7 @@ extern "C" __attribute__((visibility("default"))) int vantorel_main(int argc, ch
   if (outcome.action != CommandLineAction::OpenWindow) KeepRunningWhenOutputCloses();
   // A second copy ends at once with a line on standard error; it fails, since it did nothing it was
   // asked.
-  if (!OnlyPrints(outcome.action)) GuardSingleInstance(outcome.action == CommandLineAction::OpenWindow, argc, argv);
+  if (!OnlyPrints(outcome.action)) GuardSingleInstance(outcome.action == CommandLineAction::OpenWindow, job.shard, argc, argv);
   switch (outcome.action) {
     case CommandLineAction::OpenWindow: EndProgram(RunWindowProgram(WindowProgram::MainWindow, argc, argv, ""));
     case CommandLineAction::UninstallPage: EndProgram(RunWindowProgram(WindowProgram::UninstallPage, argc, argv, ""));

@@ -26,7 +26,7 @@ ProducedFile ProduceEntry(const InputEntry& entry, size_t index, const RunOption
   produced.committedAtRead = committedAtRead;
   produced.file.sourcePath = entry.path;
   produced.file.relativeSubfolder = entry.relativeSubfolder;
-  numbering(produced.file, writtenBefore);
+  numbering(produced.file, index, writtenBefore);
   produced.output = ProduceOutput(produced.file, run, budget, index);
   return produced;
 }

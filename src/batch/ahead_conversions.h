@@ -39,7 +39,7 @@ struct ProducedFile {
 };
 
 // The numbers of a file with `writtenBefore` written files ahead of it in this run.
-using FileNumbering = std::function<void(FileState&, size_t writtenBefore)>;
+using FileNumbering = std::function<void(FileState&, size_t index, size_t writtenBefore)>;
 
 // Converts `entry`, the run's entry `index`, with the numbers for `writtenBefore` into an
 // uncommitted output, holding its memory in `budget` meanwhile. Its output subfolder, when

@@ -36,9 +36,9 @@ int ConversionThreads(int32_t threads, size_t files) {
 // A file produced ahead is kept only when it was made with the numbers it really gets and no output
 // committed while or after its source was read replaced that source. The source is compared by
 // identity, so that another spelling of its path ("in/./b.bmp", a linked folder) is caught too.
-bool StillValid(const ProducedFile& produced, size_t written,
+bool StillValid(const ProducedFile& produced, size_t written, bool numberedByPlace,
                 const std::vector<std::optional<FileIdentity>>& committedOutputs) {
-  if (produced.writtenBefore != written) return false;
+  if (!numberedByPlace && produced.writtenBefore != written) return false;
   const std::optional<FileIdentity> source = IdentityOf(produced.file.sourcePath);
   if (!source) return true;
   for (size_t i = produced.committedAtRead; i < committedOutputs.size(); ++i)
@@ -54,18 +54,28 @@ bool Replaces(const std::string& target, const std::set<FileIdentity>& inputs) {
 
 }  // namespace
 
-void ConversionWorker(const RunOptions& run, const std::vector<InputEntry>& entries, NamingNumbers& next,
+void ConversionWorker(const RunOptions& run, const std::vector<InputEntry>& wholeInput, NamingNumbers& next,
                       BatchProgress& progress) {
   const bool debug = run.debugLines;
+  // A shard converts its own stretch of the input, each file numbered by its place in the whole.
+  const bool numberedByPlace = !run.shard.Whole();
+  const ShardStretch stretch = StretchOf(run.shard, wholeInput.size());
+  std::vector<InputEntry> shardEntries;
+  if (numberedByPlace)
+    shardEntries.assign(wholeInput.begin() + static_cast<ptrdiff_t>(stretch.first),
+                        wholeInput.begin() + static_cast<ptrdiff_t>(stretch.last));
+  const std::vector<InputEntry>& entries = numberedByPlace ? shardEntries : wholeInput;
   // A file with k written files before it takes the sequence number k places on and the k-th
-  // random number drawn from now, exactly as if the files were converted one at a time.
+  // random number drawn from now, exactly as if the files were converted one at a time; in a shard,
+  // k is the file's place in the whole input, which with no failures is the same number.
   const int32_t firstSequence = run.numbers.sequence;
   const int32_t firstRandom = run.numbers.random;
   next = run.numbers;
   const uint64_t drawnBefore = RandomNumbersDrawn();
-  const FileNumbering numbering = [=](FileState& file, size_t writtenBefore) {
-    file.sequenceNumber = SequenceNumberAfter(firstSequence, writtenBefore);
-    file.randomNumber = writtenBefore == 0 ? firstRandom : RandomNumberAt(drawnBefore + writtenBefore - 1);
+  const FileNumbering numbering = [=](FileState& file, size_t index, size_t writtenBefore) {
+    const size_t before = numberedByPlace ? stretch.first + index : writtenBefore;
+    file.sequenceNumber = SequenceNumberAfter(firstSequence, before);
+    file.randomNumber = before == 0 ? firstRandom : RandomNumberAt(drawnBefore + before - 1);
   };
   // Files converted at once share one budget; a file alone never needs more than it allows.
   MemoryBudget budget(run.memoryBudget);
@@ -94,7 +104,7 @@ void ConversionWorker(const RunOptions& run, const std::vector<InputEntry>& entr
     if (ahead) {
       ahead->Started(index);
       produced = ahead->Take(index);
-      if (!StillValid(produced, written, committedOutputs))
+      if (!StillValid(produced, written, numberedByPlace, committedOutputs))
         produced = ProduceEntry(entry, index, run, numbering, written, index, budget);
       if (!produced.output && IsNonEmptyFile(entry.path)) {
         // It may have failed only for want of memory, descriptors or threads that the other

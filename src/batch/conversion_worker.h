@@ -6,7 +6,7 @@
 
 #include <vector>
 
-// Body of the worker's task. Converts `entries` as `run` describes, as many files at once as its
+// Body of the worker's task. Converts `wholeInput` as `run` describes, as many files at once as its
 // thread count asks (one per available core for 0), and gives exactly the outputs of converting them
 // one at a time: for each
 // entry, in input order, while running, the output subfolder when subfolders are kept, the pipeline
@@ -14,8 +14,9 @@
 // the modification time the run asks for. With debug lines every file prints "Processing: ",
 // "Saving As: " and "OK" or "Not OK: " with the reason, in input order. Failed files are listed in
 // the progress with their reasons. The total is the number of files converted; `next` gets the
-// numbers the run after this one starts from.
-void ConversionWorker(const RunOptions& run, const std::vector<InputEntry>& entries, NamingNumbers& next,
+// numbers the run after this one starts from. A sharded run converts only its shard's stretch of
+// `wholeInput`, numbering each file by its place in it.
+void ConversionWorker(const RunOptions& run, const std::vector<InputEntry>& wholeInput, NamingNumbers& next,
                       BatchProgress& progress);
 
 // The most files converted at once, whatever the job asks: beyond the cores, more threads only cost

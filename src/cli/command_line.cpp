@@ -8,13 +8,22 @@
 #include "settings/settings.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 namespace {
 
 constexpr std::string_view kMissingValue = "Incorrect number of parameters";
 constexpr std::string_view kBadProfile = "Invalid profile file";
+constexpr std::string_view kBadShard = "Invalid shard value";
+
+// "K/N", or "auto" for the shard a job scheduler names in the environment.
+std::optional<Shard> ShardOption(std::string_view value) {
+  if (AsciiUpper(value) == "AUTO") return ShardFromEnvironment([](const char* name) { return std::getenv(name); });
+  return ParseShard(value);
+}
 
 bool IsFirstParameterCommand(const std::string& name, std::initializer_list<std::string_view> spellings) {
   return std::find(spellings.begin(), spellings.end(), name) != spellings.end();
@@ -103,6 +112,10 @@ CommandLineOutcome CommandLine::Apply() const {
       case OptionEffect::Quiet: outcome.quiet = true; break;
       case OptionEffect::Pause: outcome.pause = true; break;
       case OptionEffect::Threads: job.threads = std::max(0, ReadLenientInteger(value)); break;
+      case OptionEffect::Shard:
+        if (const std::optional<Shard> shard = ShardOption(value)) job.shard = *shard;
+        else error = kBadShard;
+        break;
     }
   }
 

@@ -153,13 +153,17 @@ int ConsoleRun(bool quiet) {
 
   status(LangText("General", "Converting"));
   const std::vector<InputEntry> entries(inputList.begin(), inputList.end());
+  // A shard answers for its own stretch of the input only; one left empty by a split into more shards
+  // than files has nothing to fail.
+  const ShardStretch stretch = StretchOf(run.shard, entries.size());
+  const int32_t wanted = run.shard.Whole() ? imported : static_cast<int32_t>(stretch.last - stretch.first);
   NamingNumbers next;
   const int32_t converted = RunTask([&](BatchProgress& progress) { ConversionWorker(run, entries, next, progress); });
-  if (converted == 0) {
+  if (converted == 0 && wanted != 0) {
     WriteConsoleLine(LangText("Msg", "Conversion is not complete"));
     return kFailure;
   }
   status(LangText("Msg", "Conversion complete"));
-  status(FormatTemplate(LangText("Msg", "Files converted"), std::to_string(converted), std::to_string(imported)));
-  return converted == imported && !skipped ? kSuccess : kPartial;
+  status(FormatTemplate(LangText("Msg", "Files converted"), std::to_string(converted), std::to_string(wanted)));
+  return converted == wanted && !skipped ? kSuccess : kPartial;
 }

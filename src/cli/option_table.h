@@ -18,7 +18,7 @@ enum class ValueForm {
 };
 
 // What an option does besides (or instead of) setting a field of Settings.
-enum class OptionEffect { Setting, Input, Output, Conversion, Profile, Debug, Quiet, Pause, Threads };
+enum class OptionEffect { Setting, Input, Output, Conversion, Profile, Debug, Quiet, Pause, Threads, Shard };
 
 // Where a spelling is accepted. The frame's opacity has a profile spelling of its own.
 enum class OptionScope { Everywhere, CommandLineOnly, ProfileOnly };

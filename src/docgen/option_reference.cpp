@@ -27,6 +27,7 @@ std::string ValueText(const OptionRow& row) {
     case OptionEffect::Output: return "folder";
     case OptionEffect::Conversion: return "extension";
     case OptionEffect::Profile: return "file";
+    case OptionEffect::Shard: return "K/N|auto";
     default: break;
   }
   switch (row.form) {

@@ -5,6 +5,7 @@
 // file is in that file's own FileState. The front ends make it from their settings and job
 // (run_preparation.h).
 #include "settings/setting_values.h"
+#include "settings/shard.h"
 
 #include <cstdint>
 #include <string>
@@ -133,6 +134,10 @@ struct RunOptions {
   NamingNumbers numbers;
   uint64_t memoryBudget = UINT64_MAX;  // bytes the files converted at once may need together
   int32_t threads = 0;                 // files converted at once; 0 for one per available core
+  // Only this shard's stretch of the input is converted, and every file takes the "%n%" and "%rnd%"
+  // of its place in the whole input, so that a file that fails in one shard cannot move the numbers
+  // of another. The whole input is numbered by the files written, as always.
+  Shard shard;
   bool debugLines = false;             // each file's "Processing:", "Saving As:" and outcome lines
   // An output whose target is one of the run's own inputs fails instead of replacing it: window runs
   // in which the user did not agree to replace sources.

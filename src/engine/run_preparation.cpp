@@ -91,6 +91,7 @@ std::optional<RunOptions> DescribeRun(const Settings& settings, const JobState& 
   run.numbers = {job.sequenceNumber, job.randomNumber};
   run.memoryBudget = ConfiguredMemoryBudget(settings.memoryBudget);
   run.threads = job.threads;
+  run.shard = job.shard;
   run.debugLines = job.consoleMode == 1 && job.runKeyword == "DEBUG";
   run.sparesInputs = job.sparesInputs;
   return run;

@@ -2,6 +2,8 @@
 // Every option of the program, one field per configuration key, and the per-job state that is never
 // stored. Field names follow the keys; the table in settings_table.h ties each field to its section,
 // key, kind and default, and every reader and writer of settings goes through that table.
+#include "settings/shard.h"
+
 #include <cstdint>
 #include <string>
 
@@ -168,6 +170,7 @@ struct JobState {
   int8_t consoleMode = 0;
   std::string runKeyword;  // "DEBUG", "T" or empty
   int32_t threads = 0;     // files converted at once; 0 for one per available core
+  Shard shard;             // the part of the input converted; the whole of it unless sharded
   // An output whose target is one of the run's own inputs fails instead of replacing it: window runs
   // in which the user did not agree to replace sources.
   bool sparesInputs = false;
