@@ -57,19 +57,24 @@ NodeName=$node CPUs=$(nproc) State=UNKNOWN
 PartitionName=check Nodes=ALL Default=YES MaxTime=INFINITE State=UP
 CONF
 
-# The daemons, started here without a service manager and stopped at the end.
+# The daemons, started here without a service manager and stopped at the end through their pid files.
 started=()
-stop_daemons() { for pid in "${started[@]}"; do as_root kill "$pid" 2>/dev/null || true; done; }
+stop_daemons() {
+  local pidfile
+  for pidfile in "${started[@]}"; do [ -s "$pidfile" ] && as_root kill "$(cat "$pidfile")" 2>/dev/null || true; done
+}
 trap stop_daemons EXIT
 if ! pgrep -x munged >/dev/null; then
   as_root mkdir -p /run/munge && as_root chown munge:munge /run/munge
-  as_root sudo -u munge /usr/sbin/munged 2>/dev/null || as_root runuser -u munge -- /usr/sbin/munged
+  as_root runuser -u munge -- /usr/sbin/munged
+  started+=(/run/munge/munged.pid)
 fi
 munge -n | unmunge >/dev/null
-as_root /usr/sbin/slurmctld -D >/dev/null 2>&1 &
-started+=($!)
-as_root /usr/sbin/slurmd -D >/dev/null 2>&1 &
-started+=($!)
+for daemon in slurmctld slurmd; do
+  pgrep -x "$daemon" >/dev/null && { echo "slurm-check: $daemon runs already; stop it first" >&2; exit 1; }
+  as_root "/usr/sbin/$daemon"
+  started+=("/run/$daemon.pid")
+done
 for _ in $(seq 60); do sinfo -h -o %T 2>/dev/null | grep -qx idle && break; sleep 1; done
 sinfo -h -o %T | grep -qx idle || { echo "slurm-check: the node did not come up" >&2; exit 1; }
 
