@@ -23,8 +23,8 @@ constexpr const char* kNumbered =
     "-c png --filename-mask=%n%_%rnd%_%filename%.%ext% --wm-text='%n% %rnd%' --wm-font=DejaVu\\ Sans";
 
 // One run of the program over `dir`/in into `out`, with a fixed random seed; its exit status.
-int Run(const ScratchFolder& dir, const std::string& out, const std::string& options, std::string* output = nullptr,
-        const std::string& environment = "") {
+int Convert(const ScratchFolder& dir, const std::string& out, const std::string& options, std::string* output = nullptr,
+            const std::string& environment = "") {
   RunCommand("mkdir -p " + Quote(out));
   return RunCommand("cd " + Quote(dir.Path()) + " && VANTOREL_RANDOM_SEED=91 " + environment + " " +
                         Quote(VANTOREL_EXE) + " -q -i in -o " + Quote(out) + " " + options,
@@ -36,15 +36,15 @@ int Run(const ScratchFolder& dir, const std::string& out, const std::string& opt
 TEST(ConsoleShard, TheShardsTogetherWriteTheTreeOfOneRun) {
   ScratchFolder dir;
   MakeCorpus(dir, false);
-  ASSERT_EQ(Run(dir, dir.File("whole"), std::string(kNumbered) + " --threads=1"), 0);
+  ASSERT_EQ(Convert(dir, dir.File("whole"), std::string(kNumbered) + " --threads=1"), 0);
   ASSERT_EQ(ListFolder(dir.File("whole")).size(), 10u);  // 9 files and the subfolder
   for (int count : {1, 2, 3, 5, 20}) {
     const std::string merged = dir.File("shards" + std::to_string(count));
     for (int index = 1; index <= count; ++index) {
       const std::string threads = index % 2 ? "1" : "3";
-      EXPECT_EQ(Run(dir, merged,
-                    std::string(kNumbered) + " --threads=" + threads + " --shard=" + std::to_string(index) + "/" +
-                        std::to_string(count)),
+      EXPECT_EQ(Convert(dir, merged,
+                        std::string(kNumbered) + " --threads=" + threads + " --shard=" + std::to_string(index) + "/" +
+                            std::to_string(count)),
                 0)
           << index << "/" << count;
     }
@@ -61,8 +61,8 @@ TEST(ConsoleShard, NumbersFollowThePlaceInTheWholeInput) {
   ScratchFolder dir;
   MakeCorpus(dir, true);  // 11.bmp, 16.bmp and sub/21.bmp are no bitmaps
   const std::string out = dir.File("out");
-  EXPECT_EQ(Run(dir, out, "-c png --filename-mask=%n%_%filename%.%ext% --shard=1/2"), 2);
-  EXPECT_EQ(Run(dir, out, "-c png --filename-mask=%n%_%filename%.%ext% --shard=2/2"), 2);
+  EXPECT_EQ(Convert(dir, out, "-c png --filename-mask=%n%_%filename%.%ext% --shard=1/2"), 2);
+  EXPECT_EQ(Convert(dir, out, "-c png --filename-mask=%n%_%filename%.%ext% --shard=2/2"), 2);
   // The input's order: the folder's own files by name, then the subfolder's.
   EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"1_10.png", "3_13.png", "4_14.png", "6_17.png", "7_19.png",
                                                        "8_20.png", "9_22.png", "sub"}));
@@ -72,7 +72,7 @@ TEST(ConsoleShard, NumbersFollowThePlaceInTheWholeInput) {
 TEST(ConsoleShard, AutoTakesTheShardFromTheSchedulerAndABadShardIsRefused) {
   ScratchFolder dir;
   MakeCorpus(dir, false);
-  ASSERT_EQ(Run(dir, dir.File("explicit"), std::string(kNumbered) + " --shard=2/3"), 0);
+  ASSERT_EQ(Convert(dir, dir.File("explicit"), std::string(kNumbered) + " --shard=2/3"), 0);
   const char* schedulers[] = {
       "SLURM_ARRAY_TASK_ID=2 SLURM_ARRAY_TASK_COUNT=3 SLURM_ARRAY_TASK_MIN=1",
       "SLURM_ARRAY_TASK_ID=1 SLURM_ARRAY_TASK_COUNT=3 SLURM_ARRAY_TASK_MIN=0",
@@ -81,7 +81,7 @@ TEST(ConsoleShard, AutoTakesTheShardFromTheSchedulerAndABadShardIsRefused) {
   for (const char* environment : schedulers) {
     const std::string out = dir.File("auto");
     RunCommand("rm -rf " + Quote(out));
-    EXPECT_EQ(Run(dir, out, std::string(kNumbered) + " --shard=AUTO", nullptr, environment), 0) << environment;
+    EXPECT_EQ(Convert(dir, out, std::string(kNumbered) + " --shard=AUTO", nullptr, environment), 0) << environment;
     std::string differences;
     EXPECT_EQ(RunCommand("diff -r " + Quote(dir.File("explicit")) + " " + Quote(out), &differences), 0)
         << environment << "\n"
@@ -89,7 +89,7 @@ TEST(ConsoleShard, AutoTakesTheShardFromTheSchedulerAndABadShardIsRefused) {
   }
   for (const char* bad : {"--shard=0/3", "--shard=4/3", "--shard=x", "--shard=auto"}) {
     std::string output;
-    EXPECT_EQ(Run(dir, dir.File("bad"), std::string("-c png ") + bad, &output), 1) << bad;
+    EXPECT_EQ(Convert(dir, dir.File("bad"), std::string("-c png ") + bad, &output), 1) << bad;
     EXPECT_EQ(output, "Error: Invalid shard value\n") << bad;
     EXPECT_TRUE(ListFolder(dir.File("bad")).empty()) << bad;
   }
@@ -101,8 +101,8 @@ TEST(ConsoleShard, AnEmptyShardSucceeds) {
   RunCommand("mkdir -p " + Quote(dir.File("in")));
   SaveBmp(MakeColourful(8, 8), dir.File("in/only.bmp"));
   std::string output;
-  EXPECT_EQ(Run(dir, dir.File("out"), "-c png --shard=1/2", &output), 0) << output;
-  EXPECT_EQ(Run(dir, dir.File("out"), "-c png --shard=2/2", &output), 0) << output;
+  EXPECT_EQ(Convert(dir, dir.File("out"), "-c png --shard=1/2", &output), 0) << output;
+  EXPECT_EQ(Convert(dir, dir.File("out"), "-c png --shard=2/2", &output), 0) << output;
   EXPECT_EQ(ListFolder(dir.File("out")), (std::vector<std::string>{"only.png"}));
 }
 
@@ -110,7 +110,7 @@ TEST(ConsoleShard, AnEmptyShardSucceeds) {
 TEST(ConsoleShard, TheGnuParallelRecipeWritesTheTreeOfOneRun) {
   ScratchFolder dir;
   MakeCorpus(dir, false);
-  ASSERT_EQ(Run(dir, dir.File("whole"), kNumbered), 0);
+  ASSERT_EQ(Convert(dir, dir.File("whole"), kNumbered), 0);
   RunCommand("mkdir -p " + Quote(dir.File("shards")));
   std::string output;
   ASSERT_EQ(
