@@ -9,7 +9,7 @@
 # Each shard collects the whole input and converts its own stretch of it, so the shards together
 # write exactly the files of one run. Every shard gets the same VANTOREL_RANDOM_SEED, so that
 # "%rnd%" takes the same values as in one run; set it yourself to repeat a run's names.
-# parallel's job log ($OUTPUT/.vantorel-shards.log) keeps each shard's exit status: 0 when all its
+# parallel's job log ($OUTPUT/.parallel-joblog) keeps each shard's exit status: 0 when all its
 # files converted, 2 when some failed (run again with -d to see which and why), 1 when it could not
 # start. RESUME=1 runs again only the shards that did not succeed.
 # Environment: VANTOREL (the program, default vantorel), THREADS (files converted at once in each
@@ -23,7 +23,8 @@ fi
 input=$1 output=$2 shards=$3
 shift 3
 export VANTOREL_RANDOM_SEED=${VANTOREL_RANDOM_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
-joblog=$output/.vantorel-shards.log
+# Named apart from the program's own hidden temporary files (".vantorel-…"), which a run clears away.
+joblog=$output/.parallel-joblog
 
 options=(--jobs "${JOBS:-$shards}" --joblog "$joblog" --env VANTOREL_RANDOM_SEED --halt never --line-buffer)
 [ -n "${SSHLOGIN:-}" ] && options+=(--sshlogin "$SSHLOGIN")

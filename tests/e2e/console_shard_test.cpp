@@ -64,9 +64,10 @@ TEST(ConsoleShard, NumbersFollowThePlaceInTheWholeInput) {
   EXPECT_EQ(Convert(dir, out, "-c png --filename-mask=%n%_%filename%.%ext% --shard=1/2"), 2);
   EXPECT_EQ(Convert(dir, out, "-c png --filename-mask=%n%_%filename%.%ext% --shard=2/2"), 2);
   // The input's order: the folder's own files by name, then the subfolder's.
-  EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"1_10.png", "3_13.png", "4_14.png", "6_17.png", "7_19.png",
-                                                       "8_20.png", "9_22.png", "sub"}));
-  EXPECT_EQ(ListFolder(dir.File("out/sub")), (std::vector<std::string>{"10_12.png", "11_15.png", "12_18.png"}));
+  EXPECT_EQ(ListFolder(out), (std::vector<std::string>{"00001_10.png", "00003_13.png", "00004_14.png", "00006_17.png",
+                                                       "00007_19.png", "00008_20.png", "00009_22.png", "sub"}));
+  EXPECT_EQ(ListFolder(dir.File("out/sub")),
+            (std::vector<std::string>{"00010_12.png", "00011_15.png", "00012_18.png"}));
 }
 
 TEST(ConsoleShard, AutoTakesTheShardFromTheSchedulerAndABadShardIsRefused) {
@@ -122,9 +123,9 @@ TEST(ConsoleShard, TheGnuParallelRecipeWritesTheTreeOfOneRun) {
       << output;
   // The job log keeps one line per shard, each with its exit status.
   std::string log;
-  RunCommand("awk 'NR > 1 { print $7 }' " + Quote(dir.File("shards/.vantorel-shards.log")), &log);
+  RunCommand("awk 'NR > 1 { print $7 }' " + Quote(dir.File("shards/.parallel-joblog")), &log);
   EXPECT_EQ(log, "0\n0\n0\n0\n");
-  RunCommand("rm " + Quote(dir.File("shards/.vantorel-shards.log")));
+  RunCommand("rm " + Quote(dir.File("shards/.parallel-joblog")));
   std::string differences;
   EXPECT_EQ(RunCommand("diff -r " + Quote(dir.File("whole")) + " " + Quote(dir.File("shards")), &differences), 0)
       << differences;
