@@ -119,7 +119,10 @@ MainWindow::MainWindow() {
   RefreshPictures();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The rows read the input list, a member that ends before the window's children would.
+  delete fileList_;
+}
 
 void MainWindow::Prepare() {
   // "New" resets the job and with it the run keyword: screenshot mode is told before.
