@@ -8,7 +8,6 @@
 #include "engine/drawing_module.h"
 #include "engine/formats/format_table.h"
 #include "engine/formats/save_flags.h"
-#include "engine/output_job.h"
 #include "engine/pipeline.h"
 #include "engine/run_preparation.h"
 #include "platform/memory_reuse.h"
@@ -87,14 +86,14 @@ int main(int argc, char** argv) {
   ResetSettings(DefaultSet::Console);
   ResetJob();
   if (mode == "stages") {
-    settings.doImageResize = 1;
-    settings.imageWidth = settings.imageHeight = 50;
-    settings.imageWidthUnit = settings.imageHeightUnit = 1;
-    settings.imageResizeAlgorithm = 5;
-    settings.doFrame = 1;
-    settings.solidLeft = settings.solidRight = settings.solidTop = settings.solidBottom = 10;
-    settings.doWatermark = 1;
-    settings.text = "%filename% %width%x%height%";
+    settings.transform.resize = 1;
+    settings.transform.width = settings.transform.height = 50;
+    settings.transform.widthUnit = settings.transform.heightUnit = 1;
+    settings.transform.resizeAlgorithm = 5;
+    settings.frame.kind = 1;
+    settings.frame.left = settings.frame.right = settings.frame.top = settings.frame.bottom = 10;
+    settings.watermark.kind = 1;
+    settings.watermark.text.content = "%filename% %width%x%height%";
     if (!Drawing().loadWatermarkFont(WatermarkFontOf(settings))) return 2;
   }
   const auto files = Bitmaps(dir);

@@ -3,6 +3,8 @@
 //   bench_window FOLDER EXT    (FOLDER holds the bitmaps; outputs go to FOLDER/out/)
 #include "app/program.h"
 #include "batch/add_file.h"
+#include "gui/file_list_commands.h"
+#include "gui/file_list_model.h"
 #include "gui/input_selection.h"
 #include "gui/main_window.h"
 #include "pictures/picture_sets.h"
@@ -30,8 +32,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   LoadLanguageTable();
   ResetSettings(DefaultSet::Window);
-  settings.keepSubfolders = 0;
-  settings.outputFormat = argv[2];
+  settings.advanced.keepSubfolders = 0;
+  settings.output.format = argv[2];
   LoadBuiltinPictures();
   MainWindow window;
   window.Prepare();
@@ -39,7 +41,7 @@ int main(int argc, char** argv) {
   const std::string folder = std::string(argv[1]) + "/";
   int files = 0;
   for (const std::string& name : SortedFolderEntries(folder))
-    if (name.ends_with(".bmp") && AddFile(folder + name, "")) ++files;
+    if (name.ends_with(".bmp") && AddFile(window.Rows().Model().Entries(), folder + name, "")) ++files;
   window.Input().ShowAddedRows();
   window.OutputFolderBox()->addItem(QString::fromStdString(folder + "out/"));
   window.OutputFolderBox()->setCurrentIndex(window.OutputFolderBox()->count() - 1);

@@ -3,7 +3,7 @@
 #include "app/program.h"
 #include "engine/bmp/bmp_source.h"
 #include "engine/memory_estimate.h"
-#include "settings/format_tables.h"
+#include "settings/input_formats.h"
 
 #include <FreeImage.h>
 

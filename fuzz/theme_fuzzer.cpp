@@ -52,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fclose(file);
   ListThemes();
   ThemeDisplayName("fuzz");
-  settings.uiTheme = themeKey;
+  settings.interface.theme = themeKey;
   LoadTheme(true, true, true);
   // The setting is a key, never a path: any other key falls back to the only listed theme.
-  if (settings.uiTheme != "fuzz") abort();
+  if (settings.interface.theme != "fuzz") abort();
   return 0;
 }

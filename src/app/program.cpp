@@ -5,7 +5,7 @@
 #include "platform/instance_lock.h"
 #include "platform/memory_reuse.h"
 #include "platform/terminal_text.h"
-#include "settings/format_tables.h"
+#include "settings/input_formats.h"
 #include "texts/format_template.h"
 #include "texts/language_table.h"
 

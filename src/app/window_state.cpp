@@ -4,15 +4,15 @@
 
 void StoreSettingsAtExit(WindowShow show, const WindowFrame& frame) {
   switch (show) {
-    case WindowShow::Maximized: settings.isMaximized = 1; break;
+    case WindowShow::Maximized: settings.window.isMaximized = 1; break;
     case WindowShow::Minimized: break;
     case WindowShow::Normal:
-      settings.isMaximized = 0;
-      settings.width = frame.width;
-      settings.height = frame.height;
-      settings.x = frame.x;
-      settings.y = frame.y;
+      settings.window.isMaximized = 0;
+      settings.window.width = frame.width;
+      settings.window.height = frame.height;
+      settings.window.x = frame.x;
+      settings.window.y = frame.y;
       break;
   }
-  if (settings.outFoldersHistory == 0) settings.recentOutFolders.clear();
+  if (settings.advanced.outFoldersHistory == 0) settings.file.recentOutFolders.clear();
 }

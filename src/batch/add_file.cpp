@@ -2,11 +2,9 @@
 
 #include "batch/input_list.h"
 #include "platform/file_status.h"
-#include "settings/format_tables.h"
+#include "settings/input_formats.h"
 
 namespace {
-
-AddedFileListener addedFileListener;
 
 std::string ExtensionOf(const std::string& path) {
   const size_t slash = path.find_last_of('/');
@@ -15,13 +13,15 @@ std::string ExtensionOf(const std::string& path) {
   return path.substr(dot + 1);
 }
 
+AddedFileListener addedFileListener;
+
 }  // namespace
 
 void SetAddedFileListener(AddedFileListener listener) { addedFileListener = std::move(listener); }
 
-bool AddFile(const std::string& path, const std::string& root) {
+bool AddFile(InputList& list, const std::string& path, const std::string& root) {
   if (IsEmptyFile(path) || !ExtensionIsAccepted(ExtensionOf(path))) return false;
-  if (!inputList.Add(path, RelativeSubfolder(path, root))) return false;
+  if (!list.Add(path, RelativeSubfolder(path, root))) return false;
   if (addedFileListener) addedFileListener(path);
   return true;
 }

@@ -3,15 +3,17 @@
 #include <functional>
 #include <string>
 
-// Window mode shows every new entry in its file list: the listener hears of each entry made, on the
-// thread that made it (a collection task's, or the interface's). None in console mode.
+class InputList;
+
+// Hears of each entry made, on the thread that made it: a collection can be stopped or its input
+// changed at a chosen moment, which is how the tests reach the middle of a walk.
 using AddedFileListener = std::function<void(const std::string& path)>;
 void SetAddedFileListener(AddedFileListener listener);
 
 // True when a new entry was made. A missing path is not refused here (a file named on the command
 // line is taken as given, and fails when it is converted); an empty file is. The entry's subfolder is
 // taken against `root`, the folder the entries are collected from (empty for none).
-bool AddFile(const std::string& path, const std::string& root);
+bool AddFile(InputList& list, const std::string& path, const std::string& root);
 
 // The folder part of `path` with every occurrence of `root` removed, when `root` occurs in it;
 // otherwise, or when either is empty, the empty text. "/in/" and "/in/a/b/x.bmp" give "a/b/".

@@ -55,7 +55,7 @@ int FolderWalk::CollectEntry(const std::string& folder, const std::string& name)
   } else if (S_ISDIR(st.st_mode)) {
     return Collect(path + "/");
   }
-  return AddFile(path, root_) ? 1 : 0;
+  return AddFile(list_, path, root_) ? 1 : 0;
 }
 
 bool FolderWalk::MayWalk(const FolderId& id, const std::string& folder) {
@@ -69,8 +69,8 @@ bool FolderWalk::MayWalk(const FolderId& id, const std::string& folder) {
   return true;
 }
 
-void FolderCollectionTask(const std::string& root, BatchProgress& progress) {
-  FolderWalk walk(root, [&progress] { return progress.KeepGoing(); });
+void FolderCollectionTask(InputList& list, const std::string& root, BatchProgress& progress) {
+  FolderWalk walk(list, root, [&progress] { return progress.KeepGoing(); });
   int seen = 0;
   const int added = walk.Collect(root, [&] {
     std::lock_guard guard(progress.lock);

@@ -1,6 +1,7 @@
 #pragma once
-// Every accepted file of a folder and of all its subfolders into the input list.
+// Every accepted file of a folder and of all its subfolders into an input list.
 #include "batch/batch_progress.h"
+#include "batch/input_list.h"
 
 #include <cstddef>
 #include <functional>
@@ -24,11 +25,11 @@ inline constexpr size_t kWalksPerFolder = 2;
 // with a warning line that names them.
 class FolderWalk {
 public:
-  // Entries' subfolders are taken against `root` (empty: entries have none). `keepGoing` is asked
-  // before each entry at every depth; once it says no, the walk takes no more.
-  explicit FolderWalk(
-      std::string root, std::function<bool()> keepGoing = [] { return true; })
-      : root_(std::move(root)), keepGoing_(std::move(keepGoing)) {}
+  // Entries go into `list`, their subfolders taken against `root` (empty: entries have none).
+  // `keepGoing` is asked before each entry at every depth; once it says no, the walk takes no more.
+  FolderWalk(
+      InputList& list, std::string root, std::function<bool()> keepGoing = [] { return true; })
+      : list_(list), root_(std::move(root)), keepGoing_(std::move(keepGoing)) {}
 
   // Entries added from `folder` (ending in "/") and every folder below it. `beforeOwnEntry` hears of
   // each entry of `folder` itself before it is taken.
@@ -41,6 +42,7 @@ private:
   int CollectEntry(const std::string& folder, const std::string& name);
   bool MayWalk(const FolderId& id, const std::string& folder);
 
+  InputList& list_;
   const std::string root_;
   std::function<bool()> keepGoing_;
   bool stopped_ = false;
@@ -50,7 +52,7 @@ private:
   std::map<FolderId, std::vector<std::string>> walkedPaths_;  // at most kWalksPerFolder each
 };
 
-// Collects from `root` (ending in "/"), the entries' subfolders taken against it, checking the
+// Collects into `list` from `root` (ending in "/"), the entries' subfolders taken against it, checking the
 // running flag before every entry, at every depth. Counts the root's own entries as items and adds
 // the number of entries to the total.
-void FolderCollectionTask(const std::string& root, BatchProgress& progress);
+void FolderCollectionTask(InputList& list, const std::string& root, BatchProgress& progress);

@@ -3,8 +3,6 @@
 #include <functional>
 #include <string_view>
 
-InputList inputList;
-
 InputList::InputList() : index_(0, PathHash{&entries_}, PathEqual{&entries_}) {}
 
 size_t InputList::PathHash::operator()(size_t at) const { return std::hash<std::string_view>()((*entries)[at].path); }

@@ -52,6 +52,3 @@ private:
   std::vector<InputEntry> entries_;                        // in the order of adding
   std::unordered_set<size_t, PathHash, PathEqual> index_;  // every position of entries_, for the check on adding
 };
-
-// The list the collection tasks fill and the conversion worker reads.
-extern InputList inputList;

@@ -39,10 +39,11 @@ bool Unchanged(int fd, const struct stat& opened) {
 // The lines of the list, each used as it is read.
 class ListEntries {
 public:
-  explicit ListEntries(BatchProgress& progress)
-      : progress_(progress),
+  ListEntries(InputList& list, BatchProgress& progress)
+      : list_(list),
+        progress_(progress),
         currentFolder_(CurrentFolder()),
-        walk_(kNoRoot, [&progress] { return progress.KeepGoing(); }) {}
+        walk_(list, kNoRoot, [&progress] { return progress.KeepGoing(); }) {}
 
   void Take(std::optional<std::string_view> line) {
     if (stopped_ || !line || line->empty()) return;
@@ -59,12 +60,13 @@ public:
       progress_.currentIndex = ++counted_;
     }
     if (S_ISDIR(st.st_mode)) added_ += walk_.Collect(path.ends_with('/') ? path : path + "/");
-    else added_ += AddFile(path, kNoRoot) ? 1 : 0;
+    else added_ += AddFile(list_, path, kNoRoot) ? 1 : 0;
   }
   bool Stopped() const { return stopped_ || walk_.Stopped(); }
   int Added() const { return added_; }
 
 private:
+  InputList& list_;
   BatchProgress& progress_;
   const std::string currentFolder_;
   FolderWalk walk_;  // one for the whole list, so that no folder is walked more often than it allows
@@ -75,8 +77,8 @@ private:
 
 }  // namespace
 
-void ListCollectionTask(const std::string& listPath, BatchProgress& progress) {
-  ListEntries entries(progress);
+void ListCollectionTask(InputList& list, const std::string& listPath, BatchProgress& progress) {
+  ListEntries entries(list, progress);
   const UniqueFd file(open(listPath.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat opened {};
   if (file.Valid() && fstat(file.Get(), &opened) == 0 && S_ISREG(opened.st_mode)) {

@@ -1,6 +1,7 @@
 #pragma once
-// Every path named in a list file into the input list.
+// Every path named in a list file into an input list.
 #include "batch/batch_progress.h"
+#include "batch/input_list.h"
 
 // Reads the list file at `listPath` as a stream, one path per line with spaces trimmed at both ends,
 // so that it costs memory for the entries it makes, not for the lines it reads. Blank lines, lines
@@ -9,4 +10,4 @@
 // current folder. Checks the running flag between lines and within folders, and adds the number of entries to the
 // total. A list that another program changes while it is read is used no further, with a warning line on standard
 // error.
-void ListCollectionTask(const std::string& listPath, BatchProgress& progress);
+void ListCollectionTask(InputList& list, const std::string& listPath, BatchProgress& progress);

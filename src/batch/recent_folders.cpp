@@ -22,11 +22,11 @@ std::string Field(const std::string& list, int index) {
 
 }  // namespace
 
-std::string RecentOutputFolder(int index) { return Field(settings.recentOutFolders, index); }
+std::string RecentOutputFolder(int index) { return Field(settings.file.recentOutFolders, index); }
 
 bool AddRecentOutputFolder(const std::string& folder) {
   if (folder.empty()) return false;
-  const int limit = settings.outFoldersNumber;
+  const int limit = settings.advanced.outFoldersNumber;
   std::string list = folder;
   int count = 1;
   for (int i = 0; i < limit; ++i) {
@@ -36,6 +36,6 @@ bool AddRecentOutputFolder(const std::string& folder) {
     list += '\t' + old;
     ++count;
   }
-  settings.recentOutFolders = list;
+  settings.file.recentOutFolders = list;
   return true;
 }

@@ -5,7 +5,7 @@
 #include "platform/console.h"
 #include "platform/paths.h"
 #include "platform/text_case.h"
-#include "settings/format_tables.h"
+#include "settings/input_formats.h"
 #include "texts/maker.h"
 
 #include <array>

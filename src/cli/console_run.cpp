@@ -11,7 +11,6 @@
 #include "cli/debug_report.h"
 #include "engine/drawing_module.h"
 #include "engine/formats/format_table.h"
-#include "engine/output_job.h"
 #include "engine/run_checks.h"
 #include "engine/run_preparation.h"
 #include "platform/console.h"
@@ -139,10 +138,12 @@ int ConsoleRun(bool quiet) {
   int32_t imported = 0;
   const int skippedBefore = SkippedPaths();
   const std::string lowerExtension = AsciiLower(inputExtension);
-  if (!inputIsFile) imported = RunTask([&](BatchProgress& progress) { FolderCollectionTask(job.inputRoot, progress); });
+  InputList inputs;
+  if (!inputIsFile)
+    imported = RunTask([&](BatchProgress& progress) { FolderCollectionTask(inputs, job.inputRoot, progress); });
   else if (lowerExtension == "txt" || lowerExtension == "lst")
-    imported = RunTask([&](BatchProgress& progress) { ListCollectionTask(inputFile, progress); });
-  else imported = AddFile(inputFile, job.inputRoot) ? 1 : 0;
+    imported = RunTask([&](BatchProgress& progress) { ListCollectionTask(inputs, inputFile, progress); });
+  else imported = AddFile(inputs, inputFile, job.inputRoot) ? 1 : 0;
   const bool skipped = SkippedPaths() != skippedBefore;  // each one already named on standard error
   status(FormatTemplate(LangText("Msg", "Import complete"), std::to_string(imported)));
   if (imported == 0) {
@@ -152,7 +153,7 @@ int ConsoleRun(bool quiet) {
   }
 
   status(LangText("General", "Converting"));
-  const std::vector<InputEntry> entries(inputList.begin(), inputList.end());
+  const std::vector<InputEntry> entries(inputs.begin(), inputs.end());
   // A shard answers for its own stretch of the input only; one left empty by a split into more shards
   // than files has nothing to fail.
   const ShardStretch stretch = StretchOf(run.shard, entries.size());

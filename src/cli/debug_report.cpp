@@ -23,7 +23,7 @@ std::string Gamma(float gamma) {
 }
 
 std::string ValueText(const SettingRow& row) {
-  const auto list = ValueListOf(row.field);
+  const auto list = ValueListOf(FieldOf(row));
   return list ? WordOfValue(*list, SettingInt(row)) : Number(SettingInt(row));
 }
 
@@ -53,68 +53,70 @@ std::vector<ReportLine> SettingsReport() {
     checked("Watermark size/mode: " + Word(ValueList::Size, size), check);
   };
 
-  if (s.doImageRotation) {
-    line("Image Rotation Type: " + Word(ValueList::RotationType, s.imageRotationType));
-    line("Image Rotation: " + Number(s.imageRotation));
-    line("Image Rotation Back Color: " + s.imageRotationBackColor);
+  if (s.transform.rotate) {
+    line("Image Rotation Type: " + Word(ValueList::RotationType, s.transform.rotationType));
+    line("Image Rotation: " + Number(s.transform.rotationAngle));
+    line("Image Rotation Back Color: " + s.transform.rotationBackColor);
   }
-  if (s.doImageResize) {
-    checked("Width: " + Number(s.imageWidth) + " " + Word(ValueList::Unit, s.imageWidthUnit), RunProblem::ZeroWidth);
-    checked("Height: " + Number(s.imageHeight) + " " + Word(ValueList::Unit, s.imageHeightUnit),
+  if (s.transform.resize) {
+    checked("Width: " + Number(s.transform.width) + " " + Word(ValueList::Unit, s.transform.widthUnit),
+            RunProblem::ZeroWidth);
+    checked("Height: " + Number(s.transform.height) + " " + Word(ValueList::Unit, s.transform.heightUnit),
             RunProblem::ZeroHeight);
-    line("Keep Aspect Ratio: " + Flag(s.keepAspectRatio));
-    line("Image Resize Type: " + Word(ValueList::ResizeType, s.imageResizeType));
-    line("Image Resize Algorithm: " + Word(ValueList::ResizeAlgorithm, s.imageResizeAlgorithm));
+    line("Keep Aspect Ratio: " + Flag(s.transform.keepAspectRatio));
+    line("Image Resize Type: " + Word(ValueList::ResizeType, s.transform.resizeType));
+    line("Image Resize Algorithm: " + Word(ValueList::ResizeAlgorithm, s.transform.resizeAlgorithm));
   }
-  line("Flip Horizontal: " + Flag(s.doImageFlipHorizontal));
-  line("Flip Vertical: " + Flag(s.doImageFlipVertical));
-  if (s.doImageColorCorrection) {
-    checked("Brightness: " + Number(s.imageBrightness), RunProblem::BrightnessOutOfRange);
-    checked("Contrast: " + Number(s.imageContrast), RunProblem::ContrastOutOfRange);
-    checked("Gamma: " + Gamma(s.imageGamma), RunProblem::GammaOutOfRange);
-    line("Invert: " + Flag(s.imageInvert));
+  line("Flip Horizontal: " + Flag(s.transform.flipHorizontal));
+  line("Flip Vertical: " + Flag(s.transform.flipVertical));
+  if (s.adjustment.colorCorrection) {
+    checked("Brightness: " + Number(s.adjustment.brightness), RunProblem::BrightnessOutOfRange);
+    checked("Contrast: " + Number(s.adjustment.contrast), RunProblem::ContrastOutOfRange);
+    checked("Gamma: " + Gamma(s.adjustment.gamma), RunProblem::GammaOutOfRange);
+    line("Invert: " + Flag(s.adjustment.invert));
   }
-  line("Greyscale: " + Flag(s.doImageGreyscale));
-  if (s.doImageThreshold) line("Image Threshold: " + Number(s.imageThreshold));
-  line("Frame: " + Word(ValueList::Frame, s.doFrame));
-  if (s.doFrame == 1) {
-    line("Frame left: " + Number(s.solidLeft));
-    line("Frame right: " + Number(s.solidRight));
-    line("Frame top: " + Number(s.solidTop));
-    line("Frame bottom: " + Number(s.solidBottom));
-    line("Frame left color: " + s.solidLeftColor);
-    line("Frame right color: " + s.solidRightColor);
-    line("Frame top color: " + s.solidTopColor);
-    line("Frame bottom color: " + s.solidBottomColor);
-    line("Frame opacity: " + Number(s.solidOpacity));
+  line("Greyscale: " + Flag(s.adjustment.greyscale));
+  if (s.adjustment.threshold) line("Image Threshold: " + Number(s.adjustment.thresholdLevel));
+  line("Frame: " + Word(ValueList::Frame, s.frame.kind));
+  if (s.frame.kind == 1) {
+    line("Frame left: " + Number(s.frame.left));
+    line("Frame right: " + Number(s.frame.right));
+    line("Frame top: " + Number(s.frame.top));
+    line("Frame bottom: " + Number(s.frame.bottom));
+    line("Frame left color: " + s.frame.leftColor);
+    line("Frame right color: " + s.frame.rightColor);
+    line("Frame top color: " + s.frame.topColor);
+    line("Frame bottom color: " + s.frame.bottomColor);
+    line("Frame opacity: " + Number(s.frame.opacity));
   }
-  line("Watermark: " + Word(ValueList::Watermark, s.doWatermark));
-  if (s.doWatermark == 1) {
-    line("Watermark text: " + s.text);
-    line("Watermark font: " + s.font);
-    line("Watermark font size: " + Number(s.fontSize));
-    line("Watermark font leading: " + Number(s.fontLeading));
-    line("Watermark font color: " + s.fontColor);
-    line("Watermark font style: " + Word(ValueList::FontStyle, s.fontStyle));
-    line("Watermark font effect: " + Word(ValueList::FontEffect, s.fontEffect));
-    line("Watermark text antialiasing: " + Flag(s.textAntialiasing));
-    line("Watermark text alignment: " + Word(ValueList::Alignment, s.textAlignment));
-    line("Watermark text padding: " + Number(s.textPadding));
-    line("Watermark text opacity: " + Number(s.textOpacity));
-    line("Watermark background color: " + s.backColor);
-    line("Watermark background opacity: " + Number(s.backOpacity));
-    placement(s.textBoundary, s.textPosition, s.textXOffset, s.textYOffset, s.textRotation, s.textSize,
-              RunProblem::FontNotLoaded);
-  } else if (s.doWatermark == 2) {
-    line("Watermark image: " + s.image);
-    line("Watermark greyscale: " + Flag(s.imageGreyscale));
-    line("Watermark opacity: " + Number(s.imageOpacity));
-    placement(s.imageBoundary, s.imagePosition, s.imageXOffset, s.imageYOffset, s.imageWatermarkRotation, s.imageSize,
+  line("Watermark: " + Word(ValueList::Watermark, s.watermark.kind));
+  if (s.watermark.kind == 1) {
+    line("Watermark text: " + s.watermark.text.content);
+    line("Watermark font: " + s.watermark.text.font);
+    line("Watermark font size: " + Number(s.watermark.text.fontSize));
+    line("Watermark font leading: " + Number(s.watermark.text.leading));
+    line("Watermark font color: " + s.watermark.text.fontColor);
+    line("Watermark font style: " + Word(ValueList::FontStyle, s.watermark.text.style));
+    line("Watermark font effect: " + Word(ValueList::FontEffect, s.watermark.text.effect));
+    line("Watermark text antialiasing: " + Flag(s.watermark.text.antialiasing));
+    line("Watermark text alignment: " + Word(ValueList::Alignment, s.watermark.text.alignment));
+    line("Watermark text padding: " + Number(s.watermark.text.padding));
+    line("Watermark text opacity: " + Number(s.watermark.text.opacity));
+    line("Watermark background color: " + s.watermark.text.backColor);
+    line("Watermark background opacity: " + Number(s.watermark.text.backOpacity));
+    placement(s.watermark.text.boundary, s.watermark.text.position, s.watermark.text.xOffset, s.watermark.text.yOffset,
+              s.watermark.text.rotation, s.watermark.text.sizing, RunProblem::FontNotLoaded);
+  } else if (s.watermark.kind == 2) {
+    line("Watermark image: " + s.watermark.image.path);
+    line("Watermark greyscale: " + Flag(s.watermark.image.greyscale));
+    line("Watermark opacity: " + Number(s.watermark.image.opacity));
+    placement(s.watermark.image.boundary, s.watermark.image.position, s.watermark.image.xOffset,
+              s.watermark.image.yOffset, s.watermark.image.rotation, s.watermark.image.sizing,
               RunProblem::WatermarkImageMissing);
   }
-  line("Filename Mask: " + s.filenameMask);
-  line("File Timestamp: " + Word(ValueList::Timestamp, s.fileTimestamp));
-  if (s.fileTimestamp == 2) line("Custom Timestamp: " + Number(s.customTimestamp));
-  line("Keep Subfolders: " + Flag(s.keepSubfolders));
+  line("Filename Mask: " + s.advanced.filenameMask);
+  line("File Timestamp: " + Word(ValueList::Timestamp, s.advanced.fileTimestamp));
+  if (s.advanced.fileTimestamp == 2) line("Custom Timestamp: " + Number(s.advanced.customTimestamp));
+  line("Keep Subfolders: " + Flag(s.advanced.keepSubfolders));
   return r;
 }

@@ -30,9 +30,9 @@ struct OptionRow {
   ValueForm form = ValueForm::None;
   OptionEffect effect = OptionEffect::Setting;
   OptionScope scope = OptionScope::Everywhere;
-  std::optional<SettingField> target;   // the setting written, for OptionEffect::Setting
-  int32_t fixedValue = 1;               // what a ValueForm::None row stores in its target
-  int8_t Settings::*turnsOn = nullptr;  // a switch the option also sets ("Do Image Resize")
+  std::optional<SettingField> target;  // the setting written, for OptionEffect::Setting
+  int32_t fixedValue = 1;              // what a ValueForm::None row stores in its target
+  int8_t* turnsOn = nullptr;           // a switch the option also sets ("Do Image Resize")
   int8_t turnsOnValue = 1;
 };
 

@@ -41,7 +41,7 @@ bool ReadProfile(const std::string& path) {
     const OptionRow* row = FindProfileOption(AsciiUpper(entry.key));
     if (!row) continue;
     const std::string_view value = TrimBlanks(entry.value);
-    if (row->target == SettingField{&Settings::filenameMask}) ApplySettingOption(*row, WithoutQuotes(value));
+    if (row->target == SettingField{&settings.advanced.filenameMask}) ApplySettingOption(*row, WithoutQuotes(value));
     else ApplySettingOption(*row, value);
   }
   return true;

@@ -16,10 +16,7 @@ struct Entry {
   std::string text;   // the option's meaning, then its depths and its default
 };
 
-const SettingRow& RowOf(const SettingField& field) {
-  const auto rows = SettingRows();
-  return *std::find_if(rows.begin(), rows.end(), [&](const SettingRow& row) { return row.field == field; });
-}
+const SettingRow& RowOf(SettingField field) { return *SettingRowOf(field); }
 
 std::string ValueText(const OptionRow& row) {
   switch (row.effect) {
@@ -59,7 +56,7 @@ std::string DepthsNote(const SettingRow& setting) {
 std::string DefaultText(const OptionRow& row, const SettingRow& setting) {
   if (row.form == ValueForm::None || setting.rule != DefaultRule::Fixed || *setting.defaultValue == '\0') return {};
   std::string value = setting.defaultValue;
-  if (row.form == ValueForm::Word) value = WordOfValue(*ValueListOf(setting.field), std::stoi(value));
+  if (row.form == ValueForm::Word) value = WordOfValue(*ValueListOf(FieldOf(setting)), std::stoi(value));
   if (setting.kind == SettingKind::Text) value = "\"" + value + "\"";
   return " Default: " + value + ".";
 }

@@ -11,7 +11,7 @@ namespace {
 bool Within(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
 bool ResizeIsOn(const RunCheckInput& in) {
-  const int8_t on = in.settings.doImageResize;
+  const int8_t on = in.settings.transform.resize;
   return in.resizeSwitch == ResizeSwitch::One ? on == 1 : on != 0;
 }
 
@@ -40,7 +40,7 @@ std::optional<std::string> RefusedOption(const RunCheckInput& in) {
 std::optional<RunRefusal> CheckRun(RunProblem check, const RunCheckInput& in) {
   const Settings& s = in.settings;
   const std::string input(in.inputPath);
-  const bool colourCorrection = s.doImageColorCorrection != 0;
+  const bool colourCorrection = s.adjustment.colorCorrection != 0;
   bool refused = false;
   std::string subject;
   switch (check) {
@@ -61,22 +61,24 @@ std::optional<RunRefusal> CheckRun(RunProblem check, const RunCheckInput& in) {
     case RunProblem::OptionOutOfRange:
       if (const auto name = RefusedOption(in)) refused = true, subject = *name;
       break;
-    case RunProblem::ZeroWidth: refused = ResizeIsOn(in) && s.imageWidth == 0; break;
-    case RunProblem::ZeroHeight: refused = ResizeIsOn(in) && s.imageHeight == 0; break;
-    case RunProblem::BrightnessOutOfRange: refused = colourCorrection && !Within(s.imageBrightness, -100, 100); break;
-    case RunProblem::ContrastOutOfRange: refused = colourCorrection && !Within(s.imageContrast, -100, 100); break;
+    case RunProblem::ZeroWidth: refused = ResizeIsOn(in) && s.transform.width == 0; break;
+    case RunProblem::ZeroHeight: refused = ResizeIsOn(in) && s.transform.height == 0; break;
+    case RunProblem::BrightnessOutOfRange:
+      refused = colourCorrection && !Within(s.adjustment.brightness, -100, 100);
+      break;
+    case RunProblem::ContrastOutOfRange: refused = colourCorrection && !Within(s.adjustment.contrast, -100, 100); break;
     case RunProblem::GammaOutOfRange:
-      refused = colourCorrection && !(s.imageGamma >= 0.01f && s.imageGamma <= 9.99f);
+      refused = colourCorrection && !(s.adjustment.gamma >= 0.01f && s.adjustment.gamma <= 9.99f);
       break;
     case RunProblem::FontNotLoaded:
       // The font is loaded here, once, for the whole run: the stage draws every file with it.
-      refused = s.doWatermark == 1 && !Drawing().loadWatermarkFont(WatermarkFontOf(s));
-      subject = s.font;
+      refused = s.watermark.kind == 1 && !Drawing().loadWatermarkFont(WatermarkFontOf(s));
+      subject = s.watermark.text.font;
       break;
-    case RunProblem::NoWatermarkImage: refused = s.doWatermark == 2 && s.image.empty(); break;
+    case RunProblem::NoWatermarkImage: refused = s.watermark.kind == 2 && s.watermark.image.path.empty(); break;
     case RunProblem::WatermarkImageMissing:
-      refused = s.doWatermark == 2 && !IsNonEmptyFile(s.image);
-      subject = s.image;
+      refused = s.watermark.kind == 2 && !IsNonEmptyFile(s.watermark.image.path);
+      subject = s.watermark.image.path;
       break;
   }
   if (!refused) return std::nullopt;

@@ -1,83 +1,106 @@
 #include "engine/run_preparation.h"
 
+#include "engine/formats/format_table.h"
+#include "engine/formats/save_flags.h"
 #include "engine/memory_budget.h"
-#include "engine/output_job.h"
+#include "settings/settings_table.h"
 
 namespace {
 
 OutputOptions Output(const Settings& s, const JobState& j) {
   OutputOptions output;
   output.folder = j.outputFolder;
-  output.filenameMask = s.filenameMask;
-  output.keepSubfolders = s.keepSubfolders == 1;
-  output.timestamp = AsValue<FileTimestamp>(s.fileTimestamp);
-  output.customTimestamp = s.customTimestamp;
+  output.filenameMask = s.advanced.filenameMask;
+  output.keepSubfolders = s.advanced.keepSubfolders == 1;
+  output.timestamp = AsValue<FileTimestamp>(s.advanced.fileTimestamp);
+  output.customTimestamp = s.advanced.customTimestamp;
   return output;
 }
 
 TransformOptions Transform(const Settings& s) {
   TransformOptions transform;
-  transform.rotation = {s.doImageRotation != 0, AsValue<RotationType>(s.imageRotationType), s.imageRotation,
-                        s.imageRotationBackColor};
-  transform.resize = {s.doImageResize != 0,
-                      s.imageWidth,
-                      AsValue<SizeUnit>(s.imageWidthUnit),
-                      s.imageHeight,
-                      AsValue<SizeUnit>(s.imageHeightUnit),
-                      s.keepAspectRatio == 1,
-                      AsValue<ResizeType>(s.imageResizeType),
-                      AsValue<ResizeAlgorithm>(s.imageResizeAlgorithm)};
-  transform.flip = {s.doImageFlipHorizontal == 1, s.doImageFlipVertical == 1};
+  transform.rotation = {s.transform.rotate != 0, AsValue<RotationType>(s.transform.rotationType),
+                        s.transform.rotationAngle, s.transform.rotationBackColor};
+  transform.resize = {s.transform.resize != 0,
+                      s.transform.width,
+                      AsValue<SizeUnit>(s.transform.widthUnit),
+                      s.transform.height,
+                      AsValue<SizeUnit>(s.transform.heightUnit),
+                      s.transform.keepAspectRatio == 1,
+                      AsValue<ResizeType>(s.transform.resizeType),
+                      AsValue<ResizeAlgorithm>(s.transform.resizeAlgorithm)};
+  transform.flip = {s.transform.flipHorizontal == 1, s.transform.flipVertical == 1};
   return transform;
 }
 
 AdjustmentOptions Adjustment(const Settings& s) {
-  return {s.doImageColorCorrection != 0, s.imageBrightness,       s.imageContrast, s.imageGamma, s.imageInvert != 0,
-          s.doImageGreyscale != 0,       s.doImageThreshold != 0, s.imageThreshold};
+  return {s.adjustment.colorCorrection != 0,
+          s.adjustment.brightness,
+          s.adjustment.contrast,
+          s.adjustment.gamma,
+          s.adjustment.invert != 0,
+          s.adjustment.greyscale != 0,
+          s.adjustment.threshold != 0,
+          s.adjustment.thresholdLevel};
 }
 
 FrameOptions Frame(const Settings& s) {
-  return {AsValue<FrameKind>(s.doFrame),
-          s.solidLeft,
-          s.solidRight,
-          s.solidTop,
-          s.solidBottom,
-          s.solidLeftColor,
-          s.solidRightColor,
-          s.solidTopColor,
-          s.solidBottomColor,
-          s.solidOpacity};
+  return {AsValue<FrameKind>(s.frame.kind),
+          s.frame.left,
+          s.frame.right,
+          s.frame.top,
+          s.frame.bottom,
+          s.frame.leftColor,
+          s.frame.rightColor,
+          s.frame.topColor,
+          s.frame.bottomColor,
+          s.frame.opacity};
 }
 
 WatermarkOptions Watermark(const Settings& s) {
   WatermarkOptions watermark;
-  watermark.kind = AsValue<WatermarkKind>(s.doWatermark);
+  watermark.kind = AsValue<WatermarkKind>(s.watermark.kind);
   TextWatermarkOptions& text = watermark.text;
-  text.text = s.text;
+  text.text = s.watermark.text.content;
   text.font = WatermarkFontOf(s);
-  text.leading = s.fontLeading;
-  text.colour = s.fontColor;
-  text.antialiased = s.textAntialiasing != 0;
-  text.alignment = AsValue<TextAlignment>(s.textAlignment);
-  text.padding = s.textPadding;
-  text.opacity = s.textOpacity;
-  text.backColour = s.backColor;
-  text.backOpacity = s.backOpacity;
-  text.placement = {AsValue<Position>(s.textPosition), s.textXOffset, s.textYOffset, AsValue<Boundary>(s.textBoundary),
-                    s.textRotation};
+  text.leading = s.watermark.text.leading;
+  text.colour = s.watermark.text.fontColor;
+  text.antialiased = s.watermark.text.antialiasing != 0;
+  text.alignment = AsValue<TextAlignment>(s.watermark.text.alignment);
+  text.padding = s.watermark.text.padding;
+  text.opacity = s.watermark.text.opacity;
+  text.backColour = s.watermark.text.backColor;
+  text.backOpacity = s.watermark.text.backOpacity;
+  text.placement = {AsValue<Position>(s.watermark.text.position), s.watermark.text.xOffset, s.watermark.text.yOffset,
+                    AsValue<Boundary>(s.watermark.text.boundary), s.watermark.text.rotation};
   ImageWatermarkOptions& image = watermark.image;
-  image.path = s.image;
-  image.greyscale = s.imageGreyscale == 1;
-  image.opacity = s.imageOpacity;
-  image.placement = {AsValue<Position>(s.imagePosition), s.imageXOffset, s.imageYOffset,
-                     AsValue<Boundary>(s.imageBoundary), s.imageWatermarkRotation};
+  image.path = s.watermark.image.path;
+  image.greyscale = s.watermark.image.greyscale == 1;
+  image.opacity = s.watermark.image.opacity;
+  image.placement = {AsValue<Position>(s.watermark.image.position), s.watermark.image.xOffset,
+                     s.watermark.image.yOffset, AsValue<Boundary>(s.watermark.image.boundary),
+                     s.watermark.image.rotation};
   return watermark;
 }
 
 }  // namespace
 
+bool PrepareOutputFormat(std::string_view extension, const Settings& from, OutputOptions& output) {
+  const OutputFormat* format = FindOutputFormat(extension);
+  if (!format) return false;
+  const SettingRow* depthSetting = DepthSetting(*format);
+  output.format = format;
+  output.extension = format->extension;
+  output.bitDepth = depthSetting ? SettingInt(from, *depthSetting) : 0;
+  output.automaticDepth = output.bitDepth == 0;
+  output.saveFlags = SaveFlags(*format, from);
+  output.colourTable = AsValue<ColourTable>(from.output.bmpColorTable);
+  return true;
+}
+
 WatermarkFontRequest WatermarkFontOf(const Settings& s) {
-  return {s.font, s.fontSize, AsValue<TypefaceStyle>(s.fontStyle), AsValue<TypefaceEffect>(s.fontEffect)};
+  return {s.watermark.text.font, s.watermark.text.fontSize, AsValue<TypefaceStyle>(s.watermark.text.style),
+          AsValue<TypefaceEffect>(s.watermark.text.effect)};
 }
 
 std::optional<RunOptions> DescribeRun(const Settings& settings, const JobState& job) {
@@ -89,7 +112,7 @@ std::optional<RunOptions> DescribeRun(const Settings& settings, const JobState& 
   run.frame = Frame(settings);
   run.watermark = Watermark(settings);
   run.numbers = {job.sequenceNumber, job.randomNumber};
-  run.memoryBudget = ConfiguredMemoryBudget(settings.memoryBudget);
+  run.memoryBudget = ConfiguredMemoryBudget(settings.advanced.memoryBudget);
   run.threads = job.threads;
   run.shard = job.shard;
   run.debugLines = job.consoleMode == 1 && job.runKeyword == "DEBUG";

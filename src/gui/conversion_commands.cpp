@@ -5,7 +5,6 @@
 #include "batch/replaced_sources.h"
 #include "engine/drawing_module.h"
 #include "engine/formats/format_table.h"
-#include "engine/output_job.h"
 #include "engine/run_checks.h"
 #include "engine/run_preparation.h"
 #include "gui/conversion_window.h"
@@ -73,7 +72,7 @@ void ConversionCommands::StartConversion() {
   // A refused check names what to mend; only the first refusal is reported.
   if (!job.outputFolder.empty() && !job.outputFolder.ends_with('/')) job.outputFolder += '/';
   const WatermarkFontRelease releaseFont;
-  const RunCheckInput checked{settings, job, {}, inputList.Size(), ResizeSwitch::One};
+  const RunCheckInput checked{settings, job, {}, inputs_.Size(), ResizeSwitch::One};
   if (const std::optional<RunRefusal> refusal = FirstRefusal(kWindowChecks, checked)) {
     const WindowWords& words = WordsFor(refusal->problem);
     if (words.stops) ShowStatus(QString::fromStdString(LangText("Msg", "Conversion is not complete")));
@@ -85,7 +84,7 @@ void ConversionCommands::StartConversion() {
   if (!run) return ShowStatus(QString::fromStdString(LangText("Msg", "Conversion is not complete")));
   // Converting in place is allowed, but never by surprise: the sources would be gone.
   run->sparesInputs = true;
-  const size_t replaced = CountReplacedInputs(std::vector<InputEntry>(inputList.begin(), inputList.end()), *run);
+  const size_t replaced = CountReplacedInputs(std::vector<InputEntry>(inputs_.begin(), inputs_.end()), *run);
   if (replaced > 0) {
     if (!AskYesNoDefaultNo(LangText("Msg", "Warning"),
                            FormatTemplate(LangText("Msg", "Ask replace sources"), std::to_string(replaced)),
@@ -95,5 +94,5 @@ void ConversionCommands::StartConversion() {
   }
   if (AddRecentOutputFolder(job.outputFolder)) outputs_.FillOutputFolderBox();
   ShowStatus(QString::fromStdString(LangText("General", "Converting")));
-  ConversionProgress(window_, status_, *run);
+  ConversionProgress(window_, status_, inputs_, *run);
 }

@@ -5,14 +5,15 @@
 
 #include <QString>
 
+class InputList;
 class OutputBoxes;
 class QLabel;
 class QMainWindow;
 
 class ConversionCommands {
 public:
-  ConversionCommands(QMainWindow& window, QLabel& status, OutputBoxes& outputs)
-      : window_(window), status_(status), outputs_(outputs) {}
+  ConversionCommands(QMainWindow& window, QLabel& status, const InputList& inputs, OutputBoxes& outputs)
+      : window_(window), status_(status), inputs_(inputs), outputs_(outputs) {}
 
   void ConnectTo(CommandSlots& commands);
   void StartConversion();
@@ -22,5 +23,6 @@ private:
 
   QMainWindow& window_;
   QLabel& status_;
+  const InputList& inputs_;
   OutputBoxes& outputs_;
 };

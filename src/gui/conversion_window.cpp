@@ -57,8 +57,8 @@ QString FittedPath(const QString& path, const QFontMetrics& metrics, int width) 
   return ShortenPath(path, fits);
 }
 
-void ConversionProgress(QMainWindow& window, QLabel& status, const RunOptions& run) {
-  const std::vector<InputEntry> entries(inputList.begin(), inputList.end());
+void ConversionProgress(QMainWindow& window, QLabel& status, const InputList& inputs, const RunOptions& run) {
+  const std::vector<InputEntry> entries(inputs.begin(), inputs.end());
   const int count = static_cast<int>(entries.size());
   CloseRequestDialog dialog(&window);
   dialog.setWindowTitle(Text("Dialog", "Convert Progress"));

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QString>
 
+class InputList;
 class QLabel;
 class QMainWindow;
 
@@ -21,4 +22,4 @@ QString FittedPath(const QString& path, const QFontMetrics& metrics, int width);
 
 // Converts the input list as `run` describes, over `window`, whose `status` field tells the outcome.
 // Returns when the user has closed the window.
-void ConversionProgress(QMainWindow& window, QLabel& status, const RunOptions& run);
+void ConversionProgress(QMainWindow& window, QLabel& status, const InputList& inputs, const RunOptions& run);

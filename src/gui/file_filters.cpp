@@ -1,6 +1,6 @@
 #include "gui/file_filters.h"
 
-#include "settings/format_tables.h"
+#include "settings/input_formats.h"
 #include "texts/language_table.h"
 
 namespace {

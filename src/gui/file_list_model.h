@@ -26,6 +26,8 @@ public:
   // Entries not shown yet.
   bool EntriesWaiting() const;
   QString PathAt(int row) const;
+  // The list the rows show, which the collections fill.
+  InputList& Entries() const { return entries_; }
   // Removes the rows and their entries in one pass over the list, however many and wherever they are.
   void RemoveRows(std::vector<int> rows);
   // No rows and no entries.

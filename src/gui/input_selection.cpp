@@ -56,7 +56,7 @@ void InputSelection::SelectInputFiles() {
       QFileDialog::getOpenFileNames(&window_, DialogText("Select Input Files"),
                                     QString::fromStdString(job.lastListFile), QtFilterText(filters), &first);
   for (const QString& file : files) {
-    AddFile(file.toStdString(), job.inputRoot);
+    AddFile(rows_.Entries(), file.toStdString(), job.inputRoot);
     ShowAddedRows();
     LetWindowBreathe();
   }
@@ -93,7 +93,7 @@ void InputSelection::DropPaths(const QStringList& paths) {
       job.inputRoot = WithSlash(local);
       lists_.ImportFolder();
     } else {
-      AddFile(local, job.inputRoot);
+      AddFile(rows_.Entries(), local, job.inputRoot);
       ShowAddedRows();
     }
     LetWindowBreathe();

@@ -52,9 +52,10 @@ void ListCommands::ConnectTo(CommandSlots& commands) {
 
 void ListCommands::ImportFolder() {
   const int entries = static_cast<int>(SortedFolderEntries(job.inputRoot).size());
-  importTotal_ =
-      RunTaskWindow(host_, TaskUse::FolderImport, entries, importTotal_,
-                    [root = job.inputRoot](BatchProgress& progress) { FolderCollectionTask(root, progress); });
+  importTotal_ = RunTaskWindow(host_, TaskUse::FolderImport, entries, importTotal_,
+                               [&list = rows_.Entries(), root = job.inputRoot](BatchProgress& progress) {
+                                 FolderCollectionTask(list, root, progress);
+                               });
 }
 
 void ListCommands::ImportInputFiles() {
@@ -67,8 +68,9 @@ void ListCommands::ImportInputFiles() {
   importTotal_ = 0;
   job.lastListFile = path;
   job.inputRoot.clear();  // entries of a list have no subfolder
-  importTotal_ = RunTaskWindow(host_, TaskUse::ListImport, LineFeedsPlusOne(path), importTotal_,
-                               [path](BatchProgress& progress) { ListCollectionTask(path, progress); });
+  importTotal_ = RunTaskWindow(
+      host_, TaskUse::ListImport, LineFeedsPlusOne(path), importTotal_,
+      [&list = rows_.Entries(), path](BatchProgress& progress) { ListCollectionTask(list, path, progress); });
 }
 
 void ListCommands::ExportInputFiles() {

@@ -65,8 +65,8 @@ MainWindow::MainWindow() {
   setContextMenuPolicy(Qt::NoContextMenu);
   // The stored place may lie off every screen now (another screen layout or scale factor, a
   // hand-edited file): the window opens whole on a screen.
-  const QPoint storedPlace(settings.x, settings.y);
-  const QSize storedSize(settings.width, settings.height);
+  const QPoint storedPlace(settings.window.x, settings.window.y);
+  const QSize storedSize(settings.window.width, settings.window.height);
   const QRect placed =
       InsideArea(storedPlace, storedSize, minimumSize(), kUsualDecoration, AvailableAreaFor(storedPlace, storedSize));
   move(placed.topLeft());
@@ -88,7 +88,7 @@ MainWindow::MainWindow() {
   setCentralWidget(holder);
   contentArea_ = new QWidget(holder);
   // In the content area in the order a screen reader and the Tab key meet them.
-  fileList_ = new FileListCommands(contentArea_, inputList, slots_);
+  fileList_ = new FileListCommands(contentArea_, inputs_, slots_);
   fileList_->SetContextMenu(fileListMenu_);
   outputs_ = new OutputBoxes(contentArea_);
   convertButton_ = new QPushButton(contentArea_);
@@ -102,7 +102,7 @@ MainWindow::MainWindow() {
       TaskWindowHost{*this, *statusField_, [this](size_t most) { return input_->ShowAddedRows(most); }},
       fileList_->Model());
   input_ = std::make_unique<InputSelection>(*this, fileList_->Model(), *outputs_, *lists_);
-  conversion_ = std::make_unique<ConversionCommands>(*this, *statusField_, *outputs_);
+  conversion_ = std::make_unique<ConversionCommands>(*this, *statusField_, inputs_, *outputs_);
   help_ = std::make_unique<HelpCommands>(*this, *statusField_);
   preferences_ = std::make_unique<PreferencesCommands>(*this);
   slots_.Connect(Command::New, [this] { New(); });
@@ -119,12 +119,15 @@ MainWindow::MainWindow() {
   RefreshPictures();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The rows read the input list, a member that ends before the window's children would.
+  delete fileList_;
+}
 
 void MainWindow::Prepare() {
   // "New" resets the job and with it the run keyword: screenshot mode is told before.
   const bool screenshotMode = job.runKeyword == "T";
-  if (settings.isMaximized == 1) setWindowState(windowState() | Qt::WindowMaximized);
+  if (settings.window.isMaximized == 1) setWindowState(windowState() | Qt::WindowMaximized);
   outputs_->FillFormatBox();
   New();
   show();
@@ -193,7 +196,7 @@ void MainWindow::BuildToolbar() {
   toolbar_->setMovable(false);
   toolbar_->setFloatable(false);
   toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  const int side = ToolbarIconSize(settings.uiSize);
+  const int side = ToolbarIconSize(settings.interface.size);
   toolbar_->setIconSize(QSize(side, side));
   for (const BarEntry& entry : ToolbarEntries()) {
     if (!entry) {

@@ -4,6 +4,7 @@
 // the parts that carry out the commands, each of which connects its own commands; the window builds
 // the bars that run them, lays the controls out and starts afresh with "New".
 #include "app/window_state.h"
+#include "batch/input_list.h"
 #include "gui/command_slots.h"
 #include "pictures/picture_sets.h"
 
@@ -75,6 +76,7 @@ private:
   QAction* NewAction(Command command, PictureSet set, QObject* parent) const;
 
   CommandSlots slots_;
+  InputList inputs_;  // the files to convert; the file list shows them and every command reads them here
   QToolBar* toolbar_ = nullptr;
   QMenu* fileListMenu_ = nullptr;
   QWidget* contentArea_ = nullptr;

@@ -52,7 +52,7 @@ OutputBoxes::OutputBoxes(QWidget* parent) : QObject(parent), parent_(parent) {
   connect(formatBox_, &QComboBox::currentIndexChanged, this, [this] {
     const int row = formatBox_->currentData().toInt();
     if (formatBox_->currentIndex() >= 0 && row >= 0 && row < static_cast<int>(OutputFormats().size()))
-      settings.outputFormat = OutputFormats()[static_cast<size_t>(row)].extension;
+      settings.output.format = OutputFormats()[static_cast<size_t>(row)].extension;
   });
 }
 
@@ -95,7 +95,7 @@ void OutputBoxes::FillFormatBox() {
   int selected = 0;
   for (size_t row = 0; row < formats.size(); ++row) {
     formatBox_->addItem(picture, QString::fromStdString(DisplayText(formats[row], true)), static_cast<int>(row));
-    if (settings.outputFormat == formats[row].extension) selected = static_cast<int>(row);
+    if (settings.output.format == formats[row].extension) selected = static_cast<int>(row);
   }
   formatBox_->setCurrentIndex(selected);
 }
@@ -104,7 +104,7 @@ void OutputBoxes::FillOutputFolderBox() {
   const QSignalBlocker quiet(folderBox_);
   folderBox_->clear();
   const QIcon picture = IconOf(PictureSet::SmallIcons, "FavFolder");
-  for (int i = 0; i < settings.outFoldersNumber; ++i) {
+  for (int i = 0; i < settings.advanced.outFoldersNumber; ++i) {
     const std::string folder = RecentOutputFolder(i);
     if (!folder.empty()) folderBox_->addItem(picture, QString::fromStdString(folder));
   }

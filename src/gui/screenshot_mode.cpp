@@ -10,7 +10,7 @@
 #include "platform/file_status.h"
 #include "platform/jpeg_file.h"
 #include "platform/paths.h"
-#include "settings/format_tables.h"
+#include "settings/input_formats.h"
 #include "texts/maker.h"
 
 #include <QApplication>
@@ -42,8 +42,9 @@ void ShowSamples(MainWindow& window) {
   const auto formats = InputFormats();
   std::mt19937 generator{std::random_device{}()};
   std::uniform_int_distribution<size_t> pick(0, formats.size() - 1);
-  for (const char* name : kSampleNames) inputList.Add(std::string(kSampleFolder) + name + formats[pick(generator)], "");
   FileListModel& rows = window.Rows().Model();
+  for (const char* name : kSampleNames)
+    rows.Entries().Add(std::string(kSampleFolder) + name + formats[pick(generator)], "");
   rows.ShowNewEntries();
   window.FileList()->scrollTo(rows.index(5, 0));
 

@@ -89,7 +89,7 @@ void LoadBuiltinPictures() {
 }
 
 void LoadBuiltinToolbarIcons() {
-  const int size = ToolbarIconSize(settings.uiSize);
+  const int size = ToolbarIconSize(settings.interface.size);
   for (size_t i = 0; i < IconNames.size(); ++i) Store().toolbarIcons[i] = BuiltinIcon(IconNames[i], size);
 }
 

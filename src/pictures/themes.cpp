@@ -156,16 +156,17 @@ std::string ThemeConfigValue(std::string_view text, std::string_view group, std:
 
 void LoadTheme(bool buttons, bool smallIcons, bool toolbarIcons) {
   if (Themes().empty()) return;
-  if (!IsListedTheme(settings.uiTheme) || !PathExists(ArchivePath(settings.uiTheme)))
-    settings.uiTheme = Themes().back().first;
-  const ZipArchive zip(ArchivePath(settings.uiTheme));
+  if (!IsListedTheme(settings.interface.theme) || !PathExists(ArchivePath(settings.interface.theme)))
+    settings.interface.theme = Themes().back().first;
+  const ZipArchive zip(ArchivePath(settings.interface.theme));
   if (!zip.Ok()) return;
   const std::string config = ReadConfig(zip, kConfigLimit);
   std::vector<Wanted> wanted;
   if (buttons) AddWanted(zip, config, PictureSet::Buttons, "Buttons", ButtonNames, 16, wanted);
   if (smallIcons) AddWanted(zip, config, PictureSet::SmallIcons, "Icons", IconNames, 16, wanted);
   if (toolbarIcons)
-    AddWanted(zip, config, PictureSet::ToolbarIcons, "Icons", IconNames, ToolbarIconSize(settings.uiSize), wanted);
+    AddWanted(zip, config, PictureSet::ToolbarIcons, "Icons", IconNames, ToolbarIconSize(settings.interface.size),
+              wanted);
   // One entry may serve several pictures (New_16.png is both the menu and the 16-pixel toolbar icon).
   std::set<std::string> entries;
   for (const Wanted& w : wanted) entries.insert(w.entry);

@@ -6,8 +6,8 @@
 #include "platform/text_case.h"
 #include "platform/text_trim.h"
 #include "settings/config_numbers.h"
-#include "settings/format_tables.h"
 #include "settings/ini_reader.h"
+#include "settings/input_formats.h"
 #include "settings/settings_table.h"
 
 #include <climits>
@@ -20,11 +20,7 @@ namespace {
 // The layout this program writes; "CFG" of a loaded file tells which migrations it still needs.
 constexpr int32_t kLayoutVersion = 17;
 
-template <typename T>
-bool RowHolds(const SettingRow& row, T Settings::*field) {
-  const auto held = std::get_if<T Settings::*>(&row.field);
-  return held && *held == field;
-}
+bool RowHolds(const SettingRow& row, SettingField field) { return FieldOf(row) == field; }
 
 void ReadSetting(const IniFile& file, const SettingRow& row) {
   const std::optional<std::string_view> value = file.Value(row.section, row.key);
@@ -39,7 +35,7 @@ void ReadSetting(const IniFile& file, const SettingRow& row) {
 }
 
 std::string WrittenValue(const SettingRow& row) {
-  return RowHolds(row, &Settings::cfg) ? std::to_string(kLayoutVersion) : SettingValueText(row);
+  return RowHolds(row, &settings.general.cfg) ? std::to_string(kLayoutVersion) : SettingValueText(row);
 }
 
 // "PNG BPP" → "png": the format whose option the row is.
@@ -54,7 +50,7 @@ std::vector<const SettingRow*> FormatSectionRows(std::span<const SettingRow* con
                                                  const std::vector<std::string>& formats) {
   std::vector<const SettingRow*> rows;
   for (const SettingRow* row : section)
-    if (RowHolds(*row, &Settings::inputFormat) || RowHolds(*row, &Settings::outputFormat)) rows.push_back(row);
+    if (RowHolds(*row, &settings.input.format) || RowHolds(*row, &settings.output.format)) rows.push_back(row);
   for (const std::string& format : formats)
     for (const SettingRow* row : section)
       if (OptionFormat(*row) == format) rows.push_back(row);
@@ -74,7 +70,7 @@ std::vector<std::string> OutputFormatList() {
 
 // The rows a section writes, in order.
 std::vector<const SettingRow*> WrittenRows(std::string_view section, std::span<const SettingRow* const> rows) {
-  if (section == "Window" && settings.saveWindowPosition != 1) return {};
+  if (section == "Window" && settings.general.saveWindowPosition != 1) return {};
   if (section == "Input") return FormatSectionRows(rows, InputFormatList());
   if (section == "Output") return FormatSectionRows(rows, OutputFormatList());
   return {rows.begin(), rows.end()};
@@ -113,11 +109,12 @@ void LoadConfiguration(const std::string& path) {
 }
 
 void MigrateConfiguration() {
-  if (settings.cfg < 11 && settings.filenameMask.find("%ext%") == std::string::npos) settings.filenameMask += ".%ext%";
+  if (settings.general.cfg < 11 && settings.advanced.filenameMask.find("%ext%") == std::string::npos)
+    settings.advanced.filenameMask += ".%ext%";
   // Clamped like every number read from the file, rather than overflowing.
   constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
-  if (settings.cfg < 14 && settings.rawLoadAs != 0)
-    settings.rawLoadAs = settings.rawLoadAs > kLargest - 2 ? kLargest : settings.rawLoadAs + 2;
+  if (settings.general.cfg < 14 && settings.input.rawLoadAs != 0)
+    settings.input.rawLoadAs = settings.input.rawLoadAs > kLargest - 2 ? kLargest : settings.input.rawLoadAs + 2;
 }
 
 bool SaveConfiguration(const std::string& path) {

@@ -1,6 +1,6 @@
 #include "settings/settings.h"
 
-#include "settings/format_tables.h"
+#include "settings/input_formats.h"
 #include "settings/random_numbers.h"
 #include "settings/settings_table.h"
 

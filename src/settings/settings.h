@@ -1,30 +1,39 @@
 #pragma once
-// Every option of the program, one field per configuration key, and the per-job state that is never
-// stored. Field names follow the keys; the table in settings_table.h ties each field to its section,
-// key, kind and default, and every reader and writer of settings goes through that table.
+// Every option of the program, one record per section of the configuration file and one field per
+// key, and the per-job state that is never stored. The table in settings_table.h ties each field to
+// its section, key, kind and default, and every reader and writer of settings goes through that table.
 #include "settings/shard.h"
 
 #include <cstdint>
 #include <string>
 
-struct Settings {
-  // General
+// [General]
+struct GeneralSettings {
   int32_t cfg;
   std::string language;
   int32_t updateRange;
   int32_t updateDate;
   int8_t saveWindowPosition;
-  // Window
+};
+
+// [Window]
+struct WindowSettings {
   int8_t isMaximized;
   int32_t x;
   int32_t y;
   int32_t width;
   int32_t height;
-  // Interface
-  std::string uiTheme;
-  int32_t uiSize;
-  // Input
-  std::string inputFormat;
+};
+
+// [Interface]
+struct InterfaceSettings {
+  std::string theme;
+  int32_t size;
+};
+
+// [Input]
+struct InputSettings {
+  std::string format;
   int32_t ddsLoadAs;
   int32_t gifFrameLoading;
   int32_t icoFrameLoading;
@@ -34,8 +43,11 @@ struct Settings {
   int32_t rawImageWidth;
   int32_t rawImageHeight;
   int32_t rawToneMapping;
-  // Output
-  std::string outputFormat;
+};
+
+// [Output]
+struct OutputSettings {
+  std::string format;
   int32_t bmpBpp;
   int32_t bmpCompression;
   int32_t bmpColorTable;
@@ -70,77 +82,102 @@ struct Settings {
   int32_t wbmpBpp;
   int32_t webpBpp;
   int32_t xpmBpp;
-  // Transform
-  int8_t doImageRotation;
-  int8_t imageRotationType;
-  int32_t imageRotation;
-  std::string imageRotationBackColor;
-  int8_t doImageResize;
-  int32_t imageWidth;
-  int8_t imageWidthUnit;
-  int32_t imageHeight;
-  int8_t imageHeightUnit;
+};
+
+// [Transform]
+struct TransformSettings {
+  int8_t rotate;
+  int8_t rotationType;
+  int32_t rotationAngle;
+  std::string rotationBackColor;
+  int8_t resize;
+  int32_t width;
+  int8_t widthUnit;
+  int32_t height;
+  int8_t heightUnit;
   int8_t keepAspectRatio;
-  int8_t imageResizeType;
-  int8_t imageResizeAlgorithm;
-  int8_t doImageFlipHorizontal;
-  int8_t doImageFlipVertical;
-  // Adjustment
-  int8_t doImageColorCorrection;
-  int32_t imageBrightness;
-  int32_t imageContrast;
-  float imageGamma;
-  int8_t imageInvert;
-  int8_t doImageGreyscale;
-  int8_t doImageThreshold;
-  int32_t imageThreshold;
-  // Frame
-  int8_t doFrame;
-  int32_t solidLeft;
-  int32_t solidRight;
-  int32_t solidTop;
-  int32_t solidBottom;
-  std::string solidLeftColor;
-  std::string solidRightColor;
-  std::string solidTopColor;
-  std::string solidBottomColor;
-  int32_t solidOpacity;
-  // Watermark
-  int8_t doWatermark;
-  std::string text;
+  int8_t resizeType;
+  int8_t resizeAlgorithm;
+  int8_t flipHorizontal;
+  int8_t flipVertical;
+};
+
+// [Adjustment]
+struct AdjustmentSettings {
+  int8_t colorCorrection;
+  int32_t brightness;
+  int32_t contrast;
+  float gamma;
+  int8_t invert;
+  int8_t greyscale;
+  int8_t threshold;
+  int32_t thresholdLevel;
+};
+
+// [Frame]
+struct FrameSettings {
+  int8_t kind;
+  int32_t left;
+  int32_t right;
+  int32_t top;
+  int32_t bottom;
+  std::string leftColor;
+  std::string rightColor;
+  std::string topColor;
+  std::string bottomColor;
+  int32_t opacity;
+};
+
+// [Watermark], the text watermark's keys
+struct TextWatermarkSettings {
+  std::string content;
   std::string fonts;
   std::string font;
   int32_t fontSize;
-  int32_t fontLeading;
+  int32_t leading;
   std::string fontColors;
   std::string fontColor;
-  int8_t fontStyle;
-  int8_t fontEffect;
-  int8_t textAntialiasing;
-  int8_t textAlignment;
-  int32_t textPadding;
-  int32_t textOpacity;
+  int8_t style;
+  int8_t effect;
+  int8_t antialiasing;
+  int8_t alignment;
+  int32_t padding;
+  int32_t opacity;
   std::string backColors;
   std::string backColor;
   int32_t backOpacity;
-  int8_t textBoundary;
-  int8_t textPosition;
-  int32_t textXOffset;
-  int32_t textYOffset;
-  int32_t textRotation;
-  int8_t textSize;
-  int32_t textScale;
-  std::string image;
-  int8_t imageGreyscale;
-  int32_t imageOpacity;
-  int8_t imageBoundary;
-  int8_t imagePosition;
-  int32_t imageXOffset;
-  int32_t imageYOffset;
-  int32_t imageWatermarkRotation;
-  int8_t imageSize;
-  int32_t imageScale;
-  // Advanced
+  int8_t boundary;
+  int8_t position;
+  int32_t xOffset;
+  int32_t yOffset;
+  int32_t rotation;
+  int8_t sizing;
+  int32_t scale;
+};
+
+// [Watermark], the image watermark's keys
+struct ImageWatermarkSettings {
+  std::string path;
+  int8_t greyscale;
+  int32_t opacity;
+  int8_t boundary;
+  int8_t position;
+  int32_t xOffset;
+  int32_t yOffset;
+  int32_t rotation;
+  int8_t sizing;
+  int32_t scale;
+};
+
+// [Watermark]
+struct WatermarkSettings {
+  int8_t kind;
+  TextWatermarkSettings text;
+  ImageWatermarkSettings image;
+};
+
+// [Advanced]
+struct AdvancedSettings {
   std::string filenameMask;
   int8_t fileTimestamp;
   int32_t customTimestamp;
@@ -148,11 +185,32 @@ struct Settings {
   int8_t outFoldersNumber;
   int8_t keepSubfolders;
   int32_t memoryBudget;  // megabytes the files being converted may need together; 0 for the automatic share
-  // File
+};
+
+// [File]
+struct FileSettings {
   std::string recentOutFolders;
   std::string recentFiles;
-  // Privacy
+};
+
+// [Privacy]
+struct PrivacySettings {
   int8_t cleanRecentFiles;
+};
+
+struct Settings {
+  GeneralSettings general;
+  WindowSettings window;
+  InterfaceSettings interface;
+  InputSettings input;
+  OutputSettings output;
+  TransformSettings transform;
+  AdjustmentSettings adjustment;
+  FrameSettings frame;
+  WatermarkSettings watermark;
+  AdvancedSettings advanced;
+  FileSettings file;
+  PrivacySettings privacy;
 };
 
 // Per-job state; the front ends fill it, the worker moves the numbers on, the pipeline and the naming

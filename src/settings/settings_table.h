@@ -20,13 +20,31 @@ enum class DefaultRule {
   WindowOnly,  // the row's text in the window default, 0 in the console default
 };
 
-using SettingField = std::variant<int8_t Settings::*, int32_t Settings::*, float Settings::*, std::string Settings::*>;
+// How a row reaches its field in any Settings record.
+using SettingAccess =
+    std::variant<int8_t& (*)(Settings&), int32_t& (*)(Settings&), float& (*)(Settings&), std::string& (*)(Settings&)>;
+
+// A setting named by its field in the program's one record, as in `&settings.output.jpgQuality`: the
+// tables outside this one (options, format options, value words, preference rows) name settings this
+// way, and SettingRowOf finds the row.
+class SettingField {
+public:
+  constexpr SettingField() = default;  // no setting: a format option that is only shown
+  constexpr SettingField(const int8_t* field) : field_(field) {}
+  constexpr SettingField(const int32_t* field) : field_(field) {}
+  constexpr SettingField(const float* field) : field_(field) {}
+  constexpr SettingField(const std::string* field) : field_(field) {}
+  bool operator==(const SettingField&) const = default;
+
+private:
+  const void* field_ = nullptr;
+};
 
 struct SettingRow {
   const char* section;
   const char* key;
   SettingKind kind;
-  SettingField field;
+  SettingAccess access;
   const char* defaultValue;  // as it would stand in the configuration file
   DefaultRule rule = DefaultRule::Fixed;
   // Taken when the key is missing from an existing configuration file, where that differs from the
@@ -41,6 +59,10 @@ std::span<const SettingRow> SettingRows();
 
 // The row of a key in a section, both compared without regard to case; null when there is none.
 const SettingRow* FindSetting(std::string_view section, std::string_view key);
+
+// The field of a row in the program's record, and the row of such a field (null for none).
+SettingField FieldOf(const SettingRow& row);
+const SettingRow* SettingRowOf(SettingField field);
 
 // Field access through a row. Integer kinds read as int32_t; storing into an 8-bit field keeps the
 // low 8 bits, as a signed byte. Text access on a number field gives an empty text.

@@ -54,10 +54,10 @@ std::optional<int> UpdateIntervalDays(int32_t updateRange) {
 }
 
 void ScheduledUpdateCheck(int64_t now, const VersionFetch& fetch) {
-  const std::optional<int> days = UpdateIntervalDays(settings.updateRange);
+  const std::optional<int> days = UpdateIntervalDays(settings.general.updateRange);
   if (!days) return;
-  if (int64_t{settings.updateDate} + *days * kSecondsPerDay >= now) return;
+  if (int64_t{settings.general.updateDate} + *days * kSecondsPerDay >= now) return;
   if (AskYesNo(LangText("Msg", "Check for Updates"), LangText("Msg", "Ask check for updates"), MessageIcon::Question))
     CheckForUpdates(fetch, CheckOrigin::Schedule);
-  settings.updateDate = static_cast<int32_t>(now);
+  settings.general.updateDate = static_cast<int32_t>(now);
 }

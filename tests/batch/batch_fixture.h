@@ -1,5 +1,5 @@
 #pragma once
-// A fresh console job and an empty input list for each batch test, with a scratch folder.
+// A fresh console job and an empty input list of its own for each batch test, with a scratch folder.
 #include "batch/batch_progress.h"
 #include "batch/folder_collection.h"
 #include "batch/input_list.h"
@@ -18,9 +18,7 @@ protected:
     ResetSettings(DefaultSet::Console);
     ResetJob();
     job.consoleMode = 1;
-    inputList.Clear();
   }
-  void TearDown() override { inputList.Clear(); }
 
   // Runs `body` as a background task to its end; gives its total.
   static int Run(BackgroundTask::Body body) {
@@ -31,10 +29,10 @@ protected:
 
   // The collection tasks over `root` and `listPath`.
   BackgroundTask::Body CollectingFolder() {
-    return [this](BatchProgress& progress) { FolderCollectionTask(root, progress); };
+    return [this](BatchProgress& progress) { FolderCollectionTask(inputList, root, progress); };
   }
   BackgroundTask::Body CollectingList() {
-    return [this](BatchProgress& progress) { ListCollectionTask(listPath, progress); };
+    return [this](BatchProgress& progress) { ListCollectionTask(inputList, listPath, progress); };
   }
 
   // The listed paths below the scratch folder, sorted, with their subfolders: "sub/x.bmp@sub/".
@@ -46,6 +44,7 @@ protected:
     return listed;
   }
 
+  InputList inputList;  // the list the collections fill
   ScratchFolder dir;
   std::string root;      // the folder collected from, ending in "/"
   std::string listPath;  // the list file read

@@ -3,7 +3,6 @@
 #include "batch/replaced_sources.h"
 #include "batch_fixture.h"
 #include "engine/drawing_module.h"
-#include "engine/output_job.h"
 #include "engine/run_preparation.h"
 #include "settings/random_numbers.h"
 #include "support/described_run.h"
@@ -74,15 +73,15 @@ TEST_F(ConversionWorkerTest, ConvertsACollectedTreeIntoTheSameSubfolders) {
   Source("a/b/y.bmp", 5);
   root = dir.File("in/");
   ASSERT_EQ(Run(CollectingFolder()), 2);
-  settings.keepSubfolders = 1;
+  settings.advanced.keepSubfolders = 1;
   EXPECT_EQ(Convert(), 2);
   EXPECT_EQ(IdentifySize(dir.File("out/x.png")), "4x3");
   EXPECT_EQ(IdentifySize(dir.File("out/a/b/y.png")), "5x3");
   EXPECT_EQ(ListFolder(dir.File("out")), (std::vector<std::string>{"a", "x.png"}));
   EXPECT_EQ(ListFolder(dir.File("out/a/b")), std::vector<std::string>{"y.png"});
 
-  settings.keepSubfolders = 0;
-  settings.filenameMask = "flat_%filename%.%ext%";
+  settings.advanced.keepSubfolders = 0;
+  settings.advanced.filenameMask = "flat_%filename%.%ext%";
   EXPECT_EQ(Convert(), 2);
   EXPECT_TRUE(FileExists(dir.File("out/flat_y.png")));
 }
@@ -91,7 +90,7 @@ TEST_F(ConversionWorkerTest, NumbersFollowTheOrderOfAddingAndOnlySuccessesMoveTh
   WriteBytes(dir.File("in/broken.bmp"), std::vector<uint8_t>(100, 'x'));
   for (const std::string& path : {Source("z.bmp"), dir.File("in/broken.bmp"), Source("a.bmp"), Source("m.bmp")})
     inputList.Add(path, "");
-  settings.filenameMask = "%n%_%filename%.%ext%";
+  settings.advanced.filenameMask = "%n%_%filename%.%ext%";
   EXPECT_EQ(Convert(), 3);
   EXPECT_EQ(ListFolder(dir.File("out")), (std::vector<std::string>{"00001_z.png", "00002_a.png", "00003_m.png"}));
   EXPECT_EQ(job.sequenceNumber, 4);
@@ -102,20 +101,20 @@ TEST_F(ConversionWorkerTest, ModificationTimeOriginalOrCustom) {
   const timespec old[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
   ASSERT_EQ(utimensat(AT_FDCWD, source.c_str(), old, 0), 0);
   inputList.Add(source, "");
-  settings.fileTimestamp = 1;
+  settings.advanced.fileTimestamp = 1;
   EXPECT_EQ(Convert(), 1);
   EXPECT_EQ(ModificationTime(dir.File("out/x.png")), 1000000000);
 
   // The custom date is a local wall-clock count: three hours east of UTC it is three hours earlier.
   {
     const TimeZone zone("XYZ-3");
-    settings.fileTimestamp = 2;
-    settings.customTimestamp = 1700000000;
+    settings.advanced.fileTimestamp = 2;
+    settings.advanced.customTimestamp = 1700000000;
     EXPECT_EQ(Convert(), 1);
     EXPECT_EQ(ModificationTime(dir.File("out/x.png")), 1700000000 - 3 * 3600);
   }
 
-  settings.fileTimestamp = 0;
+  settings.advanced.fileTimestamp = 0;
   const time_t before = time(nullptr);
   EXPECT_EQ(Convert(), 1);
   EXPECT_GE(ModificationTime(dir.File("out/x.png")), before);
@@ -171,7 +170,7 @@ TEST_F(ConversionWorkerTest, AStopLeavesNoSubfolderMadeForAFileConvertedAhead) {
   inputList.Add(pipe, "p/");
   inputList.Add(Source("s/d.bmp"), "s/");
   inputList.Add(Source("t/u/e.bmp"), "t/u/");
-  settings.keepSubfolders = 1;
+  settings.advanced.keepSubfolders = 1;
   job.threads = 3;
   BackgroundTask task;
   ASSERT_TRUE(task.Start(Worker()));
@@ -193,7 +192,7 @@ TEST_F(ConversionWorkerTest, ASubfolderOnAnotherFileSystemStillGetsItsFiles) {
   ASSERT_EQ(symlink(elsewhere, dir.File("out/s").c_str()), 0);
   mkdir(dir.File("in/s").c_str(), 0755);
   for (const char* name : {"s/a.bmp", "s/b.bmp", "s/c.bmp", "s/d.bmp"}) inputList.Add(Source(name), "s/");
-  settings.keepSubfolders = 1;
+  settings.advanced.keepSubfolders = 1;
   job.threads = 3;
   EXPECT_EQ(Convert(), 4);
   EXPECT_EQ(ListFolder(elsewhere), (std::vector<std::string>{"a.png", "b.png", "c.png", "d.png"}));
@@ -211,7 +210,7 @@ TEST_F(ConversionWorkerTest, OutputsConvertedAheadTakeTheGroupOfTheirSubfolder) 
   ASSERT_EQ(chmod(dir.File("out/s").c_str(), 02775), 0);
   for (const char* name : {"s/a.bmp", "s/b.bmp", "s/c.bmp", "s/d.bmp", "s/e.bmp", "s/f.bmp"})
     inputList.Add(Source(name), "s/");
-  settings.keepSubfolders = 1;
+  settings.advanced.keepSubfolders = 1;
   job.threads = 4;
   EXPECT_EQ(Convert(), 6);
   for (const std::string& name : ListFolder(dir.File("out/s"))) {
@@ -252,10 +251,10 @@ protected:
 // The numbers in names and in the watermark are those of a one-at-a-time run, failures included.
 TEST_F(ParallelConversionTest, ManyAtOnceGiveTheOneAtATimeFiles) {
   AddMixedSources();
-  settings.filenameMask = "%n%_%filename%.%ext%";
-  settings.doWatermark = 1;
-  settings.text = "%n% %filename%";
-  settings.font = "DejaVu Sans";
+  settings.advanced.filenameMask = "%n%_%filename%.%ext%";
+  settings.watermark.kind = 1;
+  settings.watermark.text.content = "%n% %filename%";
+  settings.watermark.text.font = "DejaVu Sans";
   ASSERT_TRUE(Drawing().loadWatermarkFont(WatermarkFontOf(settings)));
   int converted = 0;
   const auto one = RunWith(1, converted);
@@ -274,7 +273,7 @@ TEST_F(ParallelConversionTest, ManyAtOnceGiveTheOneAtATimeFiles) {
 // The k-th written file takes the k-th random number drawn from the start of the run.
 TEST_F(ParallelConversionTest, RandomNumbersFollowTheWrittenFilesInInputOrder) {
   AddMixedSources();
-  settings.filenameMask = "%rnd%_%filename%.%ext%";
+  settings.advanced.filenameMask = "%rnd%_%filename%.%ext%";
   for (int threads : {1, 3}) {
     const int32_t first = job.randomNumber;
     const uint64_t drawn = RandomNumbersDrawn();
@@ -302,7 +301,7 @@ TEST_F(ParallelConversionTest, RandomNumbersFollowTheWrittenFilesInInputOrder) {
 TEST_F(ParallelConversionTest, AnOutputThatReplacesALaterSourceIsReadAfterItIsWritten) {
   job.outputExtension = "bmp";
   ASSERT_EQ(symlink(dir.File("in").c_str(), dir.File("linked").c_str()), 0);
-  settings.filenameMask = "%n%.%ext%";
+  settings.advanced.filenameMask = "%n%.%ext%";
   for (const std::string folder : {"in/", "in/./", "linked/"}) {
     job.outputFolder = dir.File(folder);
     for (unsigned i = 0; i < 6; ++i) {
@@ -372,9 +371,9 @@ TEST_F(ConversionWorkerTest, ARunThatSparesItsInputsNeverReplacesOne) {
   EXPECT_EQ(ListFolder(dir.File("in")), (std::vector<std::string>{"a.bmp", "b.bmp", "b.rle"}));
 
   // A name made of the size is foreseen from the header.
-  settings.filenameMask = "a.%ext%";
+  settings.advanced.filenameMask = "a.%ext%";
   EXPECT_EQ(CountReplacedInputs(std::vector<InputEntry>(inputList.begin(), inputList.end()), DescribedRun()), 2u);
-  settings.filenameMask = "%width%.%ext%";
+  settings.advanced.filenameMask = "%width%.%ext%";
   EXPECT_EQ(CountReplacedInputs(std::vector<InputEntry>(inputList.begin(), inputList.end()), DescribedRun()), 0u);
   WriteBytes(dir.File("in/4.bmp"), original);
   inputList.Add(dir.File("in/4.bmp"), "");

@@ -69,7 +69,7 @@ TEST_F(FolderCollection, EntriesComeInByteOrderOfTheirNames) {
   EXPECT_EQ(Run(CollectingFolder()), 11);
   EXPECT_EQ(InOrder(), expected);
   inputList.Clear();
-  EXPECT_EQ(FolderWalk(root).Collect(dir.File("in/")), 11);  // a folder named in a list file: the same order
+  EXPECT_EQ(FolderWalk(inputList, root).Collect(dir.File("in/")), 11);  // a folder named in a list file: the same order
   EXPECT_EQ(InOrder(), expected);
 }
 
@@ -81,7 +81,7 @@ TEST_F(FolderCollection, AnUnreadableRootOrAStoppedTaskAddsNothing) {
   MakeFiles(dir, {"in/a.bmp"});
   root = dir.File("in/");
   BatchProgress stopped;  // a stop asked before the first entry
-  FolderCollectionTask(root, stopped);
+  FolderCollectionTask(inputList, root, stopped);
   EXPECT_EQ(stopped.total, 0);
   EXPECT_TRUE(inputList.Empty());
 }
@@ -95,7 +95,7 @@ TEST_F(FolderCollection, ALinkBackUpTheTreeIsNotFollowedRound) {
   EXPECT_EQ(Run(CollectingFolder()), 2);
   EXPECT_EQ(Listed(), (std::vector<std::string>{"in/a.bmp@", "in/sub/b.bmp@sub/"}));
   inputList.Clear();
-  EXPECT_EQ(FolderWalk(root).Collect(dir.File("in/sub/")), 2);  // a scan of its own meets the loop too
+  EXPECT_EQ(FolderWalk(inputList, root).Collect(dir.File("in/sub/")), 2);  // a scan of its own meets the loop too
 }
 
 // Only a link back into its own ancestry is refused: a folder that two links reach, or a link to a
@@ -114,7 +114,7 @@ TEST_F(FolderCollection, AFolderReachedByTwoPathsIsCollectedUnderEach) {
   EXPECT_EQ(Listed(), (std::vector<std::string>{"in/a_link/q.bmp@a_link/", "in/l1/x.bmp@l1/", "in/l2/x.bmp@l2/",
                                                 "in/z_real/q.bmp@z_real/"}));
   inputList.Clear();
-  EXPECT_EQ(FolderWalk(root).Collect(dir.File("in/")), 4);
+  EXPECT_EQ(FolderWalk(inputList, root).Collect(dir.File("in/")), 4);
   EXPECT_EQ(InOrder(), expected);
 }
 
@@ -140,7 +140,7 @@ TEST_F(FolderCollection, WhatCannotBeReadIsSkippedAndNamed) {
     if (file < 0 || dup2(file, STDERR_FILENO) < 0) _exit(101);
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
     const int skippedBefore = SkippedPaths();
-    const int added = FolderWalk(root).Collect(dir.File("in/"));
+    const int added = FolderWalk(inputList, root).Collect(dir.File("in/"));
     _exit(added + 10 * (SkippedPaths() - skippedBefore));  // both numbers in one status
   }
   int status = 0;
@@ -177,7 +177,7 @@ TEST_F(FolderCollection, AStopEndsTheWalkInsideASubfolder) {
   BatchProgress progress;
   progress.running = true;
   const AddedFiles stopAtFirst([&progress](const std::string&) { progress.running = false; });
-  FolderCollectionTask(root, progress);
+  FolderCollectionTask(inputList, root, progress);
   EXPECT_EQ(progress.total, 1);
   EXPECT_EQ(InOrder(), (std::vector<std::string>{"in/sub/deeper/1.bmp"}));
 }

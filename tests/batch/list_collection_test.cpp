@@ -181,7 +181,7 @@ TEST_F(ListCollection, AStopEndsTheWalkOfAListedFolder) {
   BatchProgress progress;
   progress.running = true;
   const AddedFiles stopAtFirst([&progress](const std::string&) { progress.running = false; });
-  ListCollectionTask(listPath, progress);
+  ListCollectionTask(inputList, listPath, progress);
   EXPECT_EQ(progress.total, 1);
   EXPECT_EQ(Listed(), (std::vector<std::string>{"in/a.bmp@"}));
 }

@@ -106,9 +106,9 @@ TEST_F(TaskProtocolTest, AddFileTellsTheListenerOfEachNewEntry) {
   WriteBytes(dir.File("b.png"), {'x'});
   std::vector<std::string> heard;
   SetAddedFileListener([&heard](const std::string& path) { heard.push_back(path); });
-  AddFile(dir.File("a.bmp"), root);
-  AddFile(dir.File("a.bmp"), root);  // already listed
-  AddFile(dir.File("b.png"), root);  // not a bitmap
+  AddFile(inputList, dir.File("a.bmp"), root);
+  AddFile(inputList, dir.File("a.bmp"), root);  // already listed
+  AddFile(inputList, dir.File("b.png"), root);  // not a bitmap
   SetAddedFileListener(nullptr);
   EXPECT_EQ(heard, std::vector<std::string>{dir.File("a.bmp")});
 }

@@ -5,8 +5,8 @@
 
 TEST(RecentFolders, MostRecentFirstEachOnceUpToTheLimit) {
   ResetSettings(DefaultSet::Console);
-  settings.outFoldersNumber = 5;
-  settings.recentOutFolders = " /a/ \t/b/\t/c/\t/d/\t/e/";
+  settings.advanced.outFoldersNumber = 5;
+  settings.file.recentOutFolders = " /a/ \t/b/\t/c/\t/d/\t/e/";
   EXPECT_EQ(RecentOutputFolder(0), "/a/");
   EXPECT_EQ(RecentOutputFolder(4), "/e/");
   EXPECT_EQ(RecentOutputFolder(5), "");
@@ -23,11 +23,11 @@ TEST(RecentFolders, MostRecentFirstEachOnceUpToTheLimit) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(AddRecentOutputFolder(c.folder), c.stored) << c.folder;
-    EXPECT_EQ(settings.recentOutFolders, c.list) << c.folder;
+    EXPECT_EQ(settings.file.recentOutFolders, c.list) << c.folder;
   }
 
-  settings.outFoldersNumber = 2;
-  settings.recentOutFolders = "/x/\t\t/y/\t/z/";
+  settings.advanced.outFoldersNumber = 2;
+  settings.file.recentOutFolders = "/x/\t\t/y/\t/z/";
   AddRecentOutputFolder("/w/");
-  EXPECT_EQ(settings.recentOutFolders, "/w/\t/x/");
+  EXPECT_EQ(settings.file.recentOutFolders, "/w/\t/x/");
 }

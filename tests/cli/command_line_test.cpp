@@ -155,18 +155,18 @@ TEST(CommandLine, StartsFromAFreshJobAndTheConsoleDefault) {
   job.outputFolder = "stale/";
   job.runKeyword = "DEBUG";
   CommandLine({"-i", "photo.bmp"}).Apply();
-  EXPECT_EQ(settings.keepAspectRatio, 0);
+  EXPECT_EQ(settings.transform.keepAspectRatio, 0);
   EXPECT_EQ(job.outputFolder, "");
   EXPECT_EQ(job.runKeyword, "");
 }
 
 TEST(CommandLine, WithoutParametersNothingIsTouched) {
   ResetSettings(DefaultSet::Window);
-  settings.imageWidth = 1234;
+  settings.transform.width = 1234;
   job.outputFolder = "kept/";
   EXPECT_EQ(CommandLine({}).Apply().action, CommandLineAction::OpenWindow);
-  EXPECT_EQ(settings.imageWidth, 1234);
-  EXPECT_EQ(settings.keepAspectRatio, 1);
+  EXPECT_EQ(settings.transform.width, 1234);
+  EXPECT_EQ(settings.transform.keepAspectRatio, 1);
   EXPECT_EQ(job.outputFolder, "kept/");
 }
 
@@ -174,26 +174,26 @@ TEST(CommandLine, ALaterOptionOverridesAnEarlierOne) {
   CommandLine({"-i", "a.bmp", "--width=800", "-i", "b.bmp", "--WIDTH=600", "--wm-text=Hi", "--wm-image=logo.png"})
       .Apply();
   EXPECT_EQ(job.inputRoot, "b.bmp");
-  EXPECT_EQ(settings.imageWidth, 600);
-  EXPECT_EQ(settings.doWatermark, 2);
+  EXPECT_EQ(settings.transform.width, 600);
+  EXPECT_EQ(settings.watermark.kind, 2);
   CommandLine({"--wm-image=logo.png", "--wm-text=Hi"}).Apply();
-  EXPECT_EQ(settings.doWatermark, 1);
-  EXPECT_EQ(settings.image, "logo.png");
+  EXPECT_EQ(settings.watermark.kind, 1);
+  EXPECT_EQ(settings.watermark.image.path, "logo.png");
 }
 
 TEST(CommandLine, OptionsBeforeAnErrorStayAppliedAndNoneAfterIt) {
   const CommandLineOutcome outcome = CommandLine({"--width=800", "-i", "a.bmp", "--height", "--contrast=5"}).Apply();
   EXPECT_EQ(outcome.action, CommandLineAction::ReportError);
-  EXPECT_EQ(settings.imageWidth, 800);
+  EXPECT_EQ(settings.transform.width, 800);
   EXPECT_EQ(job.inputRoot, "a.bmp");
-  EXPECT_EQ(settings.doImageColorCorrection, 0);
+  EXPECT_EQ(settings.adjustment.colorCorrection, 0);
 }
 
 TEST(CommandLine, UnknownOptionsAndStrayWordsAreIgnored) {
   const CommandLineOutcome outcome =
       CommandLine({"--sharpen=3", "stray", "-x", "-i", "a.bmp", "extra", "--wm-solid-opacity=9"}).Apply();
   EXPECT_EQ(outcome.action, CommandLineAction::RunConsole);
-  EXPECT_EQ(settings.solidOpacity, 255);
+  EXPECT_EQ(settings.frame.opacity, 255);
 }
 
 }  // namespace

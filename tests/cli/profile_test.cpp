@@ -61,15 +61,15 @@ TEST_F(ProfileTest, GroupAndKeysInAnyCaseOtherGroupsIgnored) {
                                  "--input=elsewhere.bmp\n--profile=other.ini\n--fr-solid-opacity=3\n"
                                  "--wm-solid-opacity=4\n--invert=0\n--width=\n--jpg-quality=70\n");
   ASSERT_TRUE(ReadProfile(path));
-  EXPECT_EQ(settings.jpgQuality, 70);
-  EXPECT_EQ(settings.text, "Hello world");
-  EXPECT_EQ(settings.doWatermark, 1);
-  EXPECT_EQ(settings.filenameMask, " %filename% copy.%ext%");
-  EXPECT_EQ(settings.solidOpacity, 4);
-  EXPECT_EQ(settings.imageInvert, 1);
-  EXPECT_EQ(settings.doImageColorCorrection, 1);
-  EXPECT_EQ(settings.doImageResize, 1);
-  EXPECT_EQ(settings.imageWidth, 0);
+  EXPECT_EQ(settings.output.jpgQuality, 70);
+  EXPECT_EQ(settings.watermark.text.content, "Hello world");
+  EXPECT_EQ(settings.watermark.kind, 1);
+  EXPECT_EQ(settings.advanced.filenameMask, " %filename% copy.%ext%");
+  EXPECT_EQ(settings.frame.opacity, 4);
+  EXPECT_EQ(settings.adjustment.invert, 1);
+  EXPECT_EQ(settings.adjustment.colorCorrection, 1);
+  EXPECT_EQ(settings.transform.resize, 1);
+  EXPECT_EQ(settings.transform.width, 0);
   EXPECT_EQ(job.inputRoot, "");
 }
 
@@ -77,7 +77,7 @@ TEST_F(ProfileTest, FilesThatChangeNothingAreStillProfiles) {
   const Settings before = settings;
   for (const char* text : {"", "\xEF\xBB\xBF", "[General]\n--jpg-quality=5\n", "[CLI]\n", "--jpg-quality=5\n"}) {
     EXPECT_TRUE(ReadProfile(Write("empty.ini", text))) << text;
-    EXPECT_EQ(settings.jpgQuality, before.jpgQuality) << text;
+    EXPECT_EQ(settings.output.jpgQuality, before.output.jpgQuality) << text;
   }
 }
 
@@ -121,12 +121,12 @@ TEST_F(ProfileTest, EveryByteOrderMarkGivesTheSameSettings) {
     SCOPED_TRACE(c.name);
     ResetSettings(DefaultSet::Console);
     ASSERT_TRUE(ReadProfile(Write("p.ini", c.bytes)));
-    EXPECT_EQ(settings.jpgQuality, 42);
-    EXPECT_EQ(settings.text, c.text);
-    EXPECT_EQ(settings.doWatermark, 1);
-    EXPECT_EQ(settings.filenameMask, "%filename% copy.%ext%");
-    EXPECT_EQ(settings.doImageResize, 1);
-    EXPECT_EQ(settings.imageWidth, 640);
+    EXPECT_EQ(settings.output.jpgQuality, 42);
+    EXPECT_EQ(settings.watermark.text.content, c.text);
+    EXPECT_EQ(settings.watermark.kind, 1);
+    EXPECT_EQ(settings.advanced.filenameMask, "%filename% copy.%ext%");
+    EXPECT_EQ(settings.transform.resize, 1);
+    EXPECT_EQ(settings.transform.width, 640);
   }
 }
 
@@ -138,7 +138,7 @@ TEST_F(ProfileTest, UnreadableProfilesAreRefused) {
       CommandLine({"--width=5", "--profile=" + dir.File("missing.ini"), "-i", "a.bmp"}).Apply();
   EXPECT_EQ(outcome.action, CommandLineAction::ReportError);
   EXPECT_EQ(outcome.errorLine, "Error: Invalid profile file");
-  EXPECT_EQ(settings.imageWidth, 5);
+  EXPECT_EQ(settings.transform.width, 5);
   EXPECT_EQ(job.consoleMode, 0);
 }
 
@@ -147,16 +147,16 @@ TEST_F(ProfileTest, AppliedWhereItStandsOnTheCommandLine) {
   const std::string later = "--profile=" + Write("r.ini", "[CLI]\n--jpg-quality=30\n");
 
   CommandLine({"-i", "a.bmp", "--jpg-quality=80", profile}).Apply();
-  EXPECT_EQ(settings.jpgQuality, 50);
-  EXPECT_EQ(settings.jpgChroma, 3);
+  EXPECT_EQ(settings.output.jpgQuality, 50);
+  EXPECT_EQ(settings.output.jpgChroma, 3);
 
   CommandLine({"-i", "a.bmp", profile, "--jpg-quality=80", "--jpg-chroma=low"}).Apply();
-  EXPECT_EQ(settings.jpgQuality, 80);
-  EXPECT_EQ(settings.jpgChroma, 1);
+  EXPECT_EQ(settings.output.jpgQuality, 80);
+  EXPECT_EQ(settings.output.jpgChroma, 1);
 
   CommandLine({"-i", "a.bmp", profile, later}).Apply();
-  EXPECT_EQ(settings.jpgQuality, 30);
-  EXPECT_EQ(settings.jpgChroma, 3);
+  EXPECT_EQ(settings.output.jpgQuality, 30);
+  EXPECT_EQ(settings.output.jpgChroma, 3);
 }
 
 }  // namespace

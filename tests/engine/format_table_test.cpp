@@ -109,7 +109,7 @@ TEST(FormatTable, EveryRowIsConsistent) {
       if (option.control == OptionControl::List) {
         // A list's setting is written as words on the command line and in the report.
         EXPECT_FALSE(option.items.empty());
-        EXPECT_TRUE(ValueListOf(setting->field).has_value());
+        EXPECT_TRUE(ValueListOf(FieldOf(*setting)).has_value());
       }
     }
   }
@@ -150,7 +150,7 @@ TEST(FormatTable, OptionRangesAndNames) {
     bool inside;
   } cases[] = {{1, true}, {100, true}, {0, false}, {101, false}, {-5, false}};
   for (const auto& c : cases) {
-    settings.jpgQuality = c.quality;
+    settings.output.jpgQuality = c.quality;
     const SettingRow* outside = OptionOutOfRange(settings, jpg);
     EXPECT_EQ(outside == nullptr, c.inside) << c.quality;
     if (outside) {

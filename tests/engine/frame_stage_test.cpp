@@ -13,11 +13,11 @@ namespace {
 class FrameTest : public ConversionTest {
 protected:
   void Bands(int left, int right, int top, int bottom) {
-    settings.doFrame = 1;
-    settings.solidLeft = left;
-    settings.solidRight = right;
-    settings.solidTop = top;
-    settings.solidBottom = bottom;
+    settings.frame.kind = 1;
+    settings.frame.left = left;
+    settings.frame.right = right;
+    settings.frame.top = top;
+    settings.frame.bottom = bottom;
   }
   // A white 100 × 80 bitmap through the pipeline to png, as ImageMagick reads it back.
   RgbImage Framed() {
@@ -43,8 +43,8 @@ TEST_F(FrameTest, ABlackBorderAllRound) {
 
 TEST_F(FrameTest, NeighbouringBandsMeetOnTheCornersDiagonal) {
   Bands(20, 0, 20, 0);
-  settings.solidTopColor = "FF0000";
-  settings.solidLeftColor = "0000FF";
+  settings.frame.topColor = "FF0000";
+  settings.frame.leftColor = "0000FF";
   const RgbImage image = Framed();
   ASSERT_EQ(image.width, 100u);
   EXPECT_EQ(image.At(15, 4), 0xFF0000u);  // above the diagonal: the top band
@@ -56,7 +56,7 @@ TEST_F(FrameTest, NeighbouringBandsMeetOnTheCornersDiagonal) {
 
 TEST_F(FrameTest, OpacityBlendsTheFrameOverTheImage) {
   Bands(10, 10, 10, 10);
-  settings.solidOpacity = 128;
+  settings.frame.opacity = 128;
   const RgbImage image = Framed();
   ASSERT_EQ(image.width, 100u);
   const int grey = static_cast<int>(image.At(5, 40) & 0xFF);
@@ -66,12 +66,12 @@ TEST_F(FrameTest, OpacityBlendsTheFrameOverTheImage) {
 
 TEST_F(FrameTest, EveryFrameSettingButZeroLeaves24Bits) {
   for (int doFrame : {1, 2}) {
-    settings.doFrame = static_cast<int8_t>(doFrame);
+    settings.frame.kind = static_cast<int8_t>(doFrame);
     Bitmap out = FrameStage(MakeAtDepth(20, 10, 32), 20, 10, DescribedRun().frame);
     ASSERT_TRUE(out);
     EXPECT_EQ(BitmapDepth(out), 24u) << doFrame;
   }
-  settings.doFrame = 0;
+  settings.frame.kind = 0;
   EXPECT_EQ(BitmapDepth(FrameStage(MakeAtDepth(20, 10, 32), 20, 10, DescribedRun().frame)), 32u);
 }
 

@@ -26,21 +26,21 @@ Bitmap Filled(unsigned width, unsigned height, uint32_t rgb, unsigned depth = 24
 }  // namespace
 
 TEST_F(GeometryStages, OnlyAnglesFrom1To359Rotate) {
-  settings.doImageRotation = 1;
+  settings.transform.rotate = 1;
   for (int angle : {0, 360, -90, 400}) {
-    settings.imageRotation = angle;
+    settings.transform.rotationAngle = angle;
     EXPECT_EQ(SizeOf(RotationStage(MakeColourful(30, 20), DescribedRun().transform.rotation)), "30x20") << angle;
   }
-  settings.imageRotation = 90;
+  settings.transform.rotationAngle = 90;
   EXPECT_EQ(SizeOf(RotationStage(MakeColourful(30, 20), DescribedRun().transform.rotation)), "20x30");
-  settings.doImageRotation = 0;
+  settings.transform.rotate = 0;
   EXPECT_EQ(SizeOf(RotationStage(MakeColourful(30, 20), DescribedRun().transform.rotation)), "30x20");
 }
 
 TEST_F(GeometryStages, SimpleRotationGrowsWithTheBackColourAdvancedKeepsTheSizeWithBlack) {
-  settings.doImageRotation = 1;
-  settings.imageRotation = 45;
-  settings.imageRotationBackColor = "00FF00";
+  settings.transform.rotate = 1;
+  settings.transform.rotationAngle = 45;
+  settings.transform.rotationBackColor = "00FF00";
   Bitmap simple = RotationStage(Filled(100, 100, 0xFFFFFF), DescribedRun().transform.rotation);
   ASSERT_TRUE(simple);
   EXPECT_GT(BitmapWidth(simple), 140u);  // 100 × √2
@@ -50,7 +50,7 @@ TEST_F(GeometryStages, SimpleRotationGrowsWithTheBackColourAdvancedKeepsTheSizeW
     EXPECT_EQ(PixelRgb(simple.get(), x, y), 0x00FF00u) << x << "," << y;
   EXPECT_EQ(PixelRgb(simple.get(), last / 2, last / 2), 0xFFFFFFu);
 
-  settings.imageRotationType = 1;
+  settings.transform.rotationType = 1;
   Bitmap advanced = RotationStage(Filled(100, 100, 0xFFFFFF), DescribedRun().transform.rotation);
   ASSERT_TRUE(advanced);
   EXPECT_EQ(SizeOf(advanced), "100x100");
@@ -60,8 +60,8 @@ TEST_F(GeometryStages, SimpleRotationGrowsWithTheBackColourAdvancedKeepsTheSizeW
 }
 
 TEST_F(GeometryStages, RotationWidensSmallDepthsAndKeepsAlpha) {
-  settings.doImageRotation = 1;
-  settings.imageRotation = 90;
+  settings.transform.rotate = 1;
+  settings.transform.rotationAngle = 90;
   EXPECT_EQ(BitmapDepth(RotationStage(Filled(8, 4, 0x808080, 8), DescribedRun().transform.rotation)), 24u);
   EXPECT_EQ(BitmapDepth(RotationStage(Filled(8, 4, 0x808080, 32), DescribedRun().transform.rotation)), 32u);
 }
@@ -91,14 +91,14 @@ TEST_F(GeometryStages, ResizeCases) {
       {100, 100, 100, 0, 100, 0, 0, 0, "100x100"},
       {1000, 2, 10, 0, 10, 0, 1, 0, "10x1"},  // the short side keeps a pixel
   };
-  settings.doImageResize = 1;
+  settings.transform.resize = 1;
   for (const Case& c : cases) {
-    settings.imageWidth = c.targetWidth;
-    settings.imageWidthUnit = static_cast<int8_t>(c.widthUnit);
-    settings.imageHeight = c.targetHeight;
-    settings.imageHeightUnit = static_cast<int8_t>(c.heightUnit);
-    settings.keepAspectRatio = static_cast<int8_t>(c.keepAspect);
-    settings.imageResizeType = static_cast<int8_t>(c.largeOnly);
+    settings.transform.width = c.targetWidth;
+    settings.transform.widthUnit = static_cast<int8_t>(c.widthUnit);
+    settings.transform.height = c.targetHeight;
+    settings.transform.heightUnit = static_cast<int8_t>(c.heightUnit);
+    settings.transform.keepAspectRatio = static_cast<int8_t>(c.keepAspect);
+    settings.transform.resizeType = static_cast<int8_t>(c.largeOnly);
     EXPECT_EQ(SizeOf(ResizeStage(MakeColourful(c.width, c.height), c.width, c.height, DescribedRun().transform.resize)),
               c.size)
         << c.width << "x" << c.height << " to " << c.targetWidth << "," << c.targetHeight;
@@ -111,8 +111,8 @@ TEST_F(GeometryStages, FlipMirrorsInPlace) {
   const uint32_t bottomRight = PixelRgb(image.get(), 4, 2);
   FlipStage(image, DescribedRun().transform.flip);  // both switches off
   EXPECT_EQ(PixelRgb(image.get(), 0, 0), topLeft);
-  settings.doImageFlipHorizontal = 1;
-  settings.doImageFlipVertical = 1;
+  settings.transform.flipHorizontal = 1;
+  settings.transform.flipVertical = 1;
   FlipStage(image, DescribedRun().transform.flip);
   EXPECT_EQ(PixelRgb(image.get(), 0, 0), bottomRight);
   EXPECT_EQ(PixelRgb(image.get(), 4, 2), topLeft);

@@ -62,14 +62,14 @@ TEST(MemoryBudget, FilesThatFitRunTogether) {
 // The setting in megabytes, and otherwise half of what the process may use.
 TEST(MemoryBudget, FollowsTheSetting) {
   ResetSettings(DefaultSet::Console);
-  EXPECT_EQ(settings.memoryBudget, 0);
+  EXPECT_EQ(settings.advanced.memoryBudget, 0);
   const uint64_t automatic = ConfiguredMemoryBudget(0);
   EXPECT_GT(automatic, uint64_t{64} << 20);
   EXPECT_EQ(automatic, MemoryAvailableToProcess() / 2);
   EXPECT_EQ(DescribedRun().memoryBudget, automatic);
-  settings.memoryBudget = 300;
+  settings.advanced.memoryBudget = 300;
   EXPECT_EQ(DescribedRun().memoryBudget, uint64_t{300} << 20);
-  settings.memoryBudget = -5;
+  settings.advanced.memoryBudget = -5;
   EXPECT_EQ(DescribedRun().memoryBudget, automatic);
 }
 

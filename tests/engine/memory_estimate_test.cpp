@@ -2,7 +2,7 @@
 // files before anything limited them, and against what ordinary files must be allowed.
 #include "engine/memory_estimate.h"
 #include "engine/formats/format_table.h"
-#include "engine/output_job.h"
+#include "engine/run_preparation.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
 #include "support/described_run.h"
@@ -24,24 +24,24 @@ protected:
 };
 
 void Resize(int width, int height) {
-  settings.doImageResize = 1;
-  settings.imageWidth = width;
-  settings.imageHeight = height;
+  settings.transform.resize = 1;
+  settings.transform.width = width;
+  settings.transform.height = height;
 }
 
 void Frame() {
-  settings.doFrame = 1;
-  settings.solidLeft = settings.solidRight = settings.solidTop = settings.solidBottom = 10;
+  settings.frame.kind = 1;
+  settings.frame.left = settings.frame.right = settings.frame.top = settings.frame.bottom = 10;
 }
 
 // Every stage at once: simple rotation, an enlargement, colour correction, a frame and a watermark.
 void EveryStage() {
-  settings.doImageRotation = 1;
-  settings.imageRotation = 30;
+  settings.transform.rotate = 1;
+  settings.transform.rotationAngle = 30;
   Resize(7000, 5000);
-  settings.doImageColorCorrection = 1;
+  settings.adjustment.colorCorrection = 1;
   Frame();
-  settings.doWatermark = 1;
+  settings.watermark.kind = 1;
 }
 
 struct Case {
@@ -80,8 +80,8 @@ TEST_F(MemoryEstimateTest, FollowsTheSizeAndTheStages) {
        {6000, 4000, 24, 0},
        "bmp",
        [] {
-         settings.doImageRotation = 1;
-         settings.imageRotation = 90;
+         settings.transform.rotate = 1;
+         settings.transform.rotationAngle = 90;
        },
        3 * 72 * kMB,
        600 * kMB},
@@ -89,9 +89,9 @@ TEST_F(MemoryEstimateTest, FollowsTheSizeAndTheStages) {
        {6000, 4000, 24, 0},
        "bmp",
        [] {
-         settings.doImageRotation = 1;
-         settings.imageRotationType = 1;
-         settings.imageRotation = 10;
+         settings.transform.rotate = 1;
+         settings.transform.rotationType = 1;
+         settings.transform.rotationAngle = 10;
        },
        24 * 16 * 1000000,
        700 * kMB},
@@ -130,19 +130,19 @@ TEST_F(MemoryEstimateTest, StagesWorkingBesideTheImageCost) {
   const std::pair<const char*, std::function<void()>> stages[] = {
       {"rotation",
        [] {
-         settings.doImageRotation = 1;
-         settings.imageRotation = 45;
+         settings.transform.rotate = 1;
+         settings.transform.rotationAngle = 45;
        }},
       {"enlargement", [] { Resize(3000, 2000); }},
       {"advanced rotation",
        [] {
-         settings.doImageRotation = 1;
-         settings.imageRotationType = 1;
-         settings.imageRotation = 5;
+         settings.transform.rotate = 1;
+         settings.transform.rotationType = 1;
+         settings.transform.rotationAngle = 5;
        }},
       {"frame", Frame},
-      {"watermark", [] { settings.doWatermark = 2; }},
-      {"8-bit quantising", [] { settings.tiffBpp = 8; }},
+      {"watermark", [] { settings.watermark.kind = 2; }},
+      {"8-bit quantising", [] { settings.output.tiffBpp = 8; }},
   };
   const DeclaredBitmap source{1500, 1000, 32, 0};
   job.outputExtension = "tiff";

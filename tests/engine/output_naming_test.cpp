@@ -42,7 +42,7 @@ TEST_F(OutputNaming, MaskCases) {
       {"%filename[u]%", "/in/r\\y.bmp", "png", 1, "R\\Y"},
   };
   for (const Case& c : cases) {
-    settings.filenameMask = c.mask;
+    settings.advanced.filenameMask = c.mask;
     file.sourcePath = c.source;
     job.outputExtension = c.extension;
     file.sequenceNumber = c.sequence;
@@ -51,7 +51,7 @@ TEST_F(OutputNaming, MaskCases) {
 }
 
 TEST_F(OutputNaming, RandomNumberAlwaysHasFiveDigits) {
-  settings.filenameMask = "%rnd%";
+  settings.advanced.filenameMask = "%rnd%";
   for (int number : {1, 42, 99999}) {
     file.randomNumber = number;
     const std::string name = OutputFileName(file, DescribedRun().output);
@@ -63,9 +63,9 @@ TEST_F(OutputNaming, RandomNumberAlwaysHasFiveDigits) {
 TEST_F(OutputNaming, TargetKeepsTheSubfolderOnlyWhenAsked) {
   file.sourcePath = "/in/a/b/x.bmp";
   job.outputExtension = "png";
-  settings.keepSubfolders = 0;
+  settings.advanced.keepSubfolders = 0;
   EXPECT_EQ(TargetPath(file, DescribedRun().output), "/out/x.png");
-  settings.keepSubfolders = 1;
+  settings.advanced.keepSubfolders = 1;
   EXPECT_EQ(TargetPath(file, DescribedRun().output), "/out/a/b/x.png");
   file.relativeSubfolder.clear();
   EXPECT_EQ(TargetPath(file, DescribedRun().output), "/out/x.png");

@@ -1,6 +1,6 @@
 #include "engine/pipeline.h"
 #include "engine/formats/format_table.h"
-#include "engine/output_job.h"
+#include "engine/run_preparation.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
 #include "support/conversion.h"
@@ -162,7 +162,7 @@ TEST_F(PipelineTest, EightBitBmpTakesTheExactWriterOnlyWhenAsked) {
   };
   ASSERT_TRUE(Convert(source, "bmp", 8, dir.File("auto.bmp")));
   EXPECT_EQ(coloursUsed(dir.File("auto.bmp")), 256);
-  settings.bmpColorTable = 1;
+  settings.output.bmpColorTable = 1;
   ASSERT_TRUE(Convert(source, "bmp", 8, dir.File("exact.bmp")));
   EXPECT_EQ(coloursUsed(dir.File("exact.bmp")), 2);
   EXPECT_EQ(IdentifySize(dir.File("exact.bmp")), "16x8");
@@ -229,9 +229,9 @@ TEST_F(PipelineTest, RunLengthEncodedBmpIsReadableElsewhere) {
   const std::string source = dir.File("source.bmp");
   SaveBmp(MakeColourful(40, 30), source);
   ASSERT_TRUE(Convert(source, "bmp", 8, dir.File("plain.bmp")));
-  settings.bmpCompression = 1;
+  settings.output.bmpCompression = 1;
   for (int exact : {0, 1}) {
-    settings.bmpColorTable = exact;
+    settings.output.bmpColorTable = exact;
     const std::string rle = dir.File("rle" + std::to_string(exact) + ".bmp");
     ASSERT_TRUE(Convert(source, "bmp", 8, rle));
     const auto bytes = ReadBytes(rle);
@@ -253,16 +253,16 @@ TEST_F(PipelineTest, RunLengthEncodedBmpIsReadableElsewhere) {
 TEST_F(PipelineTest, StagesRunInOrderAndTheSourceDepthStillChoosesTheOutputDepth) {
   const std::string source = dir.File("source.bmp");
   SaveBmp(MakeColourful(40, 20), source);
-  settings.doImageRotation = 1;
-  settings.imageRotation = 90;
-  settings.doImageResize = 1;
-  settings.imageWidth = 50;
-  settings.imageWidthUnit = 1;
-  settings.imageHeight = 50;
-  settings.imageHeightUnit = 1;
-  settings.doImageGreyscale = 1;
-  settings.doImageThreshold = 1;
-  settings.imageThreshold = 128;
+  settings.transform.rotate = 1;
+  settings.transform.rotationAngle = 90;
+  settings.transform.resize = 1;
+  settings.transform.width = 50;
+  settings.transform.widthUnit = 1;
+  settings.transform.height = 50;
+  settings.transform.heightUnit = 1;
+  settings.adjustment.greyscale = 1;
+  settings.adjustment.threshold = 1;
+  settings.adjustment.thresholdLevel = 128;
   ASSERT_TRUE(Convert(source, "png", 0, dir.File("out.png")));
   EXPECT_EQ(file.width, 10);
   EXPECT_EQ(file.height, 20);

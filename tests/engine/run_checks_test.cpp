@@ -66,142 +66,145 @@ TEST(RunChecks, EachCheckRefusesWhatItNamesAndPassesTheRest) {
        [&](Settings&, JobState& j) { j.outputFolder = missing + "/"; }, missing + "/"},
       {"known format", RunProblem::UnknownFormat, none, std::nullopt},
       {"format in capitals", RunProblem::UnknownFormat, [](Settings&, JobState& j) { j.outputExtension = "PNG"; }, ""},
-      {"automatic depth", RunProblem::DepthNotOffered, [](Settings& s, JobState&) { s.pngBpp = 0; }, std::nullopt},
-      {"offered depth", RunProblem::DepthNotOffered, [](Settings& s, JobState&) { s.pngBpp = 24; }, std::nullopt},
-      {"depth not offered", RunProblem::DepthNotOffered, [](Settings& s, JobState&) { s.pngBpp = 16; }, "png-bpp"},
+      {"automatic depth", RunProblem::DepthNotOffered, [](Settings& s, JobState&) { s.output.pngBpp = 0; },
+       std::nullopt},
+      {"offered depth", RunProblem::DepthNotOffered, [](Settings& s, JobState&) { s.output.pngBpp = 24; },
+       std::nullopt},
+      {"depth not offered", RunProblem::DepthNotOffered, [](Settings& s, JobState&) { s.output.pngBpp = 16; },
+       "png-bpp"},
       {"depth of an unknown format", RunProblem::DepthNotOffered,
        [](Settings&, JobState& j) { j.outputExtension = "xyz"; }, std::nullopt},
       {"option in range", RunProblem::OptionOutOfRange,
        [](Settings& s, JobState& j) {
          j.outputExtension = "jpg";
-         s.jpgQuality = 75;
+         s.output.jpgQuality = 75;
        },
        std::nullopt},
       {"option out of range", RunProblem::OptionOutOfRange,
        [](Settings& s, JobState& j) {
          j.outputExtension = "jpg";
-         s.jpgQuality = 0;
+         s.output.jpgQuality = 0;
        },
        "jpg-quality"},
       {"width without resizing", RunProblem::ZeroWidth,
        [](Settings& s, JobState&) {
-         s.doImageResize = 0;
-         s.imageWidth = 0;
+         s.transform.resize = 0;
+         s.transform.width = 0;
        },
        std::nullopt},
       {"zero width", RunProblem::ZeroWidth,
        [](Settings& s, JobState&) {
-         s.doImageResize = 1;
-         s.imageWidth = 0;
+         s.transform.resize = 1;
+         s.transform.width = 0;
        },
        ""},
       {"zero width, resizing set to 2", RunProblem::ZeroWidth,
        [](Settings& s, JobState&) {
-         s.doImageResize = 2;
-         s.imageWidth = 0;
+         s.transform.resize = 2;
+         s.transform.width = 0;
        },
        ""},
       {"zero width, resizing set to 2, window", RunProblem::ZeroWidth,
        [](Settings& s, JobState&) {
-         s.doImageResize = 2;
-         s.imageWidth = 0;
+         s.transform.resize = 2;
+         s.transform.width = 0;
        },
        std::nullopt, "", 1, ResizeSwitch::One},
       {"zero width, window", RunProblem::ZeroWidth,
        [](Settings& s, JobState&) {
-         s.doImageResize = 1;
-         s.imageWidth = 0;
+         s.transform.resize = 1;
+         s.transform.width = 0;
        },
        "", "", 1, ResizeSwitch::One},
       {"width", RunProblem::ZeroWidth,
        [](Settings& s, JobState&) {
-         s.doImageResize = 1;
-         s.imageWidth = 1;
+         s.transform.resize = 1;
+         s.transform.width = 1;
        },
        std::nullopt},
       {"zero height", RunProblem::ZeroHeight,
        [](Settings& s, JobState&) {
-         s.doImageResize = 1;
-         s.imageHeight = 0;
+         s.transform.resize = 1;
+         s.transform.height = 0;
        },
        ""},
       {"brightness at its end", RunProblem::BrightnessOutOfRange,
        [](Settings& s, JobState&) {
-         s.doImageColorCorrection = 1;
-         s.imageBrightness = -100;
+         s.adjustment.colorCorrection = 1;
+         s.adjustment.brightness = -100;
        },
        std::nullopt},
       {"brightness beyond", RunProblem::BrightnessOutOfRange,
        [](Settings& s, JobState&) {
-         s.doImageColorCorrection = 1;
-         s.imageBrightness = 101;
+         s.adjustment.colorCorrection = 1;
+         s.adjustment.brightness = 101;
        },
        ""},
       {"brightness beyond, not correcting", RunProblem::BrightnessOutOfRange,
        [](Settings& s, JobState&) {
-         s.doImageColorCorrection = 0;
-         s.imageBrightness = 101;
+         s.adjustment.colorCorrection = 0;
+         s.adjustment.brightness = 101;
        },
        std::nullopt},
       {"contrast beyond", RunProblem::ContrastOutOfRange,
        [](Settings& s, JobState&) {
-         s.doImageColorCorrection = 1;
-         s.imageContrast = -101;
+         s.adjustment.colorCorrection = 1;
+         s.adjustment.contrast = -101;
        },
        ""},
       {"gamma at its end", RunProblem::GammaOutOfRange,
        [](Settings& s, JobState&) {
-         s.doImageColorCorrection = 1;
-         s.imageGamma = 9.99f;
+         s.adjustment.colorCorrection = 1;
+         s.adjustment.gamma = 9.99f;
        },
        std::nullopt},
       {"gamma beyond", RunProblem::GammaOutOfRange,
        [](Settings& s, JobState&) {
-         s.doImageColorCorrection = 1;
-         s.imageGamma = 0.0f;
+         s.adjustment.colorCorrection = 1;
+         s.adjustment.gamma = 0.0f;
        },
        ""},
-      {"font", RunProblem::FontNotLoaded, [](Settings& s, JobState&) { s.doWatermark = 1; }, std::nullopt},
+      {"font", RunProblem::FontNotLoaded, [](Settings& s, JobState&) { s.watermark.kind = 1; }, std::nullopt},
       {"unknown font", RunProblem::FontNotLoaded,
        [](Settings& s, JobState&) {
-         s.doWatermark = 1;
-         s.font = "No Such Face";
+         s.watermark.kind = 1;
+         s.watermark.text.font = "No Such Face";
        },
        "No Such Face"},
       {"unknown font, picture watermark", RunProblem::FontNotLoaded,
        [](Settings& s, JobState&) {
-         s.doWatermark = 2;
-         s.font = "No Such Face";
+         s.watermark.kind = 2;
+         s.watermark.text.font = "No Such Face";
        },
        std::nullopt},
       {"no picture", RunProblem::NoWatermarkImage,
        [](Settings& s, JobState&) {
-         s.doWatermark = 2;
-         s.image.clear();
+         s.watermark.kind = 2;
+         s.watermark.image.path.clear();
        },
        ""},
       {"no picture, text watermark", RunProblem::NoWatermarkImage,
        [](Settings& s, JobState&) {
-         s.doWatermark = 1;
-         s.image.clear();
+         s.watermark.kind = 1;
+         s.watermark.image.path.clear();
        },
        std::nullopt},
       {"picture", RunProblem::WatermarkImageMissing,
        [&](Settings& s, JobState&) {
-         s.doWatermark = 2;
-         s.image = folder.File("a.bmp");
+         s.watermark.kind = 2;
+         s.watermark.image.path = folder.File("a.bmp");
        },
        std::nullopt},
       {"empty picture", RunProblem::WatermarkImageMissing,
        [&](Settings& s, JobState&) {
-         s.doWatermark = 2;
-         s.image = folder.File("empty.png");
+         s.watermark.kind = 2;
+         s.watermark.image.path = folder.File("empty.png");
        },
        folder.File("empty.png")},
       {"no picture named", RunProblem::WatermarkImageMissing,
        [](Settings& s, JobState&) {
-         s.doWatermark = 2;
-         s.image.clear();
+         s.watermark.kind = 2;
+         s.watermark.image.path.clear();
        },
        ""},
   };
@@ -221,7 +224,7 @@ TEST(RunChecks, EachCheckRefusesWhatItNamesAndPassesTheRest) {
 TEST(RunChecks, TheFontCheckLeavesTheFontLoadedForTheRun) {
   ScratchFolder folder;
   CheckedRecords records = Passing(folder);
-  records.settings.doWatermark = 1;
+  records.settings.watermark.kind = 1;
   {
     const WatermarkFontRelease release;
     ASSERT_FALSE(CheckRun(RunProblem::FontNotLoaded, {records.settings, records.job, {}}));
@@ -233,9 +236,9 @@ TEST(RunChecks, TheFontCheckLeavesTheFontLoadedForTheRun) {
 TEST(RunChecks, TheFirstRefusalInTheOrderGivenIsReported) {
   ScratchFolder folder;
   CheckedRecords records = Passing(folder);
-  records.settings.doImageResize = 1;
-  records.settings.imageWidth = 0;
-  records.settings.imageHeight = 0;
+  records.settings.transform.resize = 1;
+  records.settings.transform.width = 0;
+  records.settings.transform.height = 0;
   const RunCheckInput input{records.settings, records.job, {}};
   const RunProblem widthFirst[] = {RunProblem::OutputFolderMissing, RunProblem::ZeroWidth, RunProblem::ZeroHeight};
   const RunProblem heightFirst[] = {RunProblem::ZeroHeight, RunProblem::ZeroWidth};

@@ -17,7 +17,7 @@ Bitmap Filled(uint32_t rgb) { return MakeFilled(4, 4, rgb); }
 }  // namespace
 
 TEST_F(ToneStages, GreyscaleWeighsTheChannelsByLuminance) {
-  settings.doImageGreyscale = 1;
+  settings.adjustment.greyscale = 1;
   // FreeImage's Rec. 709 weights: a swapped channel order would show at once.
   const std::pair<uint32_t, uint32_t> cases[] = {{0xFF0000, 54}, {0x00FF00, 182}, {0x0000FF, 18}};
   for (const auto& [colour, grey] : cases) {
@@ -36,16 +36,16 @@ TEST_F(ToneStages, ThresholdKeepsTheLowEightBits) {
     FreeImage_SetPixelIndex(ramp.get(), x, 0, &v);
     FreeImage_GetPalette(ramp.get())[x] = RGBQUAD{v, v, v, 0};
   }
-  settings.doImageThreshold = 1;
+  settings.adjustment.threshold = 1;
   for (int threshold : {128, 384}) {
-    settings.imageThreshold = threshold;
+    settings.adjustment.thresholdLevel = threshold;
     Bitmap bw = ThresholdStage(Bitmap(FreeImage_Clone(ramp.get())), DescribedRun().adjustment);
     ASSERT_TRUE(bw);
     EXPECT_EQ(BitmapDepth(bw), 1u);
     EXPECT_EQ(PixelRgb(bw.get(), 127, 0), 0u) << threshold;
     EXPECT_EQ(PixelRgb(bw.get(), 128, 0), 0xFFFFFFu) << threshold;
   }
-  settings.imageThreshold = 0;
+  settings.adjustment.thresholdLevel = 0;
   EXPECT_EQ(PixelRgb(ThresholdStage(Bitmap(FreeImage_Clone(ramp.get())), DescribedRun().adjustment).get(), 0, 0),
             0xFFFFFFu);
 }
@@ -54,8 +54,8 @@ TEST_F(ToneStages, AFourBitSourceIsAdjustedAs24Bit) {
   Bitmap four(FreeImage_ConvertTo4Bits(MakeColourful(8, 8).get()));
   ASSERT_EQ(BitmapDepth(four), 4u);
   const uint32_t before = PixelRgb(four.get(), 3, 3);
-  settings.doImageColorCorrection = 1;
-  settings.imageInvert = 1;
+  settings.adjustment.colorCorrection = 1;
+  settings.adjustment.invert = 1;
   Bitmap adjusted = ColourAdjustmentStage(std::move(four), DescribedRun().adjustment);
   ASSERT_TRUE(adjusted);
   EXPECT_EQ(BitmapDepth(adjusted), 24u);
@@ -63,12 +63,12 @@ TEST_F(ToneStages, AFourBitSourceIsAdjustedAs24Bit) {
 }
 
 TEST_F(ToneStages, NeutralAdjustmentLeavesPixelsAlone) {
-  settings.doImageColorCorrection = 1;  // brightness 0, contrast 0, gamma 1, no invert
+  settings.adjustment.colorCorrection = 1;  // brightness 0, contrast 0, gamma 1, no invert
   Bitmap image = ColourAdjustmentStage(MakeColourful(9, 7), DescribedRun().adjustment);
   Bitmap reference = MakeColourful(9, 7);
   for (unsigned y = 0; y < 7; ++y)
     for (unsigned x = 0; x < 9; ++x) EXPECT_EQ(PixelRgb(image.get(), x, y), PixelRgb(reference.get(), x, y));
-  settings.imageBrightness = 50;
+  settings.adjustment.brightness = 50;
   Bitmap brighter = ColourAdjustmentStage(Filled(0x404040), DescribedRun().adjustment);
   EXPECT_GT(PixelRgb(brighter.get(), 0, 0) & 0xFF, 0x40u);
 }

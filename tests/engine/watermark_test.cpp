@@ -29,19 +29,19 @@ protected:
   // A picture watermark: `width` × `height` of one colour, saved by ImageMagick in `format`.
   void Picture(unsigned width, unsigned height, const std::string& colour = "red",
                const std::string& name = "logo.bmp") {
-    settings.doWatermark = 2;
-    settings.image = dir.File(name);
+    settings.watermark.kind = 2;
+    settings.watermark.image.path = dir.File(name);
     ASSERT_EQ(RunCommand("/usr/bin/convert -size " + std::to_string(width) + "x" + std::to_string(height) +
-                         " xc:" + colour + " " + Quote(settings.image)),
+                         " xc:" + colour + " " + Quote(settings.watermark.image.path)),
               0);
   }
   // A text watermark in an opaque red box, in a font that loads.
   void Text(const std::string& text) {
-    settings.doWatermark = 1;
-    settings.text = text;
-    settings.backColor = "FF0000";
-    settings.backOpacity = 255;
-    settings.fontColor = "FF0000";
+    settings.watermark.kind = 1;
+    settings.watermark.text.content = text;
+    settings.watermark.text.backColor = "FF0000";
+    settings.watermark.text.backOpacity = 255;
+    settings.watermark.text.fontColor = "FF0000";
     ASSERT_TRUE(LoadWatermarkFont(WatermarkFontOf(settings)));
   }
 };
@@ -69,11 +69,11 @@ TEST_F(WatermarkTest, NinePositionsInsideTheImageOrTheFrame) {
   for (const Case& c : cases) {
     SetUp();
     Picture(20, 10);
-    settings.imagePosition = static_cast<int8_t>(c.position);
-    settings.imageBoundary = static_cast<int8_t>(c.boundary);
-    settings.doFrame = 1;
-    settings.solidLeft = settings.solidRight = settings.solidTop = settings.solidBottom = 20;
-    settings.solidOpacity = c.boundary ? 255 : 0;  // an invisible frame where only its boundary matters
+    settings.watermark.image.position = static_cast<int8_t>(c.position);
+    settings.watermark.image.boundary = static_cast<int8_t>(c.boundary);
+    settings.frame.kind = 1;
+    settings.frame.left = settings.frame.right = settings.frame.top = settings.frame.bottom = 20;
+    settings.frame.opacity = c.boundary ? 255 : 0;  // an invisible frame where only its boundary matters
     const Box box = FindColour(Stamped(), kRed);
     ASSERT_TRUE(box.found) << c.position;
     EXPECT_EQ(box.left, c.left) << c.position << "/" << c.boundary;
@@ -83,7 +83,7 @@ TEST_F(WatermarkTest, NinePositionsInsideTheImageOrTheFrame) {
 
 TEST_F(WatermarkTest, AWatermarkWiderThanTheImageIsCutOnTheRight) {
   Picture(300, 10);
-  settings.imagePosition = 0;
+  settings.watermark.image.position = 0;
   const Box box = FindColour(Stamped(), kRed);
   ASSERT_TRUE(box.found);
   EXPECT_EQ(box.left, 10u);
@@ -93,7 +93,7 @@ TEST_F(WatermarkTest, AWatermarkWiderThanTheImageIsCutOnTheRight) {
 
 TEST_F(WatermarkTest, RotationPlacesTheWatermarkByItsRotatedSize) {
   Picture(20, 10);
-  settings.imageWatermarkRotation = 90;
+  settings.watermark.image.rotation = 90;
   const Box box = FindColour(Stamped(), kRed);
   ASSERT_TRUE(box.found);
   EXPECT_EQ(box.right - box.left + 1, 10u);
@@ -107,9 +107,9 @@ TEST_F(WatermarkTest, OffsetsThatDoNotFitLeaveTheImageAsItWas) {
   for (const auto& [x, y] : offsets) {
     SetUp();
     Picture(20, 10);
-    settings.imagePosition = 0;
-    settings.imageXOffset = x;
-    settings.imageYOffset = y;
+    settings.watermark.image.position = 0;
+    settings.watermark.image.xOffset = x;
+    settings.watermark.image.yOffset = y;
     const RgbImage image = Stamped();
     ASSERT_EQ(image.width, 200u);
     EXPECT_FALSE(FindColour(image, kRed).found) << x << "," << y;
@@ -118,12 +118,12 @@ TEST_F(WatermarkTest, OffsetsThatDoNotFitLeaveTheImageAsItWas) {
 
 TEST_F(WatermarkTest, PictureGreyscaleAndOpacity) {
   Picture(20, 10);
-  settings.imageGreyscale = 1;
+  settings.watermark.image.greyscale = 1;
   EXPECT_TRUE(FindColour(Stamped(), 0x4C4C4C).found);  // grey 76 from pure red
 
   SetUp();
   Picture(20, 10, "red", "logo.jpg");
-  settings.imageOpacity = 128;
+  settings.watermark.image.opacity = 128;
   const RgbImage image = Stamped();
   // Without alpha the picture is drawn over black: darker, and the white photo does not show through.
   const uint32_t pixel = image.At(180, 85);
@@ -132,10 +132,12 @@ TEST_F(WatermarkTest, PictureGreyscaleAndOpacity) {
 }
 
 TEST_F(WatermarkTest, TransparentPartsOfAPngLogoStayTransparent) {
-  settings.doWatermark = 2;
-  settings.image = dir.File("logo.png");
+  settings.watermark.kind = 2;
+  settings.watermark.image.path = dir.File("logo.png");
   // Left half transparent, right half red.
-  ASSERT_EQ(RunCommand("/usr/bin/convert -size 10x10 xc:none -size 10x10 xc:red +append " + Quote(settings.image)), 0);
+  ASSERT_EQ(RunCommand("/usr/bin/convert -size 10x10 xc:none -size 10x10 xc:red +append " +
+                       Quote(settings.watermark.image.path)),
+            0);
   const RgbImage image = Stamped();
   const Box box = FindColour(image, kRed);
   ASSERT_TRUE(box.found);
@@ -145,7 +147,7 @@ TEST_F(WatermarkTest, TransparentPartsOfAPngLogoStayTransparent) {
 }
 
 TEST_F(WatermarkTest, AnUnusablePictureLeavesTheImageUnmarked) {
-  settings.doWatermark = 2;
+  settings.watermark.kind = 2;
   const std::pair<const char*, std::vector<uint8_t>> pictures[] = {
       {"empty.png", {}},
       {"text.png", std::vector<uint8_t>(300, 'x')},
@@ -153,14 +155,14 @@ TEST_F(WatermarkTest, AnUnusablePictureLeavesTheImageUnmarked) {
       {"truncated.bmp", {'B', 'M', 0x36, 0x10, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0, 40, 0, 0, 0, 64, 0}},
   };
   for (const auto& [name, bytes] : pictures) {
-    settings.image = dir.File(name);
-    WriteBytes(settings.image, bytes);
+    settings.watermark.image.path = dir.File(name);
+    WriteBytes(settings.watermark.image.path, bytes);
     const RgbImage image = Stamped();
     ASSERT_EQ(image.width, 200u) << name;
     EXPECT_EQ(FindColour(image, 0xFFFFFF).found, true);
     EXPECT_EQ(image.At(180, 85), 0xFFFFFFu) << name;
   }
-  settings.image = dir.File("missing.png");
+  settings.watermark.image.path = dir.File("missing.png");
   EXPECT_EQ(Stamped().At(180, 85), 0xFFFFFFu);
 }
 
@@ -179,34 +181,34 @@ TEST_F(WatermarkTest, LineBreaksInAnyCaseMakeLines) {
   const Bitmap one = RenderTextWatermark(file, DescribedRun().watermark.text, "png");
   ASSERT_TRUE(one);
   for (const char* text : {"Line%eol%Line", "Line%EOL%Line", "Line%Eol%Line"}) {
-    settings.text = text;
+    settings.watermark.text.content = text;
     const Bitmap two = RenderTextWatermark(file, DescribedRun().watermark.text, "png");
     ASSERT_TRUE(two);
     EXPECT_EQ(BitmapHeight(two), 2 * BitmapHeight(one)) << text;  // no leading: one line advance
     EXPECT_EQ(BitmapWidth(two), BitmapWidth(one)) << text;
   }
-  settings.fontLeading = 5;
-  settings.textPadding = 3;
-  settings.text = "Line%eol%Line%eol%Line";
+  settings.watermark.text.leading = 5;
+  settings.watermark.text.padding = 3;
+  settings.watermark.text.content = "Line%eol%Line%eol%Line";
   EXPECT_EQ(BitmapHeight(RenderTextWatermark(file, DescribedRun().watermark.text, "png")),
             3 * BitmapHeight(one) + 2 * 5 + 2 * 3);
 }
 
 TEST_F(WatermarkTest, TokensNeedTwoPercentSigns) {
-  settings.text = "100% %n%";
+  settings.watermark.text.content = "100% %n%";
   file.sequenceNumber = 1;
   EXPECT_EQ(WatermarkText(file, DescribedRun().watermark.text, "png"), "100% 00001");
-  settings.text = "100% sure";
+  settings.watermark.text.content = "100% sure";
   EXPECT_EQ(WatermarkText(file, DescribedRun().watermark.text, "png"), "100% sure");
-  settings.text = "%n";
+  settings.watermark.text.content = "%n";
   EXPECT_EQ(WatermarkText(file, DescribedRun().watermark.text, "png"), "%n");
 }
 
 TEST_F(WatermarkTest, LineStartFollowsTheAlignment) {
-  settings.textPadding = 4;
+  settings.watermark.text.padding = 4;
   const std::pair<int, int> cases[] = {{0, 4}, {1, 26}, {2, 47}, {7, 0}};  // 25.5 rounds away from zero
   for (const auto& [alignment, x] : cases) {
-    settings.textAlignment = static_cast<int8_t>(alignment);
+    settings.watermark.text.alignment = static_cast<int8_t>(alignment);
     EXPECT_EQ(LineStart(50, 101, DescribedRun().watermark.text), x) << alignment;
   }
 }
@@ -219,20 +221,20 @@ TEST_F(WatermarkTest, SizeTokensShowTheCurrentFile) {
   ASSERT_TRUE(box.found);
   const TextExtent fifty = MeasureText(*WatermarkFont(), "50", TextRendering::Plain);
   EXPECT_EQ(box.right - box.left + 1, static_cast<unsigned>(std::lround(fifty.width)));
-  settings.text = "%bpp%";
+  settings.watermark.text.content = "%bpp%";
   EXPECT_EQ(WatermarkText(file, DescribedRun().watermark.text, "png"), "24");
 }
 
 TEST_F(WatermarkTest, FontsAndSizesThatCannotBeUsed) {
-  settings.doWatermark = 1;
-  settings.font = "Arail";
+  settings.watermark.kind = 1;
+  settings.watermark.text.font = "Arail";
   EXPECT_FALSE(LoadWatermarkFont(WatermarkFontOf(settings)));
-  settings.font = "Arial";
-  settings.fontSize = 0;
+  settings.watermark.text.font = "Arial";
+  settings.watermark.text.fontSize = 0;
   EXPECT_FALSE(LoadWatermarkFont(WatermarkFontOf(settings)));
   EXPECT_EQ(Stamped().At(180, 85), 0xFFFFFFu);  // no font, no watermark, still converted
 
-  settings.fontSize = 20000;  // a box larger than any canvas
+  settings.watermark.text.fontSize = 20000;  // a box larger than any canvas
   ASSERT_TRUE(LoadWatermarkFont(WatermarkFontOf(settings)));
   EXPECT_FALSE(RenderTextWatermark(file, DescribedRun().watermark.text, "png"));
   EXPECT_EQ(Stamped().width, 200u);
@@ -240,9 +242,9 @@ TEST_F(WatermarkTest, FontsAndSizesThatCannotBeUsed) {
 
 TEST_F(WatermarkTest, AntiAliasedTextOnATranslucentBox) {
   Text("Tarnwick");
-  settings.textAntialiasing = 1;
-  settings.fontColor = "0000FF";
-  settings.backOpacity = 128;
+  settings.watermark.text.antialiasing = 1;
+  settings.watermark.text.fontColor = "0000FF";
+  settings.watermark.text.backOpacity = 128;
   const Bitmap mark = RenderTextWatermark(file, DescribedRun().watermark.text, "png");
   ASSERT_TRUE(mark);
   ASSERT_EQ(BitmapDepth(mark), 32u);

@@ -41,8 +41,8 @@ TEST(ConverterSearch, TheAddressIsTheMakersFindPath) {
 
 TEST(ConverterSearch, OpensModalAndCentredOverTheMainWindowWithTheFocusInFrom) {
   ResetSettings(DefaultSet::Window);
-  settings.x = 30;
-  settings.y = 40;
+  settings.window.x = 30;
+  settings.window.y = 40;
   MainWindow main;
   main.Prepare();
   main.Run(Command::CustomConverter);

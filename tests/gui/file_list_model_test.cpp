@@ -84,7 +84,7 @@ TEST(FileListModel, DeletingAScatteredSelectionFromTheWindowIsOneChange) {
   EXPECT_EQ(removed.count(), 0);
   EXPECT_EQ(reset.count(), 1);
   ASSERT_EQ(RowCount(list), 201);
-  EXPECT_EQ(inputList.Size(), 201u);
+  EXPECT_EQ(Entries(*window).Size(), 201u);
   EXPECT_EQ(RowTexts(list)[0], "/in/1.bmp");
   EXPECT_EQ(RowTexts(list)[200], "/in/399.bmp");
   // The last removed row was 396, then at 396 - 198: the row after it is "/in/397.bmp".

@@ -23,6 +23,6 @@ int SelectedRowCount(const QTreeView* list) { return static_cast<int>(list->sele
 QString CurrentRowText(const QTreeView* list) { return list->currentIndex().data().toString(); }
 
 void ListPaths(MainWindow& window, const std::vector<std::string>& paths) {
-  for (const std::string& path : paths) inputList.Add(path, "");
+  for (const std::string& path : paths) window.Rows().Model().Entries().Add(path, "");
   window.Rows().Model().ShowNewEntries();
 }

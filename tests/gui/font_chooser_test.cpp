@@ -43,7 +43,7 @@ private:
 };
 
 bool Loads(const std::string& name) {
-  settings.font = name;
+  settings.watermark.text.font = name;
   const bool loaded = Drawing().loadWatermarkFont(WatermarkFontOf(settings));
   ReleaseLoadedWatermarkFont();
   return loaded;
@@ -75,13 +75,13 @@ protected:
       step(chooser);
       return true;
     });
-    Row(&Settings::font).browse->click();
+    Row(&settings.watermark.text.font).browse->click();
   }
 };
 
 TEST_F(FontChooserTest, ItOpensOnTheFontInUseAndOKAloneChangesNothing) {
-  settings.font = "Arial";
-  settings.fontSize = 14;
+  settings.watermark.text.font = "Arial";
+  settings.watermark.text.fontSize = 14;
   Open();
   QString opened;
   ChooseWith([&](QFontDialog* chooser) {
@@ -89,11 +89,11 @@ TEST_F(FontChooserTest, ItOpensOnTheFontInUseAndOKAloneChangesNothing) {
     chooser->accept();
   });
   EXPECT_EQ(opened, "Liberation Sans");  // what Arial draws with, not the chooser's default
-  EXPECT_EQ(List(&Settings::font)->currentText(), "Arial");
+  EXPECT_EQ(List(&settings.watermark.text.font)->currentText(), "Arial");
   dialog_->OkButton()->click();
-  EXPECT_EQ(settings.font, "Arial");
-  EXPECT_EQ(settings.fontSize, 14);
-  EXPECT_TRUE(Loads(settings.font));
+  EXPECT_EQ(settings.watermark.text.font, "Arial");
+  EXPECT_EQ(settings.watermark.text.fontSize, 14);
+  EXPECT_TRUE(Loads(settings.watermark.text.font));
 }
 
 TEST_F(FontChooserTest, AGenericOrFoundryNameItGivesIsKeptAndLoads) {
@@ -107,8 +107,8 @@ TEST_F(FontChooserTest, AGenericOrFoundryNameItGivesIsKeptAndLoads) {
       chooser->accept();
     });
     dialog_->OkButton()->click();
-    EXPECT_EQ(settings.font, name.toStdString());
-    EXPECT_EQ(settings.fontSize, 20) << name.toStdString();
-    EXPECT_TRUE(Loads(settings.font)) << name.toStdString();
+    EXPECT_EQ(settings.watermark.text.font, name.toStdString());
+    EXPECT_EQ(settings.watermark.text.fontSize, 20) << name.toStdString();
+    EXPECT_TRUE(Loads(settings.watermark.text.font)) << name.toStdString();
   }
 }

@@ -1,7 +1,7 @@
 // One application for the whole suite, as in the program, with the texts and pictures that window
 // mode loads before its first window.
 #include "pictures/picture_sets.h"
-#include "settings/format_tables.h"
+#include "settings/input_formats.h"
 #include "texts/language_table.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@ TEST(ListExportStatus, NamesLeftOutAreCountedAndTheRestComesBack) {
   const std::vector<std::string> names = {"a.bmp", "line\nfeed.bmp", "b.bmp"};
   for (const std::string& name : names) {
     WriteBytes(folder.File(name), {'B', 'M'});
-    ASSERT_TRUE(AddFile(folder.File(name), "")) << name;
+    ASSERT_TRUE(AddFile(Entries(*window), folder.File(name), "")) << name;
   }
   window->Input().ShowAddedRows();
 
@@ -35,7 +35,7 @@ TEST(ListExportStatus, NamesLeftOutAreCountedAndTheRestComesBack) {
 
   // With every name held, the status is the usual one.
   window->Run(Command::New);
-  AddFile(folder.File("a.bmp"), "");
+  AddFile(Entries(*window), folder.File("a.bmp"), "");
   window->Input().ShowAddedRows();
   AnswerNextFileDialog(QString::fromStdString(folder.File("one.txt")));
   window->Lists().ExportInputFiles();

@@ -6,6 +6,7 @@
 #include "pictures/picture_sets.h"
 #include "platform/shell_open.h"
 #include "settings/settings.h"
+#include "window_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +31,10 @@ namespace {
 struct PreparedWindow {
   explicit PreparedWindow(int width = 510, int height = 330) {
     ResetSettings(DefaultSet::Window);
-    settings.x = 0;
-    settings.y = 0;
-    settings.width = width;
-    settings.height = height;
+    settings.window.x = 0;
+    settings.window.y = 0;
+    settings.window.width = width;
+    settings.window.height = height;
     window = std::make_unique<MainWindow>();
     window->Prepare();
     QCoreApplication::processEvents();
@@ -90,7 +91,7 @@ TEST(MainWindowControls, ToolbarHasNineButtonsWithTooltipsAtTheChosenIconSize) {
   for (const auto& [uiSize, side] :
        std::vector<std::pair<int, int>>{{0, 16}, {1, 24}, {2, 32}, {3, 48}, {4, 64}, {7, 16}}) {
     ResetSettings(DefaultSet::Window);
-    settings.uiSize = uiSize;
+    settings.interface.size = uiSize;
     LoadBuiltinToolbarIcons();
     MainWindow window;
     const QList<QToolBar*> bars = window.findChildren<QToolBar*>();
@@ -110,7 +111,7 @@ TEST(MainWindowControls, ToolbarHasNineButtonsWithTooltipsAtTheChosenIconSize) {
         "New|Add Input Files...|Select Output Folder...|-|Preferences...|-|Convert|-|User Manual...|Send Feedback|"
         "Visit the Program's Homepage|Check For a New Version");
   }
-  settings.uiSize = 2;
+  settings.interface.size = 2;
   LoadBuiltinToolbarIcons();
 }
 
@@ -164,7 +165,7 @@ TEST(MainWindowControls, LayoutFollowsTheWindowSize) {
 
 TEST(MainWindowControls, FormatBoxListsEveryFormatAndWritesTheChoiceAtOnce) {
   ResetSettings(DefaultSet::Window);
-  settings.outputFormat = "png";
+  settings.output.format = "png";
   MainWindow window;
   window.Prepare();
   QComboBox* box = window.OutputFormatBox();
@@ -179,9 +180,9 @@ TEST(MainWindowControls, FormatBoxListsEveryFormatAndWritesTheChoiceAtOnce) {
   ASSERT_GE(tiff, 0);
   const int gif = box->findText("GIF", Qt::MatchStartsWith);
   box->setCurrentIndex(gif);
-  EXPECT_EQ(settings.outputFormat, "gif");
+  EXPECT_EQ(settings.output.format, "gif");
 
-  settings.outputFormat = "nonsense";
+  settings.output.format = "nonsense";
   window.Outputs().FillFormatBox();
   EXPECT_EQ(box->currentIndex(), 0);
 }
@@ -194,7 +195,7 @@ TEST(MainWindowControls, OutputFolderBoxOffersRecentFoldersOrOneEmptyItem) {
   EXPECT_EQ(empty.OutputFolderBox()->itemText(0), "");
   EXPECT_EQ(empty.OutputFolderBox()->currentIndex(), -1);
 
-  settings.recentOutFolders = "/srv/out/\t/home/me/pics/";
+  settings.file.recentOutFolders = "/srv/out/\t/home/me/pics/";
   MainWindow window;
   window.Prepare();
   QComboBox* box = window.OutputFolderBox();
@@ -215,7 +216,7 @@ TEST(MainWindowControls, NewEmptiesTheListAndShowsReady) {
   window.OutputFolderBox()->setCurrentIndex(0);
   window.Run(Command::New);
   EXPECT_EQ(RowCount(window.FileList()), 0);
-  EXPECT_TRUE(inputList.Empty());
+  EXPECT_TRUE(Entries(window).Empty());
   EXPECT_EQ(window.OutputFolderBox()->currentIndex(), -1);
   EXPECT_EQ(window.statusBar()->findChild<QLabel*>()->text(), "Ready");
 }
@@ -243,7 +244,7 @@ TEST(MainWindowControls, ListShortcutsActOnlyWhileTheListHasTheFocus) {
   SelectRow(list, 1);
   QTest::keyClick(list, Qt::Key_Delete, Qt::ControlModifier);
   ASSERT_EQ(RowCount(list), 2);
-  EXPECT_EQ(inputList.Size(), 2u);
+  EXPECT_EQ(Entries(window).Size(), 2u);
   EXPECT_EQ(CurrentRowText(list), "/a/3.bmp");
 }
 

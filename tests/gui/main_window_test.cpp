@@ -16,11 +16,11 @@ namespace {
 
 void SetGeometry(int x, int y, int width, int height, int8_t maximized) {
   ResetSettings(DefaultSet::Window);
-  settings.x = x;
-  settings.y = y;
-  settings.width = width;
-  settings.height = height;
-  settings.isMaximized = maximized;
+  settings.window.x = x;
+  settings.window.y = y;
+  settings.window.width = width;
+  settings.window.height = height;
+  settings.window.isMaximized = maximized;
 }
 
 }  // namespace
@@ -66,11 +66,11 @@ TEST(MainWindow, TheEndKeepsWhatEachWindowStateCallsFor) {
   normal.move(70, 80);
   normal.resize(700, 500);
   StoreSettingsAtExit(normal.ShowState(), normal.Frame());
-  EXPECT_EQ(settings.isMaximized, 0);
-  EXPECT_EQ(settings.x, 70);
-  EXPECT_EQ(settings.y, 80);
-  EXPECT_EQ(settings.width, 700);
-  EXPECT_EQ(settings.height, 500);
+  EXPECT_EQ(settings.window.isMaximized, 0);
+  EXPECT_EQ(settings.window.x, 70);
+  EXPECT_EQ(settings.window.y, 80);
+  EXPECT_EQ(settings.window.width, 700);
+  EXPECT_EQ(settings.window.height, 500);
 
   // Minimised: the file's geometry from the save before stays as it was.
   ASSERT_TRUE(SaveConfiguration(config));
@@ -87,9 +87,9 @@ TEST(MainWindow, TheEndKeepsWhatEachWindowStateCallsFor) {
   MainWindow maximised;
   maximised.showMaximized();
   StoreSettingsAtExit(maximised.ShowState(), maximised.Frame());
-  EXPECT_EQ(settings.isMaximized, 1);
-  EXPECT_EQ(settings.x, 70);
-  EXPECT_EQ(settings.width, 700);
+  EXPECT_EQ(settings.window.isMaximized, 1);
+  EXPECT_EQ(settings.window.x, 70);
+  EXPECT_EQ(settings.window.width, 700);
 }
 
 TEST(MainWindow, CentredDefaultsUseThePrimaryScreen) {
@@ -99,6 +99,6 @@ TEST(MainWindow, CentredDefaultsUseThePrimaryScreen) {
   SetDesktopSizeProvider(PrimaryDesktopSize);
   ResetSettings(DefaultSet::Window);
   SetDesktopSizeProvider(nullptr);
-  EXPECT_EQ(settings.x, (screen.width() - 510) / 2);
-  EXPECT_EQ(settings.y, (screen.height() - 330) / 2);
+  EXPECT_EQ(settings.window.x, (screen.width() - 510) / 2);
+  EXPECT_EQ(settings.window.y, (screen.height() - 330) / 2);
 }

@@ -36,30 +36,30 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 
 TEST_F(PreferencesTest, OkWritesEveryPageSavesTheFileAndCloses) {
   Open();
-  Select(&Settings::updateRange, 5);
-  Row(&Settings::saveWindowPosition).check->setChecked(false);
-  Select(&Settings::outputFormat, 15);  // png
-  Select(&Settings::pngCompression, 3);
-  Select(&Settings::tiffBpp, 7);  // 96
-  Row(&Settings::doImageRotation).check->setChecked(true);
-  Row(&Settings::imageRotation).slider->setValue(90);
-  Row(&Settings::rawHeaderSize).field->setText("54");
-  Select(&Settings::doWatermark, 1);
-  Row(&Settings::filenameMask).field->setText(" %filename%_small.%ext%\t");
+  Select(&settings.general.updateRange, 5);
+  Row(&settings.general.saveWindowPosition).check->setChecked(false);
+  Select(&settings.output.format, 15);  // png
+  Select(&settings.output.pngCompression, 3);
+  Select(&settings.output.tiffBpp, 7);  // 96
+  Row(&settings.transform.rotate).check->setChecked(true);
+  Row(&settings.transform.rotationAngle).slider->setValue(90);
+  Row(&settings.input.rawHeaderSize).field->setText("54");
+  Select(&settings.watermark.kind, 1);
+  Row(&settings.advanced.filenameMask).field->setText(" %filename%_small.%ext%\t");
   dialog_->OkButton()->click();
   EXPECT_FALSE(dialog_->isVisible());
   EXPECT_EQ(dialog_->result(), QDialog::Accepted);
 
-  EXPECT_EQ(settings.updateRange, 5);
-  EXPECT_EQ(settings.saveWindowPosition, 0);
-  EXPECT_EQ(settings.outputFormat, "png");
-  EXPECT_EQ(settings.pngCompression, 3);
-  EXPECT_EQ(settings.tiffBpp, 96);
-  EXPECT_EQ(settings.doImageRotation, 1);
-  EXPECT_EQ(settings.imageRotation, 90);
-  EXPECT_EQ(settings.rawHeaderSize, 54);
-  EXPECT_EQ(settings.doWatermark, 1);
-  EXPECT_EQ(settings.filenameMask, "%filename%_small.%ext%");
+  EXPECT_EQ(settings.general.updateRange, 5);
+  EXPECT_EQ(settings.general.saveWindowPosition, 0);
+  EXPECT_EQ(settings.output.format, "png");
+  EXPECT_EQ(settings.output.pngCompression, 3);
+  EXPECT_EQ(settings.output.tiffBpp, 96);
+  EXPECT_EQ(settings.transform.rotate, 1);
+  EXPECT_EQ(settings.transform.rotationAngle, 90);
+  EXPECT_EQ(settings.input.rawHeaderSize, 54);
+  EXPECT_EQ(settings.watermark.kind, 1);
+  EXPECT_EQ(settings.advanced.filenameMask, "%filename%_small.%ext%");
 
   const std::string file = ConfigText();
   EXPECT_TRUE(file.starts_with("\xEF\xBB\xBF\r\n[General]\r\n"));
@@ -78,14 +78,14 @@ TEST_F(PreferencesTest, ColourCorrectionIsOnWhenAnyAdjustmentChangesTheImage) {
       {100, 100, 99, false, 1},  {100, 100, 100, true, 1},
   };
   for (const auto& [brightness, contrast, gamma, invert, corrected] : cases) {
-    settings.doImageColorCorrection = 7;
+    settings.adjustment.colorCorrection = 7;
     Open();
-    Row(&Settings::imageBrightness).slider->setValue(brightness);
-    Row(&Settings::imageContrast).slider->setValue(contrast);
-    Row(&Settings::imageGamma).slider->setValue(gamma);
-    Row(&Settings::imageInvert).check->setChecked(invert);
+    Row(&settings.adjustment.brightness).slider->setValue(brightness);
+    Row(&settings.adjustment.contrast).slider->setValue(contrast);
+    Row(&settings.adjustment.gamma).slider->setValue(gamma);
+    Row(&settings.adjustment.invert).check->setChecked(invert);
     dialog_->OkButton()->click();
-    EXPECT_EQ(settings.doImageColorCorrection, corrected)
+    EXPECT_EQ(settings.adjustment.colorCorrection, corrected)
         << brightness << " " << contrast << " " << gamma << " " << invert;
     EXPECT_TRUE(Contains(ConfigText(), "Do Image Color Correction = " + std::to_string(corrected) + "\r\n"));
   }
@@ -96,18 +96,18 @@ TEST_F(PreferencesTest, CancelEscapeAndTheCloseBoxLeaveEverySettingAsItWas) {
     ResetSettings(DefaultSet::Window);
     Open();
     const Settings before = settings;
-    Select(&Settings::updateRange, 0);
-    Select(&Settings::uiSize, 4);
-    Row(&Settings::jpgQuality).spin->setValue(10);
-    Row(&Settings::text).field->setText("changed");
+    Select(&settings.general.updateRange, 0);
+    Select(&settings.interface.size, 4);
+    Row(&settings.output.jpgQuality).spin->setValue(10);
+    Row(&settings.watermark.text.content).field->setText("changed");
     if (way == 0) dialog_->CancelButton()->click();
     if (way == 1) QTest::keyClick(dialog_.get(), Qt::Key_Escape);
     if (way == 2) dialog_->close();
     EXPECT_FALSE(dialog_->isVisible()) << way;
-    EXPECT_EQ(settings.updateRange, before.updateRange) << way;
-    EXPECT_EQ(settings.uiSize, before.uiSize) << way;
-    EXPECT_EQ(settings.jpgQuality, before.jpgQuality) << way;
-    EXPECT_EQ(settings.text, before.text) << way;
+    EXPECT_EQ(settings.general.updateRange, before.general.updateRange) << way;
+    EXPECT_EQ(settings.interface.size, before.interface.size) << way;
+    EXPECT_EQ(settings.output.jpgQuality, before.output.jpgQuality) << way;
+    EXPECT_EQ(settings.watermark.text.content, before.watermark.text.content) << way;
     EXPECT_FALSE(FileExists(configPath_)) << way;
     EXPECT_EQ(dialog_->Change(), InterfaceChange::None) << way;
   }
@@ -115,8 +115,8 @@ TEST_F(PreferencesTest, CancelEscapeAndTheCloseBoxLeaveEverySettingAsItWas) {
 
 TEST_F(PreferencesTest, DefaultsAsksFirstAndNoKeepsTheDialogAsItIs) {
   Open();
-  Select(&Settings::updateRange, 0);
-  settings.jpgQuality = 40;
+  Select(&settings.general.updateRange, 0);
+  settings.output.jpgQuality = 40;
   {
     const Answering no(false);
     dialog_->DefaultsButton()->click();
@@ -127,25 +127,25 @@ TEST_F(PreferencesTest, DefaultsAsksFirstAndNoKeepsTheDialogAsItIs) {
     EXPECT_TRUE(no.asked[0].yesNo);
   }
   EXPECT_TRUE(dialog_->isVisible());
-  EXPECT_EQ(List(&Settings::updateRange)->currentIndex(), 0);
-  EXPECT_EQ(settings.jpgQuality, 40);
+  EXPECT_EQ(List(&settings.general.updateRange)->currentIndex(), 0);
+  EXPECT_EQ(settings.output.jpgQuality, 40);
   EXPECT_FALSE(FileExists(configPath_));
 }
 
 TEST_F(PreferencesTest, DefaultsAnsweredYesResetsTheWindowDefaultsSavesAndCloses) {
-  settings.jpgQuality = 40;
-  settings.keepAspectRatio = 0;
-  settings.outputFormat = "gif";
-  settings.text = "mine";
+  settings.output.jpgQuality = 40;
+  settings.transform.keepAspectRatio = 0;
+  settings.output.format = "gif";
+  settings.watermark.text.content = "mine";
   Open();
-  Select(&Settings::updateRange, 0);  // the controls' values are not written
+  Select(&settings.general.updateRange, 0);  // the controls' values are not written
   const Answering yes(true);
   dialog_->DefaultsButton()->click();
   EXPECT_FALSE(dialog_->isVisible());
-  EXPECT_EQ(settings.jpgQuality, 95);
-  EXPECT_EQ(settings.keepAspectRatio, 1);
-  EXPECT_EQ(settings.updateRange, 2);
-  EXPECT_EQ(settings.text, "Converted with Tarnwick");
+  EXPECT_EQ(settings.output.jpgQuality, 95);
+  EXPECT_EQ(settings.transform.keepAspectRatio, 1);
+  EXPECT_EQ(settings.general.updateRange, 2);
+  EXPECT_EQ(settings.watermark.text.content, "Converted with Tarnwick");
   const std::string file = ConfigText();
   EXPECT_TRUE(Contains(file, "JPG Quality = 95\r\n"));
   EXPECT_TRUE(Contains(file, "Keep Aspect Ratio = 1\r\n"));
@@ -159,10 +159,10 @@ TEST_F(PreferencesTest, AThemeChangeReloadsTheThemeAndRebuildsTheMainWindow) {
   const QToolBar* toolbar = window_->findChild<QToolBar*>();
   const Picture handdrawnIcon = PictureOf(PictureSet::SmallIcons, "Preferences");
   const Picture handdrawnButton = PictureOf(PictureSet::Buttons, "Convert");
-  Select(&Settings::uiTheme, 1);  // Outline
+  Select(&settings.interface.theme, 1);  // Outline
   dialog_->OkButton()->click();
   QCoreApplication::processEvents();
-  EXPECT_EQ(settings.uiTheme, "outline");
+  EXPECT_EQ(settings.interface.theme, "outline");
   EXPECT_EQ(dialog_->Change(), InterfaceChange::Theme);
   EXPECT_NE(PictureOf(PictureSet::SmallIcons, "Preferences").rgba, handdrawnIcon.rgba);
   EXPECT_NE(PictureOf(PictureSet::Buttons, "Convert").rgba, handdrawnButton.rgba);
@@ -177,10 +177,10 @@ TEST_F(PreferencesTest, AnIconSizeChangeReloadsOnlyTheToolbar) {
   Open();
   const QMenuBar* menus = window_->menuBar();
   const Picture menuIcon = PictureOf(PictureSet::SmallIcons, "New");
-  Select(&Settings::uiSize, 4);  // Huge
+  Select(&settings.interface.size, 4);  // Huge
   dialog_->OkButton()->click();
   QCoreApplication::processEvents();
-  EXPECT_EQ(settings.uiSize, 4);
+  EXPECT_EQ(settings.interface.size, 4);
   EXPECT_EQ(window_->menuBar(), menus);
   EXPECT_EQ(PictureOf(PictureSet::SmallIcons, "New").rgba, menuIcon.rgba);
   EXPECT_EQ(window_->findChild<QToolBar*>()->iconSize(), QSize(64, 64));
@@ -189,8 +189,8 @@ TEST_F(PreferencesTest, AnIconSizeChangeReloadsOnlyTheToolbar) {
 }
 
 TEST_F(PreferencesTest, AThemeChangeWinsOverASizeChange) {
-  settings.uiSize = 2;
-  settings.uiTheme = "handdrawn";
+  settings.interface.size = 2;
+  settings.interface.theme = "handdrawn";
   using C = InterfaceChange;
   const std::vector<std::tuple<std::string, int, InterfaceChange>> cases = {
       // theme, size → change
@@ -202,10 +202,10 @@ TEST_F(PreferencesTest, AThemeChangeWinsOverASizeChange) {
 }
 
 TEST_F(PreferencesTest, FewerRecentFoldersRefillTheOutputFolderBox) {
-  settings.recentOutFolders = "/a/\t/b/\t/c/\t/d/\t/e/";
+  settings.file.recentOutFolders = "/a/\t/b/\t/c/\t/d/\t/e/";
   Open();
   ASSERT_EQ(window_->OutputFolderBox()->count(), 5);
-  Row(&Settings::outFoldersNumber).spin->setValue(2);
+  Row(&settings.advanced.outFoldersNumber).spin->setValue(2);
   dialog_->OkButton()->click();
   EXPECT_EQ(window_->OutputFolderBox()->count(), 2);
   EXPECT_EQ(window_->OutputFolderBox()->itemText(1), "/b/");
@@ -213,7 +213,7 @@ TEST_F(PreferencesTest, FewerRecentFoldersRefillTheOutputFolderBox) {
 
 TEST_F(PreferencesTest, ColourButtonsTakeADifferentChosenColour) {
   Open();
-  const RowControls& left = Row(&Settings::solidLeftColor);
+  const RowControls& left = Row(&settings.frame.leftColor);
   answers_.colour = QColor(0x12, 0x34, 0x56);
   left.swatch->click();
   ASSERT_EQ(answers_.colourAsked.size(), 1u);
@@ -225,12 +225,12 @@ TEST_F(PreferencesTest, ColourButtonsTakeADifferentChosenColour) {
   EXPECT_EQ(answers_.colourAsked[1], QColor(0x12, 0x34, 0x56));
   EXPECT_EQ(left.field->text(), "123456");
   dialog_->OkButton()->click();
-  EXPECT_EQ(settings.solidLeftColor, "123456");
+  EXPECT_EQ(settings.frame.leftColor, "123456");
 }
 
 TEST_F(PreferencesTest, AChosenColourNewToTheListIsOfferedFromNowOnEvenAfterCancel) {
   Open();
-  const RowControls& fontColour = Row(&Settings::fontColor);
+  const RowControls& fontColour = Row(&settings.watermark.text.fontColor);
   answers_.colour = QColor(255, 0, 0);  // offered already as "FF0000"
   fontColour.browse->click();
   EXPECT_EQ(answers_.colourAsked.back(), QColor(255, 255, 255));  // the selected "White"
@@ -242,27 +242,29 @@ TEST_F(PreferencesTest, AChosenColourNewToTheListIsOfferedFromNowOnEvenAfterCanc
   EXPECT_EQ(fontColour.list->count(), 10);
   EXPECT_EQ(fontColour.list->currentIndex(), 9);
   EXPECT_EQ(fontColour.list->currentText(), "Color #123ABC");
-  EXPECT_EQ(settings.fontColors, "000000,FFFFFF,FF0000,FF8000,FFFF00,008000,00FFFF,0000FF,8000FF,123ABC");
-  EXPECT_EQ(settings.backColors, "000000,FFFFFF,FF0000,FF8000,FFFF00,008000,00FFFF,0000FF,8000FF");
+  EXPECT_EQ(settings.watermark.text.fontColors,
+            "000000,FFFFFF,FF0000,FF8000,FFFF00,008000,00FFFF,0000FF,8000FF,123ABC");
+  EXPECT_EQ(settings.watermark.text.backColors, "000000,FFFFFF,FF0000,FF8000,FFFF00,008000,00FFFF,0000FF,8000FF");
 
   answers_.colour = QColor(0, 0x80, 0x80);
-  Row(&Settings::backColor).browse->click();
-  EXPECT_EQ(settings.backColors, "000000,FFFFFF,FF0000,FF8000,FFFF00,008000,00FFFF,0000FF,8000FF,008080");
-  EXPECT_EQ(Row(&Settings::backColor).list->currentText(), "Teal");
+  Row(&settings.watermark.text.backColor).browse->click();
+  EXPECT_EQ(settings.watermark.text.backColors,
+            "000000,FFFFFF,FF0000,FF8000,FFFF00,008000,00FFFF,0000FF,8000FF,008080");
+  EXPECT_EQ(Row(&settings.watermark.text.backColor).list->currentText(), "Teal");
   answers_.colour = QColor();
-  Row(&Settings::backColor).browse->click();
-  EXPECT_EQ(Row(&Settings::backColor).list->currentText(), "Teal");
+  Row(&settings.watermark.text.backColor).browse->click();
+  EXPECT_EQ(Row(&settings.watermark.text.backColor).list->currentText(), "Teal");
 
   dialog_->CancelButton()->click();
-  EXPECT_EQ(settings.fontColor, "FFFFFF");
-  EXPECT_TRUE(settings.fontColors.ends_with(",123ABC"));
-  EXPECT_TRUE(settings.backColors.ends_with(",008080"));
+  EXPECT_EQ(settings.watermark.text.fontColor, "FFFFFF");
+  EXPECT_TRUE(settings.watermark.text.fontColors.ends_with(",123ABC"));
+  EXPECT_TRUE(settings.watermark.text.backColors.ends_with(",008080"));
 }
 
 TEST_F(PreferencesTest, TheFontChooserExtendsTheFontsAndSetsSizeAndStyle) {
   Open();
-  const RowControls& font = Row(&Settings::font);
-  Row(&Settings::fontSize).field->setText("14");
+  const RowControls& font = Row(&settings.watermark.text.font);
+  Row(&settings.watermark.text.fontSize).field->setText("14");
   QFont chosen("Times New Roman", 22);
   chosen.setBold(true);
   chosen.setItalic(true);
@@ -272,11 +274,11 @@ TEST_F(PreferencesTest, TheFontChooserExtendsTheFontsAndSetsSizeAndStyle) {
   EXPECT_EQ(answers_.fontAsked[0].family(), "Liberation Sans");  // what Arial draws with
   EXPECT_EQ(answers_.fontAsked[0].pointSize(), 14);
   EXPECT_FALSE(answers_.fontAsked[0].bold() || answers_.fontAsked[0].italic());
-  EXPECT_EQ(settings.fonts, "Arial,Tahoma,Verdana,Times New Roman");
+  EXPECT_EQ(settings.watermark.text.fonts, "Arial,Tahoma,Verdana,Times New Roman");
   EXPECT_EQ(Items(font.list), (std::vector<std::string>{"Arial", "Tahoma", "Verdana", "Times New Roman"}));
   EXPECT_EQ(font.list->currentText(), "Times New Roman");
-  EXPECT_EQ(Row(&Settings::fontSize).field->text(), "22");
-  EXPECT_EQ(List(&Settings::fontStyle)->currentText(), "Bold Italic");
+  EXPECT_EQ(Row(&settings.watermark.text.fontSize).field->text(), "22");
+  EXPECT_EQ(List(&settings.watermark.text.style)->currentText(), "Bold Italic");
 
   // Underline is an effect: no style matches, the style stays, the effect is not touched.
   QFont underlined("Tahoma", 9);
@@ -284,30 +286,30 @@ TEST_F(PreferencesTest, TheFontChooserExtendsTheFontsAndSetsSizeAndStyle) {
   underlined.setUnderline(true);
   answers_.font = underlined;
   font.browse->click();
-  EXPECT_EQ(settings.fonts, "Arial,Tahoma,Verdana,Times New Roman");
+  EXPECT_EQ(settings.watermark.text.fonts, "Arial,Tahoma,Verdana,Times New Roman");
   EXPECT_EQ(font.list->currentText(), "Tahoma");
-  EXPECT_EQ(List(&Settings::fontStyle)->currentText(), "Bold Italic");
-  EXPECT_EQ(List(&Settings::fontEffect)->currentText(), "None");
+  EXPECT_EQ(List(&settings.watermark.text.style)->currentText(), "Bold Italic");
+  EXPECT_EQ(List(&settings.watermark.text.effect)->currentText(), "None");
 
   QFont withComma;
   withComma.setFamily("A, B");  // a comma would split the list
   withComma.setPointSize(12);
   answers_.font = withComma;
   font.browse->click();
-  EXPECT_EQ(settings.fonts, "Arial,Tahoma,Verdana,Times New Roman,A B");
-  EXPECT_EQ(List(&Settings::fontStyle)->currentText(), "Regular");
+  EXPECT_EQ(settings.watermark.text.fonts, "Arial,Tahoma,Verdana,Times New Roman,A B");
+  EXPECT_EQ(List(&settings.watermark.text.style)->currentText(), "Regular");
 
   answers_.font.reset();
   font.browse->click();
   EXPECT_EQ(font.list->currentText(), "A B");
   dialog_->OkButton()->click();
-  EXPECT_EQ(settings.font, "A B");
-  EXPECT_EQ(settings.fontSize, 12);
+  EXPECT_EQ(settings.watermark.text.font, "A B");
+  EXPECT_EQ(settings.watermark.text.fontSize, 12);
 }
 
 TEST_F(PreferencesTest, TheWatermarkImageIsChosenWithFiveFilters) {
   Open();
-  const RowControls& image = Row(&Settings::image);
+  const RowControls& image = Row(&settings.watermark.image.path);
   image.field->setText("  /home/user/old logo.png ");
   answers_.file = "/home/user/new.png";
   image.browse->click();

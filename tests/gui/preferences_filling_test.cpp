@@ -14,66 +14,66 @@
 #include <limits>
 
 TEST_F(PreferencesTest, StoredValuesWithoutAnItemShowWhatTheirRuleSaysAndOkStoresIt) {
-  settings.pngBpp = 7;  // not in png's depth list
-  settings.bmpBpp = 24;
-  settings.outputFormat = "JPG";  // names no row: formats are lower case
-  settings.inputFormat = "tga";
-  settings.fonts = "Arial, Tahoma ,Verdana";
-  settings.font = "Comic Sans";
-  settings.fontColor = "123456";  // not offered
-  settings.backColor = "ffff00";  // offered, in other letters
-  settings.imageRotationBackColor = "12345";
-  settings.updateRange = 9;
-  settings.textSize = 1;
-  settings.language = "de";
+  settings.output.pngBpp = 7;  // not in png's depth list
+  settings.output.bmpBpp = 24;
+  settings.output.format = "JPG";  // names no row: formats are lower case
+  settings.input.format = "tga";
+  settings.watermark.text.fonts = "Arial, Tahoma ,Verdana";
+  settings.watermark.text.font = "Comic Sans";
+  settings.watermark.text.fontColor = "123456";  // not offered
+  settings.watermark.text.backColor = "ffff00";  // offered, in other letters
+  settings.transform.rotationBackColor = "12345";
+  settings.general.updateRange = 9;
+  settings.watermark.text.sizing = 1;
+  settings.general.language = "de";
   Open();
-  settings.uiTheme = "gone";  // removed while the program runs
+  settings.interface.theme = "gone";  // removed while the program runs
   Reopen();
 
-  EXPECT_EQ(List(&Settings::pngBpp)->currentIndex(), -1);
-  EXPECT_EQ(List(&Settings::bmpBpp)->currentText(), "24");
-  EXPECT_EQ(List(&Settings::jpgBpp)->currentText(), "Auto");
-  EXPECT_EQ(List(&Settings::outputFormat)->currentText(), "BMP");
-  EXPECT_EQ(List(&Settings::inputFormat)->currentText(), "BMP");
-  EXPECT_EQ(List(&Settings::font)->currentText(), "Arial");
-  EXPECT_EQ(List(&Settings::fontColor)->currentText(), "Black");
-  EXPECT_EQ(List(&Settings::backColor)->currentText(), "Yellow");
-  EXPECT_EQ(Row(&Settings::imageRotationBackColor).field->text(), "000000");
-  EXPECT_EQ(List(&Settings::updateRange)->currentIndex(), -1);
-  EXPECT_EQ(List(&Settings::textSize)->currentIndex(), -1);
-  EXPECT_EQ(List(&Settings::language)->currentText(), "English");
-  EXPECT_EQ(List(&Settings::uiTheme)->currentText(), "Hand-drawn");
+  EXPECT_EQ(List(&settings.output.pngBpp)->currentIndex(), -1);
+  EXPECT_EQ(List(&settings.output.bmpBpp)->currentText(), "24");
+  EXPECT_EQ(List(&settings.output.jpgBpp)->currentText(), "Auto");
+  EXPECT_EQ(List(&settings.output.format)->currentText(), "BMP");
+  EXPECT_EQ(List(&settings.input.format)->currentText(), "BMP");
+  EXPECT_EQ(List(&settings.watermark.text.font)->currentText(), "Arial");
+  EXPECT_EQ(List(&settings.watermark.text.fontColor)->currentText(), "Black");
+  EXPECT_EQ(List(&settings.watermark.text.backColor)->currentText(), "Yellow");
+  EXPECT_EQ(Row(&settings.transform.rotationBackColor).field->text(), "000000");
+  EXPECT_EQ(List(&settings.general.updateRange)->currentIndex(), -1);
+  EXPECT_EQ(List(&settings.watermark.text.sizing)->currentIndex(), -1);
+  EXPECT_EQ(List(&settings.general.language)->currentText(), "English");
+  EXPECT_EQ(List(&settings.interface.theme)->currentText(), "Hand-drawn");
 
   dialog_->OkButton()->click();
-  EXPECT_EQ(settings.pngBpp, 0);
-  EXPECT_EQ(settings.bmpBpp, 24);
-  EXPECT_EQ(settings.outputFormat, "bmp");
-  EXPECT_EQ(settings.inputFormat, "bmp");
-  EXPECT_EQ(settings.font, "Arial");
-  EXPECT_EQ(settings.fonts, "Arial, Tahoma ,Verdana");  // only the font chooser changes the offer
-  EXPECT_EQ(settings.fontColor, "000000");
-  EXPECT_EQ(settings.backColor, "FFFF00");
-  EXPECT_EQ(settings.imageRotationBackColor, "000000");
-  EXPECT_EQ(settings.updateRange, -1);
-  EXPECT_EQ(settings.textSize, -1);
-  EXPECT_EQ(settings.language, "en");
-  EXPECT_EQ(settings.uiTheme, "handdrawn");
+  EXPECT_EQ(settings.output.pngBpp, 0);
+  EXPECT_EQ(settings.output.bmpBpp, 24);
+  EXPECT_EQ(settings.output.format, "bmp");
+  EXPECT_EQ(settings.input.format, "bmp");
+  EXPECT_EQ(settings.watermark.text.font, "Arial");
+  EXPECT_EQ(settings.watermark.text.fonts, "Arial, Tahoma ,Verdana");  // only the font chooser changes the offer
+  EXPECT_EQ(settings.watermark.text.fontColor, "000000");
+  EXPECT_EQ(settings.watermark.text.backColor, "FFFF00");
+  EXPECT_EQ(settings.transform.rotationBackColor, "000000");
+  EXPECT_EQ(settings.general.updateRange, -1);
+  EXPECT_EQ(settings.watermark.text.sizing, -1);
+  EXPECT_EQ(settings.general.language, "en");
+  EXPECT_EQ(settings.interface.theme, "handdrawn");
 }
 
 TEST_F(PreferencesTest, FontListIsTheFontWhenTheOfferIsEmptyAndMatchesTheFontIgnoringCase) {
-  settings.fonts = "";
-  settings.font = "DejaVu Sans";
+  settings.watermark.text.fonts = "";
+  settings.watermark.text.font = "DejaVu Sans";
   Open();
-  EXPECT_EQ(settings.fonts, "DejaVu Sans");
-  EXPECT_EQ(Items(List(&Settings::font)), std::vector<std::string>{"DejaVu Sans"});
+  EXPECT_EQ(settings.watermark.text.fonts, "DejaVu Sans");
+  EXPECT_EQ(Items(List(&settings.watermark.text.font)), std::vector<std::string>{"DejaVu Sans"});
   dialog_.reset();
 
-  settings.fonts = "Arial,Tahoma,Verdana";
-  settings.font = "tahoma";
+  settings.watermark.text.fonts = "Arial,Tahoma,Verdana";
+  settings.watermark.text.font = "tahoma";
   Open();
-  EXPECT_EQ(List(&Settings::font)->currentText(), "Tahoma");
+  EXPECT_EQ(List(&settings.watermark.text.font)->currentText(), "Tahoma");
   dialog_->OkButton()->click();
-  EXPECT_EQ(settings.font, "Tahoma");
+  EXPECT_EQ(settings.watermark.text.font, "Tahoma");
 }
 
 TEST_F(PreferencesTest, GammaShowsHundredthsWithTwoDecimalsWhateverIsStored) {
@@ -88,105 +88,105 @@ TEST_F(PreferencesTest, GammaShowsHundredthsWithTwoDecimalsWhateverIsStored) {
       {std::numeric_limits<float>::infinity(), 999, "9.99", 9.99f},
   };
   for (const auto& [stored, hundredths, shown, kept] : cases) {
-    settings.imageGamma = stored;
+    settings.adjustment.gamma = stored;
     Open();
-    const RowControls& gamma = Row(&Settings::imageGamma);
+    const RowControls& gamma = Row(&settings.adjustment.gamma);
     EXPECT_EQ(gamma.slider->value(), hundredths) << stored;
     EXPECT_EQ(gamma.gamma->text().toStdString(), shown) << stored;
     dialog_->OkButton()->click();
-    EXPECT_FLOAT_EQ(settings.imageGamma, kept) << stored;
+    EXPECT_FLOAT_EQ(settings.adjustment.gamma, kept) << stored;
     dialog_.reset();
   }
 }
 
 TEST_F(PreferencesTest, SlidersShowTheirValueAndKeepItInRange) {
-  settings.jpgQuality = 150;
-  settings.imageBrightness = -30;
-  settings.imageContrast = -300;
-  settings.imageThreshold = 77;
-  settings.outFoldersNumber = 0;
+  settings.output.jpgQuality = 150;
+  settings.adjustment.brightness = -30;
+  settings.adjustment.contrast = -300;
+  settings.adjustment.thresholdLevel = 77;
+  settings.advanced.outFoldersNumber = 0;
   Open();
-  EXPECT_EQ(Row(&Settings::jpgQuality).spin->value(), 100);
-  EXPECT_EQ(Row(&Settings::jpgQuality).slider->value(), 100);
-  EXPECT_EQ(Row(&Settings::imageBrightness).spin->value(), -30);
-  EXPECT_EQ(Row(&Settings::imageBrightness).slider->value(), 70);
-  EXPECT_EQ(Row(&Settings::imageContrast).slider->value(), 0);
-  EXPECT_EQ(Row(&Settings::imageThreshold).slider->value(), 77);
-  EXPECT_EQ(Row(&Settings::outFoldersNumber).spin->value(), 1);
+  EXPECT_EQ(Row(&settings.output.jpgQuality).spin->value(), 100);
+  EXPECT_EQ(Row(&settings.output.jpgQuality).slider->value(), 100);
+  EXPECT_EQ(Row(&settings.adjustment.brightness).spin->value(), -30);
+  EXPECT_EQ(Row(&settings.adjustment.brightness).slider->value(), 70);
+  EXPECT_EQ(Row(&settings.adjustment.contrast).slider->value(), 0);
+  EXPECT_EQ(Row(&settings.adjustment.thresholdLevel).slider->value(), 77);
+  EXPECT_EQ(Row(&settings.advanced.outFoldersNumber).spin->value(), 1);
   dialog_->OkButton()->click();
-  EXPECT_EQ(settings.jpgQuality, 100);
-  EXPECT_EQ(settings.imageBrightness, -30);
-  EXPECT_EQ(settings.imageContrast, -100);
-  EXPECT_EQ(settings.imageThreshold, 77);
-  EXPECT_EQ(settings.outFoldersNumber, 1);
+  EXPECT_EQ(settings.output.jpgQuality, 100);
+  EXPECT_EQ(settings.adjustment.brightness, -30);
+  EXPECT_EQ(settings.adjustment.contrast, -100);
+  EXPECT_EQ(settings.adjustment.thresholdLevel, 77);
+  EXPECT_EQ(settings.advanced.outFoldersNumber, 1);
 }
 
 TEST_F(PreferencesTest, NumberFieldsShowTheStoredIntegerAndStoreTheDigitsTheyHold) {
-  settings.solidLeft = -5;
-  settings.solidTop = std::numeric_limits<int32_t>::max();
-  settings.imageWidth = 640;
-  settings.imageWidthUnit = 1;
-  settings.imageHeightUnit = 7;  // no such unit
+  settings.frame.left = -5;
+  settings.frame.top = std::numeric_limits<int32_t>::max();
+  settings.transform.width = 640;
+  settings.transform.widthUnit = 1;
+  settings.transform.heightUnit = 7;  // no such unit
   Open();
-  EXPECT_EQ(Row(&Settings::solidLeft).field->text(), "-5");
-  EXPECT_EQ(Row(&Settings::solidTop).field->text(), "2147483647");
-  EXPECT_EQ(Row(&Settings::imageWidth).unit->currentText(), "percent");
-  EXPECT_EQ(Row(&Settings::imageHeight).unit->currentIndex(), -1);
-  EXPECT_EQ(Row(&Settings::solidRight).unit->currentText(), "pixels");
+  EXPECT_EQ(Row(&settings.frame.left).field->text(), "-5");
+  EXPECT_EQ(Row(&settings.frame.top).field->text(), "2147483647");
+  EXPECT_EQ(Row(&settings.transform.width).unit->currentText(), "percent");
+  EXPECT_EQ(Row(&settings.transform.height).unit->currentIndex(), -1);
+  EXPECT_EQ(Row(&settings.frame.right).unit->currentText(), "pixels");
 
   // What a field can come to hold: typed digits only, however many.
-  QLineEdit* bottom = Row(&Settings::solidBottom).field;
+  QLineEdit* bottom = Row(&settings.frame.bottom).field;
   bottom->clear();
   QTest::keyClicks(bottom, "12ab-3 4");
   EXPECT_EQ(bottom->text(), "1234");
-  QLineEdit* right = Row(&Settings::solidRight).field;
+  QLineEdit* right = Row(&settings.frame.right).field;
   right->clear();
   QTest::keyClicks(right, std::string(50, '9').c_str());
   dialog_->OkButton()->click();
-  EXPECT_EQ(settings.solidLeft, -5);
-  EXPECT_EQ(settings.solidBottom, 1234);
-  EXPECT_EQ(settings.solidRight, std::numeric_limits<int32_t>::max());
-  EXPECT_EQ(settings.imageWidthUnit, 1);
-  EXPECT_EQ(settings.imageHeightUnit, -1);
+  EXPECT_EQ(settings.frame.left, -5);
+  EXPECT_EQ(settings.frame.bottom, 1234);
+  EXPECT_EQ(settings.frame.right, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(settings.transform.widthUnit, 1);
+  EXPECT_EQ(settings.transform.heightUnit, -1);
 }
 
 TEST_F(PreferencesTest, TextsAreStoredTrimmedOfSpacesAndWithoutTabsOrLineBreaks) {
   Open();
-  Row(&Settings::text).field->setText("  Made\twith\r\nlove  ");
-  Row(&Settings::image).field->setText("\t /home/user/logo.png ");
-  Row(&Settings::filenameMask).field->setText("   ");
+  Row(&settings.watermark.text.content).field->setText("  Made\twith\r\nlove  ");
+  Row(&settings.watermark.image.path).field->setText("\t /home/user/logo.png ");
+  Row(&settings.advanced.filenameMask).field->setText("   ");
   dialog_->OkButton()->click();
-  EXPECT_EQ(settings.text, "Madewithlove");
-  EXPECT_EQ(settings.image, " /home/user/logo.png");
-  EXPECT_EQ(settings.filenameMask, "");
+  EXPECT_EQ(settings.watermark.text.content, "Madewithlove");
+  EXPECT_EQ(settings.watermark.image.path, " /home/user/logo.png");
+  EXPECT_EQ(settings.advanced.filenameMask, "");
 }
 
 TEST_F(PreferencesTest, TheDateShowsTheStoredLocalClockSecondsAndGivesThemBack) {
-  settings.customTimestamp = 1000000007;  // 2001-09-09 01:46:47 counted on the local clock
+  settings.advanced.customTimestamp = 1000000007;  // 2001-09-09 01:46:47 counted on the local clock
   Open();
-  EXPECT_EQ(Row(&Settings::customTimestamp).date->text(), "2001/09/09 01:46");
-  EXPECT_EQ(Row(&Settings::customTimestamp).date->displayFormat(), "yyyy/MM/dd HH:mm");
+  EXPECT_EQ(Row(&settings.advanced.customTimestamp).date->text(), "2001/09/09 01:46");
+  EXPECT_EQ(Row(&settings.advanced.customTimestamp).date->displayFormat(), "yyyy/MM/dd HH:mm");
   dialog_->OkButton()->click();
-  EXPECT_EQ(settings.customTimestamp, 1000000007);
+  EXPECT_EQ(settings.advanced.customTimestamp, 1000000007);
 }
 
 TEST_F(PreferencesTest, ChecksAndColoursShowTheirSettings) {
-  settings.pngInterlaced = 5;
-  settings.keepAspectRatio = 0;
-  settings.solidLeftColor = "ff8000";
+  settings.output.pngInterlaced = 5;
+  settings.transform.keepAspectRatio = 0;
+  settings.frame.leftColor = "ff8000";
   Open();
-  EXPECT_TRUE(Row(&Settings::pngInterlaced).check->isChecked());
-  EXPECT_FALSE(Row(&Settings::keepAspectRatio).check->isChecked());
-  const RowControls& left = Row(&Settings::solidLeftColor);
+  EXPECT_TRUE(Row(&settings.output.pngInterlaced).check->isChecked());
+  EXPECT_FALSE(Row(&settings.transform.keepAspectRatio).check->isChecked());
+  const RowControls& left = Row(&settings.frame.leftColor);
   EXPECT_EQ(left.field->text(), "FF8000");
   const QImage swatch = left.swatch->icon().pixmap(34, 12).toImage();
   EXPECT_EQ(swatch.size(), QSize(34, 12));
   EXPECT_EQ(swatch.pixelColor(17, 6), QColor(255, 128, 0));
-  const QImage item = List(&Settings::fontColor)->itemIcon(3).pixmap(16, 16).toImage();
+  const QImage item = List(&settings.watermark.text.fontColor)->itemIcon(3).pixmap(16, 16).toImage();
   EXPECT_EQ(item.pixelColor(8, 8), QColor(255, 128, 0));  // "Orange"
   dialog_->OkButton()->click();
-  EXPECT_EQ(settings.pngInterlaced, 1);
-  EXPECT_EQ(settings.solidLeftColor, "FF8000");
+  EXPECT_EQ(settings.output.pngInterlaced, 1);
+  EXPECT_EQ(settings.frame.leftColor, "FF8000");
 }
 
 TEST_F(PreferencesTest, ThemesAreListedByKeyIgnoringCaseAndANamelessThemeByItsKey) {
@@ -200,15 +200,15 @@ TEST_F(PreferencesTest, ThemesAreListedByKeyIgnoringCaseAndANamelessThemeByItsKe
   ASSERT_EQ(RunCommand("/usr/bin/python3 " + Quote(themes.File("make.py")) + " " + Quote(themes.Path())), 0);
   SetThemeFolder(themes.Path() + "/");
   ListThemes();
-  settings.uiTheme = "gamma";
+  settings.interface.theme = "gamma";
   Open();
-  settings.uiTheme = "gamma";
+  settings.interface.theme = "gamma";
   Reopen();
-  EXPECT_EQ(Items(List(&Settings::uiTheme)), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
-  EXPECT_EQ(List(&Settings::uiTheme)->currentIndex(), 2);
-  Select(&Settings::uiTheme, 1);
+  EXPECT_EQ(Items(List(&settings.interface.theme)), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
+  EXPECT_EQ(List(&settings.interface.theme)->currentIndex(), 2);
+  Select(&settings.interface.theme, 1);
   dialog_->OkButton()->click();
-  EXPECT_EQ(settings.uiTheme, "Beta");
+  EXPECT_EQ(settings.interface.theme, "Beta");
 }
 
 TEST_F(PreferencesTest, WithoutThemesTheListOffersNoneAndOkStoresNoTheme) {
@@ -216,8 +216,8 @@ TEST_F(PreferencesTest, WithoutThemesTheListOffersNoneAndOkStoresNoTheme) {
   SetThemeFolder(empty.Path() + "/");
   ListThemes();
   Open();
-  EXPECT_EQ(Items(List(&Settings::uiTheme)), std::vector<std::string>{"None"});
-  EXPECT_EQ(List(&Settings::uiTheme)->currentIndex(), 0);
+  EXPECT_EQ(Items(List(&settings.interface.theme)), std::vector<std::string>{"None"});
+  EXPECT_EQ(List(&settings.interface.theme)->currentIndex(), 0);
   dialog_->OkButton()->click();
-  EXPECT_EQ(settings.uiTheme, "");
+  EXPECT_EQ(settings.interface.theme, "");
 }

@@ -20,7 +20,7 @@ std::string ProgramThemes() {
 
 void PreferencesTest::SetUp() {
   ResetSettings(DefaultSet::Window);
-  settings.x = settings.y = 0;
+  settings.window.x = settings.window.y = 0;
   SetThemeFolder(ProgramThemes());
   ListThemes();
 }

@@ -179,49 +179,52 @@ TEST_F(PreferencesTest, FormatPanelsHoldTheirOptionRows) {
 TEST_F(PreferencesTest, ListsHoldTheirTranslatedItems) {
   Open();
   const std::vector<std::pair<SettingField, std::vector<std::string>>> cases = {
-      {&Settings::language, {"English"}},
-      {&Settings::updateRange, {"Every day", "Every week", "Every month", "Every 3 months", "Every 6 months", "Never"}},
-      {&Settings::uiTheme, {"Hand-drawn", "Outline (high contrast)"}},
-      {&Settings::uiSize, {"Small", "Medium", "Large", "Extra Large", "Huge"}},
-      {&Settings::inputFormat, {"BMP"}},
-      {&Settings::ddsLoadAs, {"Auto", "BGR 32-bit", "RGB 32-bit"}},
-      {&Settings::icoFrameLoading, {"All", "First", "Middle", "Last", "Random"}},
-      {&Settings::rawLoadAs, {"Auto", "RGB 8-bit", "RGB 16-bit", "RGB 24-bit", "RGB 48-bit (HS)", "RGB 48-bit"}},
-      {&Settings::rawToneMapping, {"None", "Linear", "Adaptive Logarithmic", "DR Reduction", "Gradient Domain"}},
-      {&Settings::outputFormat, {"BMP", "DDS", "EXR", "GIF", "HDR", "ICO", "J2K", "JNG",  "JP2",  "JPG",  "JXR", "PBM",
+      {&settings.general.language, {"English"}},
+      {&settings.general.updateRange,
+       {"Every day", "Every week", "Every month", "Every 3 months", "Every 6 months", "Never"}},
+      {&settings.interface.theme, {"Hand-drawn", "Outline (high contrast)"}},
+      {&settings.interface.size, {"Small", "Medium", "Large", "Extra Large", "Huge"}},
+      {&settings.input.format, {"BMP"}},
+      {&settings.input.ddsLoadAs, {"Auto", "BGR 32-bit", "RGB 32-bit"}},
+      {&settings.input.icoFrameLoading, {"All", "First", "Middle", "Last", "Random"}},
+      {&settings.input.rawLoadAs, {"Auto", "RGB 8-bit", "RGB 16-bit", "RGB 24-bit", "RGB 48-bit (HS)", "RGB 48-bit"}},
+      {&settings.input.rawToneMapping, {"None", "Linear", "Adaptive Logarithmic", "DR Reduction", "Gradient Domain"}},
+      {&settings.output.format, {"BMP", "DDS", "EXR", "GIF", "HDR", "ICO", "J2K", "JNG",  "JP2",  "JPG",  "JXR", "PBM",
                                  "PCX", "PFM", "PGM", "PNG", "PPM", "PSD", "TGA", "TIFF", "WBMP", "WEBP", "XPM"}},
-      {&Settings::pngBpp, {"Auto", "1", "4", "8", "24", "32", "48"}},
-      {&Settings::exrCompression, {"None", "ZIP", "PIZ Wavelet", "PXR24", "B44"}},
-      {&Settings::jpgChroma, {"None", "Low", "Medium", "High"}},
-      {&Settings::jpgSaveAs, {"Baseline Standard", "Baseline Simple", "Baseline Optimized", "Progressive"}},
-      {&Settings::pngCompression, {"None", "ZLib Level 1", "ZLib Level 6", "ZLib Level 9"}},
-      {&Settings::tiffCompression,
+      {&settings.output.pngBpp, {"Auto", "1", "4", "8", "24", "32", "48"}},
+      {&settings.output.exrCompression, {"None", "ZIP", "PIZ Wavelet", "PXR24", "B44"}},
+      {&settings.output.jpgChroma, {"None", "Low", "Medium", "High"}},
+      {&settings.output.jpgSaveAs, {"Baseline Standard", "Baseline Simple", "Baseline Optimized", "Progressive"}},
+      {&settings.output.pngCompression, {"None", "ZLib Level 1", "ZLib Level 6", "ZLib Level 9"}},
+      {&settings.output.tiffCompression,
        {"None", "CCITT Group 3 Fax", "CCITT Group 4 Fax", "PackBits", "Deflate (ZLib)", "Adobe Deflate", "LZW", "JPEG",
         "LogLuv"}},
-      {&Settings::tiffColorModel, {"RGB", "CMYK"}},
-      {&Settings::imageRotationType, {"Simple", "Advanced"}},
-      {&Settings::imageResizeType, {"All Images", "Large Images"}},
-      {&Settings::imageResizeAlgorithm, {"Box", "Bilinear", "B-Spline", "Bicubic", "Catmull-Rom Spline", "Lanczos"}},
-      {&Settings::doFrame, {"None", "Solid Color"}},
-      {&Settings::doWatermark, {"None", "Text", "Image"}},
-      {&Settings::font, {"Arial", "Tahoma", "Verdana"}},
-      {&Settings::fontColor, {"Black", "White", "Red", "Orange", "Yellow", "Green", "Aqua", "Blue", "Violet"}},
-      {&Settings::fontStyle, {"Regular", "Bold", "Italic", "Bold Italic"}},
-      {&Settings::fontEffect, {"None", "Underline", "Strikethrough"}},
-      {&Settings::textAlignment, {"Left", "Center", "Right"}},
-      {&Settings::textBoundary, {"Image", "Frame"}},
-      {&Settings::imagePosition,
+      {&settings.output.tiffColorModel, {"RGB", "CMYK"}},
+      {&settings.transform.rotationType, {"Simple", "Advanced"}},
+      {&settings.transform.resizeType, {"All Images", "Large Images"}},
+      {&settings.transform.resizeAlgorithm,
+       {"Box", "Bilinear", "B-Spline", "Bicubic", "Catmull-Rom Spline", "Lanczos"}},
+      {&settings.frame.kind, {"None", "Solid Color"}},
+      {&settings.watermark.kind, {"None", "Text", "Image"}},
+      {&settings.watermark.text.font, {"Arial", "Tahoma", "Verdana"}},
+      {&settings.watermark.text.fontColor,
+       {"Black", "White", "Red", "Orange", "Yellow", "Green", "Aqua", "Blue", "Violet"}},
+      {&settings.watermark.text.style, {"Regular", "Bold", "Italic", "Bold Italic"}},
+      {&settings.watermark.text.effect, {"None", "Underline", "Strikethrough"}},
+      {&settings.watermark.text.alignment, {"Left", "Center", "Right"}},
+      {&settings.watermark.text.boundary, {"Image", "Frame"}},
+      {&settings.watermark.image.position,
        {"Top-Left", "Top-Center", "Top-Right", "Middle-Left", "Middle-Center", "Middle-Right", "Bottom-Left",
         "Bottom-Center", "Bottom-Right"}},
-      {&Settings::textSize, {"Fixed"}},
-      {&Settings::fileTimestamp, {"Current", "Original", "Custom"}},
-      {&Settings::outFoldersHistory, {"Clean on Exit", "Keep Recent"}},
+      {&settings.watermark.text.sizing, {"Fixed"}},
+      {&settings.advanced.fileTimestamp, {"Current", "Original", "Custom"}},
+      {&settings.advanced.outFoldersHistory, {"Clean on Exit", "Keep Recent"}},
   };
   for (const auto& [field, items] : cases)
     EXPECT_EQ(Items(List(field)), items) << Row(field).label->text().toStdString();
-  EXPECT_EQ(Items(Row(&Settings::imageWidth).unit), (std::vector<std::string>{"pixels", "percent"}));
-  EXPECT_EQ(Items(Row(&Settings::rawHeaderSize).unit), std::vector<std::string>{"bytes"});
-  EXPECT_EQ(Items(Row(&Settings::fontSize).unit), std::vector<std::string>{"points"});
+  EXPECT_EQ(Items(Row(&settings.transform.width).unit), (std::vector<std::string>{"pixels", "percent"}));
+  EXPECT_EQ(Items(Row(&settings.input.rawHeaderSize).unit), std::vector<std::string>{"bytes"});
+  EXPECT_EQ(Items(Row(&settings.watermark.text.fontSize).unit), std::vector<std::string>{"points"});
   // The pcx panel's single compression.
   const RowControls* pcx = nullptr;
   for (const RowControls& row : dialog_->Pages().rows)
@@ -230,8 +233,8 @@ TEST_F(PreferencesTest, ListsHoldTheirTranslatedItems) {
   EXPECT_EQ(Items(pcx->list), std::vector<std::string>{"RLE"});
   EXPECT_EQ(pcx->list->currentIndex(), 0);
   // Every format item carries the theme's "New" picture.
-  for (int i = 0; i < List(&Settings::outputFormat)->count(); ++i)
-    EXPECT_FALSE(List(&Settings::outputFormat)->itemIcon(i).isNull());
+  for (int i = 0; i < List(&settings.output.format)->count(); ++i)
+    EXPECT_FALSE(List(&settings.output.format)->itemIcon(i).isNull());
 }
 
 TEST_F(PreferencesTest, NoCaptionOrItemIsMissingFromTheLanguageTable) {

@@ -24,32 +24,33 @@ bool RowShown(const RowControls& row) { return !row.label->isHidden() && !row.Wi
 
 TEST_F(PreferencesTest, RawLoadingEnablesTheSizeRowsOrToneMapping) {
   Open();
-  const std::vector<SettingField> sizes = {&Settings::rawHeaderSize, &Settings::rawImageWidth,
-                                           &Settings::rawImageHeight};
+  const std::vector<SettingField> sizes = {&settings.input.rawHeaderSize, &settings.input.rawImageWidth,
+                                           &settings.input.rawImageHeight};
   // selection → sizes enabled, tone mapping enabled
   const std::vector<std::tuple<int, bool, bool>> cases = {{0, false, false}, {1, true, false}, {2, true, false},
                                                           {3, false, false}, {4, false, true}, {5, false, true},
                                                           {-1, false, false}};
   for (const auto& [selection, sizesOn, toneOn] : cases) {
-    Select(&Settings::rawLoadAs, selection);
+    Select(&settings.input.rawLoadAs, selection);
     for (const SettingField& size : sizes)
       EXPECT_TRUE(sizesOn ? RowEnabled(Row(size)) : RowDisabled(Row(size))) << selection;
-    EXPECT_TRUE(toneOn ? RowEnabled(Row(&Settings::rawToneMapping)) : RowDisabled(Row(&Settings::rawToneMapping)))
+    EXPECT_TRUE(toneOn ? RowEnabled(Row(&settings.input.rawToneMapping))
+                       : RowDisabled(Row(&settings.input.rawToneMapping)))
         << selection;
-    EXPECT_TRUE(RowEnabled(Row(&Settings::rawLoadAs)));
+    EXPECT_TRUE(RowEnabled(Row(&settings.input.rawLoadAs)));
   }
 }
 
 TEST_F(PreferencesTest, CheckBoxesEnableTheRowsThatDependOnThem) {
-  settings.doImageResize = 1;
+  settings.transform.resize = 1;
   Open();
   const std::vector<std::pair<SettingField, std::vector<SettingField>>> rules = {
-      {&Settings::doImageRotation,
-       {&Settings::imageRotationType, &Settings::imageRotation, &Settings::imageRotationBackColor}},
-      {&Settings::doImageResize,
-       {&Settings::imageWidth, &Settings::imageHeight, &Settings::keepAspectRatio, &Settings::imageResizeType,
-        &Settings::imageResizeAlgorithm}},
-      {&Settings::doImageThreshold, {&Settings::imageThreshold}},
+      {&settings.transform.rotate,
+       {&settings.transform.rotationType, &settings.transform.rotationAngle, &settings.transform.rotationBackColor}},
+      {&settings.transform.resize,
+       {&settings.transform.width, &settings.transform.height, &settings.transform.keepAspectRatio,
+        &settings.transform.resizeType, &settings.transform.resizeAlgorithm}},
+      {&settings.adjustment.threshold, {&settings.adjustment.thresholdLevel}},
   };
   for (const auto& [box, rows] : rules) {
     QCheckBox* check = Row(box).check;
@@ -60,24 +61,24 @@ TEST_F(PreferencesTest, CheckBoxesEnableTheRowsThatDependOnThem) {
     }
   }
   // Flipping does not depend on resizing.
-  Row(&Settings::doImageResize).check->setChecked(false);
-  EXPECT_TRUE(RowEnabled(Row(&Settings::doImageFlipHorizontal)));
-  EXPECT_TRUE(RowEnabled(Row(&Settings::doImageFlipVertical)));
+  Row(&settings.transform.resize).check->setChecked(false);
+  EXPECT_TRUE(RowEnabled(Row(&settings.transform.flipHorizontal)));
+  EXPECT_TRUE(RowEnabled(Row(&settings.transform.flipVertical)));
 }
 
 TEST_F(PreferencesTest, FilledStateFollowsTheStoredSwitches) {
-  settings.doImageRotation = 1;
-  settings.doImageThreshold = 0;
-  settings.rawLoadAs = 4;
-  settings.fileTimestamp = 2;
-  settings.doFrame = 1;
-  settings.doWatermark = 2;
+  settings.transform.rotate = 1;
+  settings.adjustment.threshold = 0;
+  settings.input.rawLoadAs = 4;
+  settings.advanced.fileTimestamp = 2;
+  settings.frame.kind = 1;
+  settings.watermark.kind = 2;
   Open();
-  EXPECT_TRUE(RowEnabled(Row(&Settings::imageRotation)));
-  EXPECT_TRUE(RowDisabled(Row(&Settings::imageThreshold)));
-  EXPECT_TRUE(RowDisabled(Row(&Settings::rawImageWidth)));
-  EXPECT_TRUE(RowEnabled(Row(&Settings::rawToneMapping)));
-  EXPECT_TRUE(RowEnabled(Row(&Settings::customTimestamp)));
+  EXPECT_TRUE(RowEnabled(Row(&settings.transform.rotationAngle)));
+  EXPECT_TRUE(RowDisabled(Row(&settings.adjustment.thresholdLevel)));
+  EXPECT_TRUE(RowDisabled(Row(&settings.input.rawImageWidth)));
+  EXPECT_TRUE(RowEnabled(Row(&settings.input.rawToneMapping)));
+  EXPECT_TRUE(RowEnabled(Row(&settings.advanced.customTimestamp)));
   EXPECT_FALSE(dialog_->Pages().frameOptions->isHidden());
   EXPECT_TRUE(dialog_->Pages().textOptions->isHidden());
   EXPECT_FALSE(dialog_->Pages().imageOptions->isHidden());
@@ -87,12 +88,12 @@ TEST_F(PreferencesTest, TypeListsShowTheirOptionAreas) {
   Open();
   const PreferencePages& pages = dialog_->Pages();
   for (const auto& [selection, shown] : std::vector<std::pair<int, bool>>{{1, true}, {0, false}, {-1, false}}) {
-    Select(&Settings::doFrame, selection);
+    Select(&settings.frame.kind, selection);
     EXPECT_EQ(!pages.frameOptions->isHidden(), shown) << selection;
   }
   for (const auto& [selection, text, image] : std::vector<std::tuple<int, bool, bool>>{
            {1, true, false}, {2, false, true}, {0, false, false}, {-1, false, false}}) {
-    Select(&Settings::doWatermark, selection);
+    Select(&settings.watermark.kind, selection);
     EXPECT_EQ(!pages.textOptions->isHidden(), text) << selection;
     EXPECT_EQ(!pages.imageOptions->isHidden(), image) << selection;
   }
@@ -100,30 +101,31 @@ TEST_F(PreferencesTest, TypeListsShowTheirOptionAreas) {
 
 TEST_F(PreferencesTest, ScaleRowsShowOnlyWithTheSecondSizeItem) {
   Open();
-  EXPECT_FALSE(RowShown(Row(&Settings::textScale)));
-  EXPECT_FALSE(RowShown(Row(&Settings::imageScale)));
+  EXPECT_FALSE(RowShown(Row(&settings.watermark.text.scale)));
+  EXPECT_FALSE(RowShown(Row(&settings.watermark.image.scale)));
   // The lists hold "Fixed" alone; a second item is what the rule waits for.
-  for (const SettingField size : {&Settings::textSize, &Settings::imageSize}) List(size)->addItem("Second");
-  Select(&Settings::textSize, 1);
-  EXPECT_TRUE(RowShown(Row(&Settings::textScale)));
-  EXPECT_FALSE(RowShown(Row(&Settings::imageScale)));
-  Select(&Settings::imageSize, 1);
-  Select(&Settings::textSize, 0);
-  EXPECT_FALSE(RowShown(Row(&Settings::textScale)));
-  EXPECT_TRUE(RowShown(Row(&Settings::imageScale)));
+  for (const SettingField size : {&settings.watermark.text.sizing, &settings.watermark.image.sizing})
+    List(size)->addItem("Second");
+  Select(&settings.watermark.text.sizing, 1);
+  EXPECT_TRUE(RowShown(Row(&settings.watermark.text.scale)));
+  EXPECT_FALSE(RowShown(Row(&settings.watermark.image.scale)));
+  Select(&settings.watermark.image.sizing, 1);
+  Select(&settings.watermark.text.sizing, 0);
+  EXPECT_FALSE(RowShown(Row(&settings.watermark.text.scale)));
+  EXPECT_TRUE(RowShown(Row(&settings.watermark.image.scale)));
 }
 
 TEST_F(PreferencesTest, CustomTimestampIsEnabledOnlyForTheCustomChoice) {
   Open();
   for (const auto& [selection, enabled] : std::vector<std::pair<int, bool>>{{2, true}, {0, false}, {1, false}}) {
-    Select(&Settings::fileTimestamp, selection);
-    EXPECT_EQ(RowEnabled(Row(&Settings::customTimestamp)), enabled) << selection;
-    EXPECT_EQ(RowDisabled(Row(&Settings::customTimestamp)), !enabled) << selection;
+    Select(&settings.advanced.fileTimestamp, selection);
+    EXPECT_EQ(RowEnabled(Row(&settings.advanced.customTimestamp)), enabled) << selection;
+    EXPECT_EQ(RowDisabled(Row(&settings.advanced.customTimestamp)), !enabled) << selection;
   }
 }
 
 TEST_F(PreferencesTest, TheOutputFormatShowsItsOwnPanel) {
-  settings.outputFormat = "png";
+  settings.output.format = "png";
   Open(3);
   const PreferencePages& pages = dialog_->Pages();
   const auto shownPanels = [&] {
@@ -133,9 +135,9 @@ TEST_F(PreferencesTest, TheOutputFormatShowsItsOwnPanel) {
     return shown;
   };
   EXPECT_EQ(shownPanels(), std::vector<std::string>{"png"});
-  Select(&Settings::outputFormat, 9);
+  Select(&settings.output.format, 9);
   EXPECT_EQ(shownPanels(), std::vector<std::string>{"jpg"});
-  EXPECT_TRUE(Row(&Settings::jpgQuality).slider->isVisible());
+  EXPECT_TRUE(Row(&settings.output.jpgQuality).slider->isVisible());
   // The input page's only format has no panel.
   for (const auto& [extension, panel] : pages.inputPanels) EXPECT_TRUE(panel->isHidden()) << extension;
 }

@@ -22,22 +22,22 @@ void Type(Box* box, const char* text) {
 }  // namespace
 
 TEST_F(PreferencesTest, TypedNumbersAreKeptInTheRangeAsTheyAreTyped) {
-  settings.doImageRotation = 1;
+  settings.transform.rotate = 1;
   Open(3);
   // row, typed, shown, slider
   const std::vector<std::tuple<SettingField, const char*, std::string, int>> cases = {
-      {&Settings::jpgQuality, "150", "100", 100},
-      {&Settings::jpgQuality, "0", "1", 1},
-      {&Settings::jpgQuality, "42", "42", 42},
-      {&Settings::jpgQuality, "99999999999999999999999999999999999999999999999999", "100", 100},
-      {&Settings::imageRotation, "-5", "0", 0},
-      {&Settings::imageRotation, "361", "360", 360},
-      {&Settings::imageBrightness, "-50", "-50", 50},
-      {&Settings::imageBrightness, "-150", "-100", 0},
-      {&Settings::imageContrast, "75", "75", 175},
-      {&Settings::solidOpacity, "0", "1", 1},
-      {&Settings::textScale, "500", "200", 200},
-      {&Settings::outFoldersNumber, "51", "50", 50},
+      {&settings.output.jpgQuality, "150", "100", 100},
+      {&settings.output.jpgQuality, "0", "1", 1},
+      {&settings.output.jpgQuality, "42", "42", 42},
+      {&settings.output.jpgQuality, "99999999999999999999999999999999999999999999999999", "100", 100},
+      {&settings.transform.rotationAngle, "-5", "0", 0},
+      {&settings.transform.rotationAngle, "361", "360", 360},
+      {&settings.adjustment.brightness, "-50", "-50", 50},
+      {&settings.adjustment.brightness, "-150", "-100", 0},
+      {&settings.adjustment.contrast, "75", "75", 175},
+      {&settings.frame.opacity, "0", "1", 1},
+      {&settings.watermark.text.scale, "500", "200", 200},
+      {&settings.advanced.outFoldersNumber, "51", "50", 50},
   };
   for (const auto& [field, typed, shown, slider] : cases) {
     const RowControls& row = Row(field);
@@ -50,9 +50,9 @@ TEST_F(PreferencesTest, TypedNumbersAreKeptInTheRangeAsTheyAreTyped) {
 
 TEST_F(PreferencesTest, LettersAndPastedTextNeverReachASpinBox) {
   Open();
-  const RowControls& row = Row(&Settings::imageThreshold);
-  GoTo(&Settings::imageThreshold);
-  Row(&Settings::doImageThreshold).check->setChecked(true);
+  const RowControls& row = Row(&settings.adjustment.thresholdLevel);
+  GoTo(&settings.adjustment.thresholdLevel);
+  Row(&settings.adjustment.threshold).check->setChecked(true);
   Type(row.spin, "1a2");
   EXPECT_EQ(row.spin->text(), "12");
   // Pasted text with a tab or a line break is refused as a whole.
@@ -68,9 +68,9 @@ TEST_F(PreferencesTest, LettersAndPastedTextNeverReachASpinBox) {
 
 TEST_F(PreferencesTest, GammaTakesHundredthsOfWhatIsTyped) {
   Open();
-  const RowControls& row = Row(&Settings::imageGamma);
+  const RowControls& row = Row(&settings.adjustment.gamma);
   GammaSpinBox* gamma = row.gamma;
-  GoTo(&Settings::imageGamma);
+  GoTo(&settings.adjustment.gamma);
   // typed, shown at once, shown once editing ends, slider
   const std::vector<std::tuple<const char*, std::string, std::string, int>> cases = {
       {"1.236", "1.24", "1.24", 124}, {"12", "9.99", "9.99", 999}, {"0", "0", "0.01", 1},
@@ -89,10 +89,10 @@ TEST_F(PreferencesTest, GammaTakesHundredthsOfWhatIsTyped) {
 }
 
 TEST_F(PreferencesTest, GammaArrowsStepByAHundredthWithinTheRange) {
-  settings.imageGamma = 9.98f;
+  settings.adjustment.gamma = 9.98f;
   Open();
-  const RowControls& row = Row(&Settings::imageGamma);
-  GoTo(&Settings::imageGamma);
+  const RowControls& row = Row(&settings.adjustment.gamma);
+  GoTo(&settings.adjustment.gamma);
   row.gamma->setFocus();
   QTest::keyClick(row.gamma, Qt::Key_Up);
   EXPECT_EQ(row.gamma->text(), "9.99");
@@ -109,9 +109,9 @@ TEST_F(PreferencesTest, GammaArrowsStepByAHundredthWithinTheRange) {
 TEST_F(PreferencesTest, MovingASliderSetsItsSpinBox) {
   Open();
   const std::vector<std::tuple<SettingField, int, std::string>> cases = {
-      {&Settings::imageBrightness, 50, "-50"}, {&Settings::imageContrast, 200, "100"},
-      {&Settings::imageGamma, 250, "2.50"},    {&Settings::imageGamma, 7, "0.07"},
-      {&Settings::textOpacity, 128, "128"},
+      {&settings.adjustment.brightness, 50, "-50"},   {&settings.adjustment.contrast, 200, "100"},
+      {&settings.adjustment.gamma, 250, "2.50"},      {&settings.adjustment.gamma, 7, "0.07"},
+      {&settings.watermark.text.opacity, 128, "128"},
   };
   for (const auto& [field, position, shown] : cases) {
     const RowControls& row = Row(field);
@@ -119,8 +119,8 @@ TEST_F(PreferencesTest, MovingASliderSetsItsSpinBox) {
     EXPECT_EQ((row.spin ? row.spin->text() : row.gamma->text()).toStdString(), shown) << position;
   }
   dialog_->OkButton()->click();
-  EXPECT_EQ(settings.imageBrightness, -50);
-  EXPECT_EQ(settings.imageContrast, 100);
-  EXPECT_FLOAT_EQ(settings.imageGamma, 0.07f);
-  EXPECT_EQ(settings.textOpacity, 128);
+  EXPECT_EQ(settings.adjustment.brightness, -50);
+  EXPECT_EQ(settings.adjustment.contrast, 100);
+  EXPECT_FLOAT_EQ(settings.adjustment.gamma, 0.07f);
+  EXPECT_EQ(settings.watermark.text.opacity, 128);
 }

@@ -55,10 +55,10 @@ TEST(ScreenPlacement, TheMainWindowOpensWholeOnTheScreen) {
   for (const Case& c :
        {Case{3000, 2000, 510, 330}, Case{-5000, 40, 600, 400}, Case{INT_MAX, INT_MAX, INT_MAX, INT_MAX}}) {
     ResetSettings(DefaultSet::Window);
-    settings.x = c.x;
-    settings.y = c.y;
-    settings.width = c.width;
-    settings.height = c.height;
+    settings.window.x = c.x;
+    settings.window.y = c.y;
+    settings.window.width = c.width;
+    settings.window.height = c.height;
     MainWindow window;
     window.Prepare();
     EXPECT_TRUE(screen.contains(window.frameGeometry())) << c.x << "," << c.y << " " << c.width << "x" << c.height;

@@ -73,19 +73,19 @@ TEST(UpdateCommands, TheStartUpCheckAsksOnlyWhenItsTimeHasCome) {
   for (const Case& c : cases) {
     RecordedDesktop desktop(false);
     ResetSettings(DefaultSet::Window);
-    settings.updateRange = c.range;
+    settings.general.updateRange = c.range;
     const int64_t before = LocalSecondsNow();
-    settings.updateDate = static_cast<int32_t>(before - c.daysAgo * kDay);
-    const int32_t stored = settings.updateDate;
+    settings.general.updateDate = static_cast<int32_t>(before - c.daysAgo * kDay);
+    const int32_t stored = settings.general.updateDate;
     job.runKeyword = c.runKeyword;
     MainWindow window;
     window.Prepare();
     EXPECT_EQ(desktop.Boxes(), c.asked ? std::vector<std::string>{kAskToCheck} : std::vector<std::string>{}) << c.name;
     if (c.asked) {
-      EXPECT_GE(settings.updateDate, before) << c.name;
-      EXPECT_LE(settings.updateDate, LocalSecondsNow()) << c.name;
+      EXPECT_GE(settings.general.updateDate, before) << c.name;
+      EXPECT_LE(settings.general.updateDate, LocalSecondsNow()) << c.name;
     } else {
-      EXPECT_EQ(settings.updateDate, stored) << c.name;
+      EXPECT_EQ(settings.general.updateDate, stored) << c.name;
     }
   }
   job.runKeyword.clear();
@@ -98,8 +98,8 @@ TEST(UpdateCommands, OnlyTheUsersCheckReportsAnUnreachableServer) {
                               "http://127.0.0.1:" + std::to_string(LocalServer::ClosedPort()) + "/files/vantorel.dat");
   RecordedDesktop desktop(true);
   ResetSettings(DefaultSet::Window);
-  settings.updateRange = 0;
-  settings.updateDate = static_cast<int32_t>(LocalSecondsNow() - 2 * kDay);
+  settings.general.updateRange = 0;
+  settings.general.updateDate = static_cast<int32_t>(LocalSecondsNow() - 2 * kDay);
   MainWindow window;
   window.Prepare();  // asks, is answered Yes, and cannot connect
   EXPECT_EQ(desktop.Boxes(), std::vector<std::string>{kAskToCheck});

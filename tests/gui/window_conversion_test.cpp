@@ -86,7 +86,7 @@ TEST(WindowInput, ChosenFilesAreAddedOnceAndTheFirstChoosesTheOutputFolder) {
   MakeBitmaps(folder, {"a.bmp", "b.bmp"});
   WriteBytes(folder.File("c.png"), {'x'});
   auto window = PreparedMainWindow();
-  AddFile(folder.File("a.bmp"), job.inputRoot);
+  AddFile(Entries(*window), folder.File("a.bmp"), job.inputRoot);
   window->Input().ShowAddedRows();
   EXPECT_EQ(window->OutputFolderBox()->currentText().toStdString(), folder.Path() + "/");
   EXPECT_EQ(job.outputFolder, folder.Path() + "/");
@@ -97,7 +97,7 @@ TEST(WindowInput, ChosenFilesAreAddedOnceAndTheFirstChoosesTheOutputFolder) {
   window->Input().SelectInputFiles();
   EXPECT_EQ(Rows(*window),
             QStringList({QString::fromStdString(folder.File("a.bmp")), QString::fromStdString(folder.File("b.bmp"))}));
-  EXPECT_EQ(inputList.Size(), 2u);
+  EXPECT_EQ(Entries(*window).Size(), 2u);
   EXPECT_EQ(job.lastListFile, "");
 }
 
@@ -125,7 +125,7 @@ TEST(WindowInput, DroppedFoldersAreCollectedAndReportedTogether) {
                              QString::fromStdString(folder.File("loose.bmp")),
                              QString::fromStdString(folder.File("nothing"))});
   EXPECT_EQ(Rows(*window).size(), 4);
-  EXPECT_EQ(inputList.Size(), 4u);
+  EXPECT_EQ(Entries(*window).Size(), 4u);
   // The status is the one of the last folder import, counting both folders.
   EXPECT_EQ(StatusText(*window), "Import complete, new files added: 3");
   EXPECT_EQ(window->OutputFolderBox()->currentText().toStdString(), folder.File("one") + "/");
@@ -135,7 +135,7 @@ TEST(WindowInput, ExportWritesTheListAndImportBringsItBack) {
   ScratchFolder folder;
   MakeBitmaps(folder, {"a.bmp", "b.bmp", "c.bmp"});
   auto window = PreparedMainWindow();
-  for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) AddFile(folder.File(name), job.inputRoot);
+  for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) AddFile(Entries(*window), folder.File(name), job.inputRoot);
   window->Input().ShowAddedRows();
 
   MessageBoxRecorder boxes;
@@ -193,43 +193,43 @@ TEST(WindowConversion, ChecksComeInOrderWithTheirMessages) {
        "Conversion stopped"},
       {"no folder",
        [&](MainWindow& w) {
-         AddFile(folder.File("a.bmp"), job.inputRoot);
+         AddFile(Entries(w), folder.File("a.bmp"), job.inputRoot);
          w.Input().ShowAddedRows();
          w.OutputFolderBox()->setCurrentIndex(-1);
        },
        "The output folder's field is empty. Please, select existed output folder and try again!", "Conversion stopped"},
       {"width",
        [&](MainWindow& w) {
-         AddFile(folder.File("a.bmp"), job.inputRoot);
+         AddFile(Entries(w), folder.File("a.bmp"), job.inputRoot);
          w.Input().ShowAddedRows();
-         settings.doImageResize = 1;
-         settings.imageWidth = 0;
-         settings.imageHeight = 0;
+         settings.transform.resize = 1;
+         settings.transform.width = 0;
+         settings.transform.height = 0;
        },
        "Invalid resize width value!", "Conversion stopped"},
       {"height",
        [&](MainWindow& w) {
-         AddFile(folder.File("a.bmp"), job.inputRoot);
+         AddFile(Entries(w), folder.File("a.bmp"), job.inputRoot);
          w.Input().ShowAddedRows();
-         settings.doImageResize = 1;
-         settings.imageWidth = 640;
-         settings.imageHeight = 0;
+         settings.transform.resize = 1;
+         settings.transform.width = 640;
+         settings.transform.height = 0;
        },
        "Invalid resize height value!", "Conversion stopped"},
       {"font",
        [&](MainWindow& w) {
-         AddFile(folder.File("a.bmp"), job.inputRoot);
+         AddFile(Entries(w), folder.File("a.bmp"), job.inputRoot);
          w.Input().ShowAddedRows();
-         settings.doWatermark = 1;
-         settings.font = "No Such Face";
+         settings.watermark.kind = 1;
+         settings.watermark.text.font = "No Such Face";
        },
        "Unable to load selected font for a watermark: No Such Face", "Preparing..."},
       {"image",
        [&](MainWindow& w) {
-         AddFile(folder.File("a.bmp"), job.inputRoot);
+         AddFile(Entries(w), folder.File("a.bmp"), job.inputRoot);
          w.Input().ShowAddedRows();
-         settings.doWatermark = 2;
-         settings.image = folder.File("gone.png");
+         settings.watermark.kind = 2;
+         settings.watermark.image.path = folder.File("gone.png");
        },
        "Unable to load selected file as a watermark image: " + folder.File("gone.png"), "Preparing..."},
   };
@@ -246,7 +246,7 @@ TEST(WindowConversion, ChecksComeInOrderWithTheirMessages) {
 
   // An output folder that does not exist, written with spaces around it.
   auto window = PreparedMainWindow();
-  AddFile(folder.File("a.bmp"), job.inputRoot);
+  AddFile(Entries(*window), folder.File("a.bmp"), job.inputRoot);
   window->Input().ShowAddedRows();
   window->OutputFolderBox()->addItem("  " + QString::fromStdString(folder.File("none")) + "  ");
   window->OutputFolderBox()->setCurrentIndex(window->OutputFolderBox()->count() - 1);
@@ -261,7 +261,8 @@ TEST(WindowConversion, ConvertsEveryEntryToTheChosenFormatAndTwiceWhenAskedTwice
   MakeBitmaps(in, {"a.bmp", "b.bmp", "c.bmp"}, 16);
   WriteBytes(in.File("broken.bmp"), {'B', 'M', 0, 0});
   auto window = PreparedMainWindow();
-  for (const char* name : {"a.bmp", "broken.bmp", "b.bmp", "c.bmp"}) AddFile(in.File(name), job.inputRoot);
+  for (const char* name : {"a.bmp", "broken.bmp", "b.bmp", "c.bmp"})
+    AddFile(Entries(*window), in.File(name), job.inputRoot);
   window->Input().ShowAddedRows();
   window->OutputFolderBox()->addItem(QString::fromStdString(out.Path()));
   window->OutputFolderBox()->setCurrentIndex(window->OutputFolderBox()->count() - 1);
@@ -274,10 +275,10 @@ TEST(WindowConversion, ConvertsEveryEntryToTheChosenFormatAndTwiceWhenAskedTwice
   EXPECT_EQ(outcome.barEnd, 5);
   EXPECT_TRUE(outcome.failedFilesOffered);
   EXPECT_EQ(StatusText(*window), "Conversion finished with errors");
-  EXPECT_EQ(settings.outputFormat, "gif");
+  EXPECT_EQ(settings.output.format, "gif");
   EXPECT_EQ(ListFolder(out.Path()), (std::vector<std::string>{"a.gif", "b.gif", "c.gif"}));
   EXPECT_EQ(IdentifySize(out.File("b.gif")), "16x16");
-  EXPECT_EQ(settings.recentOutFolders.substr(0, out.Path().size() + 1), out.Path() + "/");
+  EXPECT_EQ(settings.file.recentOutFolders.substr(0, out.Path().size() + 1), out.Path() + "/");
 
   RunCommand("rm " + Quote(out.Path()) + "/*");
   ConvertAndClose(*window);
@@ -285,7 +286,7 @@ TEST(WindowConversion, ConvertsEveryEntryToTheChosenFormatAndTwiceWhenAskedTwice
 
   // Without the broken file the outcome is complete, and no list is offered.
   window->Rows().Model().Clear();
-  for (const char* name : {"a.bmp", "b.bmp"}) AddFile(in.File(name), job.inputRoot);
+  for (const char* name : {"a.bmp", "b.bmp"}) AddFile(Entries(*window), in.File(name), job.inputRoot);
   window->Input().ShowAddedRows();
   const Outcome clean = ConvertAndClose(*window);
   EXPECT_EQ(clean.title.toStdString(), "Conversion complete (2/2)");
@@ -304,7 +305,7 @@ TEST(WindowConversion, AConfirmedStopFinishesTheFileInHandAndStartsNoOther) {
   for (int i = 0; i < 40; ++i) names.push_back("f" + std::to_string(100 + i) + ".bmp");
   MakeBitmaps(in, names, 400);
   auto window = PreparedMainWindow();
-  for (const std::string& name : names) AddFile(in.File(name), job.inputRoot);
+  for (const std::string& name : names) AddFile(Entries(*window), in.File(name), job.inputRoot);
   window->Input().ShowAddedRows();
   window->OutputFolderBox()->addItem(QString::fromStdString(out.Path()));
   window->OutputFolderBox()->setCurrentIndex(window->OutputFolderBox()->count() - 1);
@@ -351,14 +352,14 @@ TEST(WindowConversion, ReplacingTheRunsOwnSourcesIsAskedFirst) {
   MakeBitmaps(in, {"a.bmp", "b.bmp", "c.rle"}, 16);
   const std::vector<uint8_t> original = ReadBytes(in.File("a.bmp"));
   auto window = PreparedMainWindow();
-  for (const char* name : {"a.bmp", "b.bmp", "c.rle"}) AddFile(in.File(name), job.inputRoot);
+  for (const char* name : {"a.bmp", "b.bmp", "c.rle"}) AddFile(Entries(*window), in.File(name), job.inputRoot);
   window->Input().ShowAddedRows();
   window->OutputFolderBox()->addItem(QString::fromStdString(in.Path() + "/."));
   window->OutputFolderBox()->setCurrentIndex(window->OutputFolderBox()->count() - 1);
   window->OutputFormatBox()->setCurrentIndex(window->OutputFormatBox()->findText("BMP", Qt::MatchStartsWith));
-  settings.doImageResize = 1;
-  settings.imageWidth = 4;
-  settings.imageHeight = 4;
+  settings.transform.resize = 1;
+  settings.transform.width = 4;
+  settings.transform.height = 4;
   {
     MessageBoxRecorder boxes(false);
     window->Run(Command::Convert);

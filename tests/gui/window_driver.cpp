@@ -1,5 +1,7 @@
 #include "window_driver.h"
 
+#include "gui/file_list_commands.h"
+
 #include "batch/input_list.h"
 #include "settings/settings.h"
 
@@ -45,6 +47,8 @@ void AnswerNextFileDialog(const QString& path) {
   });
   timer->start(10);
 }
+
+InputList& Entries(MainWindow& window) { return window.Rows().Model().Entries(); }
 
 std::unique_ptr<MainWindow> PreparedMainWindow() {
   ResetSettings(DefaultSet::Window);

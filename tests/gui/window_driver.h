@@ -29,5 +29,8 @@ void WhenDialogShows(const QString& title, std::function<bool(QWidget*)> step);
 // A main window prepared as window mode prepares it, with a fresh job and list.
 std::unique_ptr<MainWindow> PreparedMainWindow();
 
+// The input list the window's file list shows.
+InputList& Entries(MainWindow& window);
+
 // The text of the main window's status bar.
 QString StatusText(const MainWindow& window);

@@ -61,7 +61,6 @@ protected:
     signal_.reset();
     end_.reset();
     window_.reset();
-    inputList.Clear();
     for (const auto& [signal, handler] : inherited_) std::signal(signal, handler);
   }
 
@@ -72,7 +71,7 @@ protected:
     for (const std::string& name : names) {
       if (name == pipe) ASSERT_EQ(mkfifo(folder_.File(name).c_str(), 0600), 0);
       else SaveBmp(MakeColourful(8, 8), folder_.File(name));
-      inputList.Add(folder_.File(name), "");
+      Entries(*window_).Add(folder_.File(name), "");
     }
     window_->OutputFolderBox()->addItem(QString::fromStdString(folder_.File("out/")));
     window_->OutputFolderBox()->setCurrentIndex(window_->OutputFolderBox()->count() - 1);
@@ -176,8 +175,8 @@ TEST_F(WindowEndingTest, ASignalWhileTheStartUpQuestionIsOpenEndsTheStart) {
   WindowModeEnd end(window);
   signal_.reset();
   signal_ = std::make_unique<TerminationSignal>([&end] { end.Now(); });
-  settings.updateRange = 0;
-  settings.updateDate = static_cast<int32_t>(LocalSecondsNow() - 2 * 24 * 3600);
+  settings.general.updateRange = 0;
+  settings.general.updateDate = static_cast<int32_t>(LocalSecondsNow() - 2 * 24 * 3600);
   bool raised = false;
   Repeatedly([&] {
     if (raised) return true;

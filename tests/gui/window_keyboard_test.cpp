@@ -157,11 +157,12 @@ TEST_F(PreferencesTest, EnterPressesTheFocusedButtonButNotFromAField) {
       {"Cancel", [](PreferencesDialog& d) { return d.CancelButton(); }, true, false, false},
       {"OK", [](PreferencesDialog& d) { return d.OkButton(); }, true, true, false},
       {"Defaults", [](PreferencesDialog& d) { return d.DefaultsButton(); }, false, false, true},
-      {"a number field", [this](PreferencesDialog&) { return Row(&Settings::imageWidth).field; }, false, false, false},
+      {"a number field", [this](PreferencesDialog&) { return Row(&settings.transform.width).field; }, false, false,
+       false},
   };
   for (const Case& c : cases) {
     RecordedDesktop desktop(false);  // Defaults asks first: No
-    settings.doImageResize = 1;      // the number field takes the focus
+    settings.transform.resize = 1;   // the number field takes the focus
     PreferencesDialog& dialog = Open(4);
     SCOPED_TRACE(c.name);
     PressEnterOn(c.focus(dialog));
@@ -172,9 +173,9 @@ TEST_F(PreferencesTest, EnterPressesTheFocusedButtonButNotFromAField) {
   }
 
   // The colour button opens the chooser.
-  settings.doImageRotation = 1;
+  settings.transform.rotate = 1;
   Open(4);
-  QWidget* swatch = Row(&Settings::imageRotationBackColor).swatch;
+  QWidget* swatch = Row(&settings.transform.rotationBackColor).swatch;
   ASSERT_TRUE(swatch);
   PressEnterOn(swatch);
   EXPECT_EQ(answers_.colourAsked.size(), 1u);
@@ -222,6 +223,6 @@ TEST(WindowKeyboard, DelDeletesTheSelectedRowsAsCtrlDelDoes) {
     QTest::keyClick(list, Qt::Key_Delete, modifiers);
     ASSERT_EQ(RowCount(list), 2);
     EXPECT_EQ(RowTexts(list)[1], "/a/3.bmp");
-    EXPECT_EQ(inputList.Size(), 2u);
+    EXPECT_EQ(Entries(*window).Size(), 2u);
   }
 }

@@ -117,7 +117,7 @@ TEST(WindowLook, LongPathsLoseTheirMiddleAndShowWholeAsTooltips) {
   const std::vector<std::string> paths = {deep + "/holiday-001.bmp", deep + "/holiday-002.bmp"};
   for (const std::string& path : paths) SaveBmp(MakeColourful(2, 2), path);
   const auto window = PreparedMainWindow();
-  for (const std::string& path : paths) AddFile(path, job.inputRoot);
+  for (const std::string& path : paths) AddFile(Entries(*window), path, job.inputRoot);
   window->Input().ShowAddedRows();
   QTreeView* list = window->FileList();
   ASSERT_EQ(list->model()->rowCount(), 2);
@@ -170,9 +170,10 @@ TEST_F(PreferencesTest, TheUnitListsShowPercentWholeInEveryFont) {
   const QFont before = QApplication::font();
   for (const QFont& font : {before, QFont("DejaVu Sans", 12), QFont("Liberation Serif", 16)}) {
     QApplication::setFont(font);
-    settings.doImageResize = 1;  // the lists as the user meets them, enabled
+    settings.transform.resize = 1;  // the lists as the user meets them, enabled
     Open(4);
-    for (const SettingField field : {SettingField(&Settings::imageWidth), SettingField(&Settings::imageHeight)}) {
+    for (const SettingField field :
+         {SettingField(&settings.transform.width), SettingField(&settings.transform.height)}) {
       QComboBox* unit = Row(field).unit;
       unit->setCurrentText("percent");
       ASSERT_EQ(unit->currentText(), "percent");

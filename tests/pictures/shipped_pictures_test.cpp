@@ -48,7 +48,7 @@ protected:
 
 TEST_F(ShippedPicturesTest, EveryBuiltInPictureExistsAtItsSize) {
   for (const int uiSize : {0, 1, 2, 3, 4, 7}) {
-    settings.uiSize = uiSize;
+    settings.interface.size = uiSize;
     LoadBuiltinPictures();
     const int side = ToolbarIconSize(uiSize);
     for (const std::string_view name : IconNames) {
@@ -68,7 +68,7 @@ TEST_F(ShippedPicturesTest, EveryBuiltInPictureExistsAtItsSize) {
 
 TEST_F(ShippedPicturesTest, EveryBuiltInPictureHasADoubleUntilAThemeReplacesIt) {
   for (const int uiSize : {0, 1, 2, 3, 4}) {
-    settings.uiSize = uiSize;
+    settings.interface.size = uiSize;
     LoadBuiltinPictures();
     const int side = ToolbarIconSize(uiSize);
     for (const std::string_view name : IconNames) {
@@ -133,8 +133,8 @@ TEST_F(ShippedPicturesTest, EachShippedThemeSuppliesEveryPictureAtEverySize) {
   ListThemes();
   for (const char* theme : {"handdrawn", "outline"}) {
     for (const int uiSize : {0, 1, 2, 3, 4}) {
-      settings.uiTheme = theme;
-      settings.uiSize = uiSize;
+      settings.interface.theme = theme;
+      settings.interface.size = uiSize;
       LoadBuiltinPictures();
       const Picture builtinConvert = PictureOf(PictureSet::Buttons, "Convert");
       const Picture builtinNew = PictureOf(PictureSet::ToolbarIcons, "New");

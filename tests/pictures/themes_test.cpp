@@ -42,8 +42,8 @@ class ThemesTest : public ::testing::Test {
 protected:
   void SetUp() override {
     saved_ = settings;
-    settings.uiTheme = "handdrawn";
-    settings.uiSize = 0;
+    settings.interface.theme = "handdrawn";
+    settings.interface.size = 0;
     SetThemeFolder(folder_.Path() + "/");
     ListThemes();
     LoadBuiltinPictures();
@@ -61,7 +61,7 @@ protected:
   // As the window starts: the folder is listed, then the chosen theme is loaded.
   void Load(const std::string& key) const {
     ListThemes();
-    settings.uiTheme = key;
+    settings.interface.theme = key;
     LoadTheme(true, true, true);
   }
   bool IsBuiltin(PictureSet set, std::string_view name) const {
@@ -94,7 +94,7 @@ TEST_F(ThemesTest, ToolbarIconsComeAtTheChosenSizeAndMenuIconsAt16) {
   ZipEntries entries = EveryIcon(16, 3);
   for (auto& entry : EveryIcon(32, 5)) entries.push_back(entry);
   AddTheme("sizes", entries);
-  settings.uiSize = 2;
+  settings.interface.size = 2;
   LoadBuiltinToolbarIcons();
   Load("sizes");
   for (const std::string_view name : IconNames) {
@@ -105,7 +105,7 @@ TEST_F(ThemesTest, ToolbarIconsComeAtTheChosenSizeAndMenuIconsAt16) {
   EXPECT_EQ(SizeOf(PictureSet::Buttons, "Convert"), Size(3, 3));
 
   // A change of icon size to one the theme lacks puts back the built-in icons of that size.
-  settings.uiSize = 3;
+  settings.interface.size = 3;
   LoadBuiltinToolbarIcons();
   LoadTheme(false, false, true);
   EXPECT_EQ(SizeOf(PictureSet::ToolbarIcons, "New"), Size(48, 48));
@@ -134,7 +134,7 @@ TEST_F(ThemesTest, AMissingThemeFallsBackToTheLastListed) {
   AddTheme("alpha", {{"Convert_16.png", SolidPng(8, 8, 0, 255, 0)}});
   ListThemes();
   Load("gone");
-  EXPECT_EQ(settings.uiTheme, "beta");
+  EXPECT_EQ(settings.interface.theme, "beta");
   EXPECT_EQ(SizeOf(PictureSet::Buttons, "Convert"), Size(9, 9));
 }
 
@@ -153,14 +153,14 @@ TEST_F(ThemesTest, OnlyAKeyTheListingFoundNamesAnArchive) {
   for (const std::string& key :
        std::vector<std::string>{up + "/planted", "sub/inner", "./sub/inner", "../" + ownName + "/sub/inner"}) {
     Load(key);
-    EXPECT_EQ(settings.uiTheme, "listed") << key;
+    EXPECT_EQ(settings.interface.theme, "listed") << key;
     EXPECT_EQ(SizeOf(PictureSet::Buttons, "Convert"), Size(6, 6)) << key;
     LoadBuiltinPictures();
   }
   // The same archive copied into the folder is a theme like any other.
   ASSERT_EQ(RunCommand("cp " + Quote(outside.File("planted.zip")) + " " + Quote(folder_.File("planted.zip"))), 0);
   Load("planted");
-  EXPECT_EQ(settings.uiTheme, "planted");
+  EXPECT_EQ(settings.interface.theme, "planted");
   EXPECT_EQ(SizeOf(PictureSet::Buttons, "Convert"), Size(13, 13));
 }
 
@@ -169,7 +169,7 @@ TEST_F(ThemesTest, WithoutAThemeFolderEverythingStaysBuiltIn) {
   ListThemes();
   EXPECT_TRUE(Themes().empty());
   Load("handdrawn");
-  EXPECT_EQ(settings.uiTheme, "handdrawn");
+  EXPECT_EQ(settings.interface.theme, "handdrawn");
   for (const PictureSet set : kAllSets) EXPECT_TRUE(Changed(set).empty());
 }
 
@@ -254,7 +254,7 @@ TEST_F(ThemesTest, ArchivesThatDoNotOpenLeaveEveryPicture) {
   AddTheme("crowded", crowded);
   for (const char* key : {"empty", "text", "tar", "crowded"}) {
     Load(key);
-    EXPECT_EQ(settings.uiTheme, key);
+    EXPECT_EQ(settings.interface.theme, key);
     for (const PictureSet set : kAllSets) EXPECT_TRUE(Changed(set).empty()) << key;
   }
   // A cut-off archive gives at most pictures of its own, whole.

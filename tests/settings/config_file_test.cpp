@@ -54,10 +54,10 @@ protected:
 }  // namespace
 
 TEST_F(ConfigFile, WrittenFormStartsWithMarkAndEmptyLineAndKeepsItsOrder) {
-  settings.updateDate = 1234;
-  settings.x = 7;
-  settings.y = -8;
-  settings.cfg = 3;  // whatever was loaded, the layout written is the current one
+  settings.general.updateDate = 1234;
+  settings.window.x = 7;
+  settings.window.y = -8;
+  settings.general.cfg = 3;  // whatever was loaded, the layout written is the current one
   ASSERT_TRUE(SaveConfiguration(path));
   const std::string text = Text(ReadBytes(path));
   const std::string head =
@@ -102,9 +102,9 @@ TEST_F(ConfigFile, EverySettingWrittenIsReadBack) {
     SetSettingInt(row, n * 1000 + 3);
     SetSettingText(row, "v" + std::to_string(n) + " \xC3\xA9");
   }
-  settings.imageGamma = 1.5f;
-  settings.cfg = 17;
-  settings.saveWindowPosition = 1;
+  settings.adjustment.gamma = 1.5f;
+  settings.general.cfg = 17;
+  settings.general.saveWindowPosition = 1;
   const std::vector<std::string> saved = Snapshot();
   ASSERT_TRUE(SaveConfiguration(path));
   EXPECT_NE(Text(ReadBytes(path)).find("\r\nImage Gamma = 1.500000\r\n"), std::string::npos);
@@ -122,7 +122,7 @@ TEST_F(ConfigFile, EverySettingWrittenIsReadBack) {
     }
     ++i;
   }
-  EXPECT_FLOAT_EQ(settings.imageGamma, 1.5f);
+  EXPECT_FLOAT_EQ(settings.adjustment.gamma, 1.5f);
 }
 
 TEST_F(ConfigFile, ReadsKeysAndValuesAsWritten) {
@@ -131,40 +131,40 @@ TEST_F(ConfigFile, ReadsKeysAndValuesAsWritten) {
       "[WATERMARK]\r\nText = \t Caf\xE9 au lait \t\r\nFont Size=12pt\r\nText Padding = big\r\nText Position = 300\r\n"
       "[Adjustment]\r\nImage Gamma = 1.5\r\n"
       "[Window]\r\nWidth = 300\r\nHeight=200\r\n");
-  EXPECT_EQ(settings.cfg, 15);
-  EXPECT_EQ(settings.text, "Caf\xC3\xA9 au lait");  // Latin-1 without a mark, trimmed
-  EXPECT_EQ(settings.fontSize, 12);
-  EXPECT_EQ(settings.textPadding, 0);
-  EXPECT_EQ(settings.textPosition, 44);  // an 8-bit field keeps the low byte of 300
-  EXPECT_FLOAT_EQ(settings.imageGamma, 1.5f);
-  EXPECT_EQ(settings.width, 300);  // stored as found: the window enforces its minimum
-  EXPECT_EQ(settings.height, 200);
+  EXPECT_EQ(settings.general.cfg, 15);
+  EXPECT_EQ(settings.watermark.text.content, "Caf\xC3\xA9 au lait");  // Latin-1 without a mark, trimmed
+  EXPECT_EQ(settings.watermark.text.fontSize, 12);
+  EXPECT_EQ(settings.watermark.text.padding, 0);
+  EXPECT_EQ(settings.watermark.text.position, 44);  // an 8-bit field keeps the low byte of 300
+  EXPECT_FLOAT_EQ(settings.adjustment.gamma, 1.5f);
+  EXPECT_EQ(settings.window.width, 300);  // stored as found: the window enforces its minimum
+  EXPECT_EQ(settings.window.height, 200);
 
   Load("\xEF\xBB\xBF[Watermark]\nText=Caf\xC3\xA9\n");
-  EXPECT_EQ(settings.text, "Caf\xC3\xA9");
-  EXPECT_EQ(settings.fontSize, 14);  // missing: its default
+  EXPECT_EQ(settings.watermark.text.content, "Caf\xC3\xA9");
+  EXPECT_EQ(settings.watermark.text.fontSize, 14);  // missing: its default
 }
 
 TEST_F(ConfigFile, MissingKeysOfAnExistingFileTakeTheirFileDefaults) {
   Load("[General]\r\nLanguage = de\r\n");
-  EXPECT_EQ(settings.language, "de");
-  EXPECT_EQ(settings.cfg, 0);
-  EXPECT_EQ(settings.x, 100);  // not centred on the 1920 × 1080 desktop
-  EXPECT_EQ(settings.y, 100);
-  EXPECT_EQ(settings.width, 510);
-  EXPECT_EQ(settings.height, 330);
-  EXPECT_NEAR(settings.updateDate, LocalSecondsNow(), 5);
-  EXPECT_NEAR(settings.customTimestamp, LocalSecondsNow(), 5);
-  EXPECT_EQ(settings.keepAspectRatio, 1);
-  EXPECT_EQ(settings.outputFormat, "bmp");
-  EXPECT_EQ(settings.inputFormat, "bmp");
+  EXPECT_EQ(settings.general.language, "de");
+  EXPECT_EQ(settings.general.cfg, 0);
+  EXPECT_EQ(settings.window.x, 100);  // not centred on the 1920 × 1080 desktop
+  EXPECT_EQ(settings.window.y, 100);
+  EXPECT_EQ(settings.window.width, 510);
+  EXPECT_EQ(settings.window.height, 330);
+  EXPECT_NEAR(settings.general.updateDate, LocalSecondsNow(), 5);
+  EXPECT_NEAR(settings.advanced.customTimestamp, LocalSecondsNow(), 5);
+  EXPECT_EQ(settings.transform.keepAspectRatio, 1);
+  EXPECT_EQ(settings.output.format, "bmp");
+  EXPECT_EQ(settings.input.format, "bmp");
 }
 
 TEST_F(ConfigFile, NoFileMeansTheWindowDefault) {
   LoadConfiguration(folder.File("missing.ini"));
-  EXPECT_EQ(settings.cfg, 17);
-  EXPECT_EQ(settings.x, (1920 - 510) / 2);
-  EXPECT_EQ(settings.y, (1080 - 330) / 2);
+  EXPECT_EQ(settings.general.cfg, 17);
+  EXPECT_EQ(settings.window.x, (1920 - 510) / 2);
+  EXPECT_EQ(settings.window.y, (1080 - 330) / 2);
 }
 
 TEST_F(ConfigFile, OlderLayoutsAreMigratedOnce) {
@@ -185,28 +185,28 @@ TEST_F(ConfigFile, OlderLayoutsAreMigratedOnce) {
   };
   for (const auto& c : cases) {
     Load(c.file);
-    EXPECT_EQ(settings.filenameMask, c.mask) << c.file;
-    EXPECT_EQ(settings.rawLoadAs, c.rawLoadAs) << c.file;
+    EXPECT_EQ(settings.advanced.filenameMask, c.mask) << c.file;
+    EXPECT_EQ(settings.input.rawLoadAs, c.rawLoadAs) << c.file;
   }
   // The save records the current layout, so the next load leaves the mask alone.
   Load("[General]\nCFG=10\n[Advanced]\nFilename Mask=x\n");
   ASSERT_TRUE(SaveConfiguration(path));
   LoadConfiguration(path);
-  EXPECT_EQ(settings.filenameMask, "x.%ext%");
+  EXPECT_EQ(settings.advanced.filenameMask, "x.%ext%");
 }
 
 TEST_F(ConfigFile, WithoutSaveWindowPositionTheWindowGroupIsEmptyAndTheNextStartUsesItsDefaults) {
-  settings.saveWindowPosition = 0;
-  settings.x = 12;
-  settings.width = 900;
+  settings.general.saveWindowPosition = 0;
+  settings.window.x = 12;
+  settings.window.width = 900;
   ASSERT_TRUE(SaveConfiguration(path));
   EXPECT_NE(Text(ReadBytes(path)).find("Save Window Position = 0\r\n; \r\n[Window]\r\n; \r\n[Interface]\r\n"),
             std::string::npos);
   LoadConfiguration(path);
-  EXPECT_EQ(settings.x, 100);
-  EXPECT_EQ(settings.y, 100);
-  EXPECT_EQ(settings.width, 510);
-  EXPECT_EQ(settings.height, 330);
+  EXPECT_EQ(settings.window.x, 100);
+  EXPECT_EQ(settings.window.y, 100);
+  EXPECT_EQ(settings.window.width, 510);
+  EXPECT_EQ(settings.window.height, 330);
 }
 
 // Whatever lies in config.ini, the load ends with every setting set and no crash.
@@ -239,24 +239,24 @@ TEST_F(ConfigFile, DamagedFilesGiveDefaults) {
   for (const auto& c : cases) {
     ResetSettings(DefaultSet::Console);
     Load(c.file);
-    EXPECT_EQ(settings.fontSize, c.fontSize) << c.name;
-    EXPECT_EQ(settings.filenameMask, "%filename%.%ext%") << c.name;
-    EXPECT_EQ(settings.x, 100) << c.name;
-    EXPECT_EQ(settings.keepAspectRatio, 1) << c.name;
+    EXPECT_EQ(settings.watermark.text.fontSize, c.fontSize) << c.name;
+    EXPECT_EQ(settings.advanced.filenameMask, "%filename%.%ext%") << c.name;
+    EXPECT_EQ(settings.window.x, 100) << c.name;
+    EXPECT_EQ(settings.transform.keepAspectRatio, 1) << c.name;
   }
   Load(overflow);
-  EXPECT_EQ(settings.fontLeading, -2147483647 - 1);
+  EXPECT_EQ(settings.watermark.text.leading, -2147483647 - 1);
   Load(enormous);
-  EXPECT_EQ(settings.solidLeft, 20);  // read to its very end
-  EXPECT_EQ(settings.text.size(), 1000u);
+  EXPECT_EQ(settings.frame.left, 20);  // read to its very end
+  EXPECT_EQ(settings.watermark.text.content.size(), 1000u);
 }
 
 TEST_F(ConfigFile, AFileThatCannotBeReadGivesTheWindowDefaultAndCannotBeReplaced) {
   ASSERT_EQ(mkdir(path.c_str(), 0700), 0);  // config.ini is a folder
-  settings.fontSize = 99;
+  settings.watermark.text.fontSize = 99;
   LoadConfiguration(path);
-  EXPECT_EQ(settings.fontSize, 14);
-  EXPECT_EQ(settings.x, (1920 - 510) / 2);
+  EXPECT_EQ(settings.watermark.text.fontSize, 14);
+  EXPECT_EQ(settings.window.x, (1920 - 510) / 2);
   EXPECT_FALSE(SaveConfiguration(path));
   EXPECT_EQ(ListFolder(folder.Path()), std::vector<std::string>{"config.ini"});  // no temporary left
   EXPECT_FALSE(SaveConfiguration(folder.File("no such folder/config.ini")));
@@ -273,7 +273,7 @@ TEST_F(ConfigFile, ASaveReplacesTheWholeFileAndFollowsALink) {
   const std::string kept = folder.File("kept.ini");
   ASSERT_EQ(rename(path.c_str(), kept.c_str()), 0);
   ASSERT_EQ(symlink(kept.c_str(), path.c_str()), 0);
-  settings.fontSize = 33;
+  settings.watermark.text.fontSize = 33;
   ASSERT_TRUE(SaveConfiguration(path));
   char target[4096] = {};
   ASSERT_GT(readlink(path.c_str(), target, sizeof target - 1), 0);

@@ -62,8 +62,8 @@ TEST(ConfigLocation, AFolderThatCannotBeMadeMeansDefaultsAndASilentlyLostSave) {
   EXPECT_EQ(path, home.File("plain-file/config/Tarnwick/vantorel/config.ini"));
   ResetSettings(DefaultSet::Console);
   LoadConfiguration(path);
-  EXPECT_EQ(settings.keepAspectRatio, 1);  // the window default
-  EXPECT_EQ(settings.cfg, 17);
+  EXPECT_EQ(settings.transform.keepAspectRatio, 1);  // the window default
+  EXPECT_EQ(settings.general.cfg, 17);
   EXPECT_FALSE(SaveConfiguration(path));
   EXPECT_EQ(ReadBytes(home.File("plain-file")), std::vector<uint8_t>{'x'});
 }

@@ -17,32 +17,32 @@ TEST(Settings, TableNamesEverySettingOnceWithItsDefault) {
   EXPECT_EQ(keys.size(), 133u);
 
   ResetSettings(DefaultSet::Window);
-  EXPECT_EQ(settings.cfg, 17);
-  EXPECT_EQ(settings.language, "en");
-  EXPECT_EQ(settings.outputFormat, "bmp");
-  EXPECT_EQ(settings.inputFormat, "bmp");
-  EXPECT_EQ(settings.jpgQuality, 95);
-  EXPECT_EQ(settings.memoryBudget, 0);
-  EXPECT_EQ(settings.imageResizeAlgorithm, 3);
-  EXPECT_FLOAT_EQ(settings.imageGamma, 1.0f);
-  EXPECT_EQ(settings.fontColors, "000000,FFFFFF,FF0000,FF8000,FFFF00,008000,00FFFF,0000FF,8000FF");
-  EXPECT_EQ(settings.backColors, settings.fontColors);
-  EXPECT_EQ(settings.backOpacity, 1);
-  EXPECT_EQ(settings.textPosition, 8);
-  EXPECT_EQ(settings.filenameMask, "%filename%.%ext%");
-  EXPECT_EQ(settings.outFoldersNumber, 5);
-  EXPECT_EQ(settings.width, 510);
-  EXPECT_EQ(settings.height, 330);
-  EXPECT_NEAR(settings.updateDate, LocalSecondsNow(), 5);
-  EXPECT_NEAR(settings.customTimestamp, LocalSecondsNow(), 5);
+  EXPECT_EQ(settings.general.cfg, 17);
+  EXPECT_EQ(settings.general.language, "en");
+  EXPECT_EQ(settings.output.format, "bmp");
+  EXPECT_EQ(settings.input.format, "bmp");
+  EXPECT_EQ(settings.output.jpgQuality, 95);
+  EXPECT_EQ(settings.advanced.memoryBudget, 0);
+  EXPECT_EQ(settings.transform.resizeAlgorithm, 3);
+  EXPECT_FLOAT_EQ(settings.adjustment.gamma, 1.0f);
+  EXPECT_EQ(settings.watermark.text.fontColors, "000000,FFFFFF,FF0000,FF8000,FFFF00,008000,00FFFF,0000FF,8000FF");
+  EXPECT_EQ(settings.watermark.text.backColors, settings.watermark.text.fontColors);
+  EXPECT_EQ(settings.watermark.text.backOpacity, 1);
+  EXPECT_EQ(settings.watermark.text.position, 8);
+  EXPECT_EQ(settings.advanced.filenameMask, "%filename%.%ext%");
+  EXPECT_EQ(settings.advanced.outFoldersNumber, 5);
+  EXPECT_EQ(settings.window.width, 510);
+  EXPECT_EQ(settings.window.height, 330);
+  EXPECT_NEAR(settings.general.updateDate, LocalSecondsNow(), 5);
+  EXPECT_NEAR(settings.advanced.customTimestamp, LocalSecondsNow(), 5);
 }
 
 TEST(Settings, DatesDefaultToNowOnTheLocalClock) {
   const TimeZone zone("XYZ+5");  // five hours west of UTC
   for (const DefaultSet set : {DefaultSet::Window, DefaultSet::Console}) {
     ResetSettings(set);
-    EXPECT_NEAR(settings.updateDate, std::time(nullptr) - 5 * 3600, 5);
-    EXPECT_NEAR(settings.customTimestamp, std::time(nullptr) - 5 * 3600, 5);
+    EXPECT_NEAR(settings.general.updateDate, std::time(nullptr) - 5 * 3600, 5);
+    EXPECT_NEAR(settings.advanced.customTimestamp, std::time(nullptr) - 5 * 3600, 5);
   }
 }
 
@@ -50,8 +50,8 @@ TEST(Settings, ConsoleDefaultDiffersOnlyInKeepAspectRatio) {
   ResetSettings(DefaultSet::Window);
   const Settings window = settings;
   ResetSettings(DefaultSet::Console);
-  EXPECT_EQ(window.keepAspectRatio, 1);
-  EXPECT_EQ(settings.keepAspectRatio, 0);
+  EXPECT_EQ(window.transform.keepAspectRatio, 1);
+  EXPECT_EQ(settings.transform.keepAspectRatio, 0);
   for (const SettingRow& row : SettingRows()) {
     if (std::string(row.key) == "Keep Aspect Ratio" || row.rule == DefaultRule::Now) continue;
     Settings console = settings;
@@ -69,12 +69,12 @@ TEST(Settings, ConsoleDefaultDiffersOnlyInKeepAspectRatio) {
 TEST(Settings, WindowPositionDefaultsCentreOnTheDesktop) {
   SetDesktopSizeProvider([] { return DesktopSize{1920, 1080}; });
   ResetSettings(DefaultSet::Window);
-  EXPECT_EQ(settings.x, (1920 - 510) / 2);
-  EXPECT_EQ(settings.y, (1080 - 330) / 2);
+  EXPECT_EQ(settings.window.x, (1920 - 510) / 2);
+  EXPECT_EQ(settings.window.y, (1080 - 330) / 2);
   SetDesktopSizeProvider([] { return DesktopSize{500, 330}; });
   ResetSettings(DefaultSet::Window);
-  EXPECT_EQ(settings.x, 100);
-  EXPECT_EQ(settings.y, 100);
+  EXPECT_EQ(settings.window.x, 100);
+  EXPECT_EQ(settings.window.y, 100);
   SetDesktopSizeProvider(nullptr);
 }
 
@@ -85,17 +85,17 @@ TEST(Settings, RowsReachTheirFieldsAndKeepTheLowByteOfSmallFields) {
   ASSERT_TRUE(transform && watermark);
   SetSettingInt(*transform, 90);
   SetSettingInt(*watermark, 45);
-  EXPECT_EQ(settings.imageRotation, 90);
-  EXPECT_EQ(settings.imageWatermarkRotation, 45);
+  EXPECT_EQ(settings.transform.rotationAngle, 90);
+  EXPECT_EQ(settings.watermark.image.rotation, 45);
 
   SetSettingInt(*FindSetting("Watermark", "Text Position"), 300);  // 300 = 0x12C
-  EXPECT_EQ(settings.textPosition, 44);
+  EXPECT_EQ(settings.watermark.text.position, 44);
   SetSettingInt(*FindSetting("Advanced", "Out Folders Number"), 200);
-  EXPECT_EQ(settings.outFoldersNumber, -56);
+  EXPECT_EQ(settings.advanced.outFoldersNumber, -56);
 
   SetSettingText(*FindSetting("Output", "Format"), "png");
-  EXPECT_EQ(settings.outputFormat, "png");
-  EXPECT_EQ(settings.inputFormat, "bmp");
+  EXPECT_EQ(settings.output.format, "png");
+  EXPECT_EQ(settings.input.format, "bmp");
   EXPECT_EQ(FindSetting("Output", "No Such Key"), nullptr);
 }
 

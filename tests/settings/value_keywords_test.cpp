@@ -66,15 +66,15 @@ TEST(ValueKeywords, CompressionPrintsTheSameWordForEveryFormatAndReadsItBack) {
 }
 
 TEST(ValueKeywords, SettingsFindTheirLists) {
-  EXPECT_EQ(ValueListOf(&Settings::pngCompression), ValueList::Compression);
-  EXPECT_EQ(ValueListOf(&Settings::tiffCompression), ValueList::Compression);
-  EXPECT_EQ(ValueListOf(&Settings::jpgChroma), ValueList::Chroma);
-  EXPECT_EQ(ValueListOf(&Settings::imageHeightUnit), ValueList::Unit);
-  EXPECT_EQ(ValueListOf(&Settings::imagePosition), ValueList::Position);
-  EXPECT_EQ(ValueListOf(&Settings::doWatermark), ValueList::Watermark);
-  EXPECT_EQ(ValueListOf(&Settings::imageSize), ValueList::Size);
-  EXPECT_EQ(ValueListOf(&Settings::jpgQuality), std::nullopt);
-  EXPECT_EQ(ValueListOf(&Settings::text), std::nullopt);
+  EXPECT_EQ(ValueListOf(&settings.output.pngCompression), ValueList::Compression);
+  EXPECT_EQ(ValueListOf(&settings.output.tiffCompression), ValueList::Compression);
+  EXPECT_EQ(ValueListOf(&settings.output.jpgChroma), ValueList::Chroma);
+  EXPECT_EQ(ValueListOf(&settings.transform.heightUnit), ValueList::Unit);
+  EXPECT_EQ(ValueListOf(&settings.watermark.image.position), ValueList::Position);
+  EXPECT_EQ(ValueListOf(&settings.watermark.kind), ValueList::Watermark);
+  EXPECT_EQ(ValueListOf(&settings.watermark.image.sizing), ValueList::Size);
+  EXPECT_EQ(ValueListOf(&settings.output.jpgQuality), std::nullopt);
+  EXPECT_EQ(ValueListOf(&settings.watermark.text.content), std::nullopt);
 }
 
 TEST(ValueKeywords, EveryWordIsUpperCaseAndEveryListHasRows) {

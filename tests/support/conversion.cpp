@@ -1,8 +1,8 @@
 #include "support/conversion.h"
 
 #include "engine/formats/format_table.h"
-#include "engine/output_job.h"
 #include "engine/pipeline.h"
+#include "engine/run_preparation.h"
 #include "settings/settings.h"
 #include "settings/settings_table.h"
 #include "support/described_run.h"
@@ -29,7 +29,7 @@ bool ConversionTest::Convert(const std::string& source, const std::string& exten
   // The target is named through the mask: its folder and its name, taken literally.
   const size_t slash = target.find_last_of('/');
   job.outputFolder = target.substr(0, slash + 1);
-  settings.filenameMask = target.substr(slash + 1);
+  settings.advanced.filenameMask = target.substr(slash + 1);
   file = FileState{};
   file.sourcePath = source;
   return ConvertFile(file, DescribedRun());

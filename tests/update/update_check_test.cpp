@@ -153,8 +153,8 @@ TEST_F(UpdateCheck, AScheduledCheckThatReadsNoVersionStaysQuiet) {
 
   // At start-up: the question, a Yes, and nothing after it.
   ResetSettings(DefaultSet::Window);
-  settings.updateRange = 0;
-  settings.updateDate = 0;
+  settings.general.updateRange = 0;
+  settings.general.updateDate = 0;
   answer = true;
   ScheduledUpdateCheck(1'750'000'000, ShortFetch);
   EXPECT_EQ(Boxes(), std::vector<std::string>{"Check for Updates: Do you want to check for updates?"});
@@ -198,8 +198,8 @@ TEST_F(UpdateCheck, TheScheduledCheckAsksOnceTheIntervalHasPassed) {
   };
   for (const Case& c : cases) {
     ResetSettings(DefaultSet::Window);
-    settings.updateRange = c.range;
-    settings.updateDate = static_cast<int32_t>(c.lastCheck);
+    settings.general.updateRange = c.range;
+    settings.general.updateDate = static_cast<int32_t>(c.lastCheck);
     answer = c.answer;
     shown.clear();
     int fetches = 0;
@@ -219,6 +219,6 @@ TEST_F(UpdateCheck, TheScheduledCheckAsksOnceTheIntervalHasPassed) {
     if (c.checked) {
       EXPECT_EQ(Boxes().back(), kNoUpdate) << trace;
     }
-    EXPECT_EQ(settings.updateDate, c.asked ? now : c.lastCheck) << trace;
+    EXPECT_EQ(settings.general.updateDate, c.asked ? now : c.lastCheck) << trace;
   }
 }

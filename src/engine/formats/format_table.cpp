@@ -68,30 +68,33 @@ int32_t Pick(int32_t value, std::initializer_list<int32_t> flagByValue) {
   return flagByValue.begin()[value];
 }
 
-int32_t BmpFlags(const Settings& s) { return Pick(s.bmpCompression, {0, BMP_SAVE_RLE}); }
+int32_t BmpFlags(const Settings& s) { return Pick(s.output.bmpCompression, {0, BMP_SAVE_RLE}); }
 
-int32_t ExrFlags(const Settings& s) { return Pick(s.exrCompression, {EXR_NONE, EXR_ZIP, EXR_PIZ, EXR_PXR24, EXR_B44}); }
+int32_t ExrFlags(const Settings& s) {
+  return Pick(s.output.exrCompression, {EXR_NONE, EXR_ZIP, EXR_PIZ, EXR_PXR24, EXR_B44});
+}
 
 int32_t JpgFlags(const Settings& s) {
-  return s.jpgQuality |
-         Pick(s.jpgChroma, {JPEG_SUBSAMPLING_444, JPEG_SUBSAMPLING_422, JPEG_SUBSAMPLING_420, JPEG_SUBSAMPLING_411}) |
-         Pick(s.jpgSaveAs, {0, JPEG_BASELINE, JPEG_OPTIMIZE, JPEG_PROGRESSIVE});
+  return s.output.jpgQuality |
+         Pick(s.output.jpgChroma,
+              {JPEG_SUBSAMPLING_444, JPEG_SUBSAMPLING_422, JPEG_SUBSAMPLING_420, JPEG_SUBSAMPLING_411}) |
+         Pick(s.output.jpgSaveAs, {0, JPEG_BASELINE, JPEG_OPTIMIZE, JPEG_PROGRESSIVE});
 }
 
 int32_t JxrFlags(const Settings&) { return JXR_LOSSLESS; }
 
 int32_t PngFlags(const Settings& s) {
-  return Pick(s.pngCompression,
+  return Pick(s.output.pngCompression,
               {PNG_Z_NO_COMPRESSION, PNG_Z_BEST_SPEED, PNG_Z_DEFAULT_COMPRESSION, PNG_Z_BEST_COMPRESSION}) |
-         (s.pngInterlaced != 0 ? PNG_INTERLACED : 0);
+         (s.output.pngInterlaced != 0 ? PNG_INTERLACED : 0);
 }
 
-int32_t TgaFlags(const Settings& s) { return Pick(s.tgaCompression, {0, TARGA_SAVE_RLE}); }
+int32_t TgaFlags(const Settings& s) { return Pick(s.output.tgaCompression, {0, TARGA_SAVE_RLE}); }
 
 int32_t TiffFlags(const Settings& s) {
-  return Pick(s.tiffCompression, {TIFF_NONE, TIFF_CCITTFAX3, TIFF_CCITTFAX4, TIFF_PACKBITS, TIFF_DEFLATE,
-                                  TIFF_ADOBE_DEFLATE, TIFF_LZW, TIFF_JPEG, TIFF_LOGLUV}) |
-         (s.tiffColorModel == 1 ? TIFF_CMYK : 0);
+  return Pick(s.output.tiffCompression, {TIFF_NONE, TIFF_CCITTFAX3, TIFF_CCITTFAX4, TIFF_PACKBITS, TIFF_DEFLATE,
+                                         TIFF_ADOBE_DEFLATE, TIFF_LZW, TIFF_JPEG, TIFF_LOGLUV}) |
+         (s.output.tiffColorModel == 1 ? TIFF_CMYK : 0);
 }
 
 int32_t WebpFlags(const Settings&) { return WEBP_LOSSLESS; }
@@ -111,25 +114,25 @@ constexpr std::string_view kTiffColorModel[] = {"RGB", "CMYK"};
 
 using enum OptionControl;
 const FormatOption kBmpOptions[] = {
-    {"Compression", &Settings::bmpCompression, List, kRle},
-    {"Color Table", &Settings::bmpColorTable, List, kBmpColorTable},
+    {"Compression", &settings.output.bmpCompression, List, kRle},
+    {"Color Table", &settings.output.bmpColorTable, List, kBmpColorTable},
 };
-const FormatOption kExrOptions[] = {{"Compression", &Settings::exrCompression, List, kExrCompression}};
+const FormatOption kExrOptions[] = {{"Compression", &settings.output.exrCompression, List, kExrCompression}};
 const FormatOption kJpgOptions[] = {
-    {"Image Quality", &Settings::jpgQuality, Slider, {}, 1, 100},
-    {"Chroma Subsampling", &Settings::jpgChroma, List, kJpgChroma, 0, 0, "JPG Chroma Subsampling"},
-    {"Save As", &Settings::jpgSaveAs, List, kJpgSaveAs},
+    {"Image Quality", &settings.output.jpgQuality, Slider, {}, 1, 100},
+    {"Chroma Subsampling", &settings.output.jpgChroma, List, kJpgChroma, 0, 0, "JPG Chroma Subsampling"},
+    {"Save As", &settings.output.jpgSaveAs, List, kJpgSaveAs},
 };
 // pcx is always written run-length encoded: the list only shows it.
 const FormatOption kPcxOptions[] = {{"Compression", {}, ShownOnly, kPcxCompression}};
 const FormatOption kPngOptions[] = {
-    {"Compression", &Settings::pngCompression, List, kPngCompression},
-    {"Interlaced", &Settings::pngInterlaced, CheckBox},
+    {"Compression", &settings.output.pngCompression, List, kPngCompression},
+    {"Interlaced", &settings.output.pngInterlaced, CheckBox},
 };
-const FormatOption kTgaOptions[] = {{"Compression", &Settings::tgaCompression, List, kRle}};
+const FormatOption kTgaOptions[] = {{"Compression", &settings.output.tgaCompression, List, kRle}};
 const FormatOption kTiffOptions[] = {
-    {"Compression", &Settings::tiffCompression, List, kTiffCompression},
-    {"Color Model", &Settings::tiffColorModel, List, kTiffColorModel},
+    {"Compression", &settings.output.tiffCompression, List, kTiffCompression},
+    {"Color Model", &settings.output.tiffColorModel, List, kTiffColorModel},
 };
 
 // The largest sides, from the header fields each writer fills in. Sizes written as decimal text
@@ -261,9 +264,7 @@ const SettingRow* DepthSetting(const OutputFormat& format) { return FindSetting(
 
 const SettingRow* OptionSetting(const FormatOption& option) {
   if (option.control == OptionControl::ShownOnly) return nullptr;
-  for (const SettingRow& row : SettingRows())
-    if (row.field == option.field) return &row;
-  return nullptr;
+  return SettingRowOf(option.field);
 }
 
 const SettingRow* OptionOutOfRange(const Settings& from, const OutputFormat& format) {

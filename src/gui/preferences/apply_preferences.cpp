@@ -20,8 +20,8 @@ void Relayout(MainWindow& window) {
 }  // namespace
 
 InterfaceChange InterfaceChangeOf(int chosenSize, const std::string& chosenTheme) {
-  if (chosenTheme != settings.uiTheme) return InterfaceChange::Theme;
-  if (chosenSize != settings.uiSize) return InterfaceChange::IconSize;
+  if (chosenTheme != settings.interface.theme) return InterfaceChange::Theme;
+  if (chosenSize != settings.interface.size) return InterfaceChange::IconSize;
   return InterfaceChange::None;
 }
 
@@ -41,5 +41,6 @@ void ApplyPreferences(MainWindow& window, InterfaceChange change) {
     Relayout(window);
   }
   window.Outputs().FillFormatBox();
-  if (window.Outputs().FolderBox()->count() != settings.outFoldersNumber) window.Outputs().FillOutputFolderBox();
+  if (window.Outputs().FolderBox()->count() != settings.advanced.outFoldersNumber)
+    window.Outputs().FillOutputFolderBox();
 }

@@ -54,9 +54,9 @@ int StyleOf(const QFont& font) {
 std::optional<std::string> DrawnFamily(const QString& name) { return Drawing().fontFamily(name.toStdString(), 12, {}); }
 
 void ChooseFont(const PreferencePages& pages, const Choosers& choosers) {
-  const RowControls& fontRow = *pages.RowFor(&Settings::font);
-  QLineEdit* sizeField = pages.RowFor(&Settings::fontSize)->field;
-  QComboBox* styleList = pages.RowFor(&Settings::fontStyle)->list;
+  const RowControls& fontRow = *pages.RowFor(&settings.watermark.text.font);
+  QLineEdit* sizeField = pages.RowFor(&settings.watermark.text.fontSize)->field;
+  QComboBox* styleList = pages.RowFor(&settings.watermark.text.style)->list;
   const QString current = fontRow.list->currentText();
   // The chooser lists installed families only: a name that loads through an alias (Arial) opens
   // on the family it draws with, not on the chooser's default.

@@ -42,38 +42,42 @@ void ShowFormatPanel(const std::map<std::string_view, QWidget*>& panels, std::st
 
 const std::vector<Rule>& Rules() {
   static const std::vector<Rule> rules = {
-      {&Settings::inputFormat,
+      {&settings.input.format,
        [](const PreferencePages& pages, int) {
-         ShowFormatPanel(pages.inputPanels, SelectedFormat(*pages.RowFor(&Settings::inputFormat)));
+         ShowFormatPanel(pages.inputPanels, SelectedFormat(*pages.RowFor(&settings.input.format)));
        }},
-      {&Settings::rawLoadAs,
+      {&settings.input.rawLoadAs,
        [](const PreferencePages& pages, int selected) {
          // RGB8 and RGB16 read a headerless file of the given size; the 48-bit loads are tone-mapped.
-         EnableRows(pages, {&Settings::rawHeaderSize, &Settings::rawImageWidth, &Settings::rawImageHeight},
+         EnableRows(pages,
+                    {&settings.input.rawHeaderSize, &settings.input.rawImageWidth, &settings.input.rawImageHeight},
                     selected == 1 || selected == 2);
-         EnableRows(pages, {&Settings::rawToneMapping}, selected == 4 || selected == 5);
+         EnableRows(pages, {&settings.input.rawToneMapping}, selected == 4 || selected == 5);
        }},
-      {&Settings::outputFormat,
+      {&settings.output.format,
        [](const PreferencePages& pages, int) {
-         ShowFormatPanel(pages.outputPanels, SelectedFormat(*pages.RowFor(&Settings::outputFormat)));
+         ShowFormatPanel(pages.outputPanels, SelectedFormat(*pages.RowFor(&settings.output.format)));
        }},
-      {&Settings::doImageRotation, EnabledWhileChecked({&Settings::imageRotationType, &Settings::imageRotation,
-                                                        &Settings::imageRotationBackColor})},
-      {&Settings::doImageResize,
-       EnabledWhileChecked({&Settings::imageWidth, &Settings::imageHeight, &Settings::keepAspectRatio,
-                            &Settings::imageResizeType, &Settings::imageResizeAlgorithm})},
-      {&Settings::doImageThreshold, EnabledWhileChecked({&Settings::imageThreshold})},
-      {&Settings::doFrame,
+      {&settings.transform.rotate,
+       EnabledWhileChecked({&settings.transform.rotationType, &settings.transform.rotationAngle,
+                            &settings.transform.rotationBackColor})},
+      {&settings.transform.resize,
+       EnabledWhileChecked({&settings.transform.width, &settings.transform.height, &settings.transform.keepAspectRatio,
+                            &settings.transform.resizeType, &settings.transform.resizeAlgorithm})},
+      {&settings.adjustment.threshold, EnabledWhileChecked({&settings.adjustment.thresholdLevel})},
+      {&settings.frame.kind,
        [](const PreferencePages& pages, int selected) { pages.frameOptions->setVisible(selected == 1); }},
-      {&Settings::textSize, ShownWhileSecondItem(&Settings::textScale)},
-      {&Settings::imageSize, ShownWhileSecondItem(&Settings::imageScale)},
-      {&Settings::doWatermark,
+      {&settings.watermark.text.sizing, ShownWhileSecondItem(&settings.watermark.text.scale)},
+      {&settings.watermark.image.sizing, ShownWhileSecondItem(&settings.watermark.image.scale)},
+      {&settings.watermark.kind,
        [](const PreferencePages& pages, int selected) {
          pages.textOptions->setVisible(selected == 1);
          pages.imageOptions->setVisible(selected == 2);
        }},
-      {&Settings::fileTimestamp, [](const PreferencePages& pages,
-                                    int selected) { EnableRows(pages, {&Settings::customTimestamp}, selected == 2); }},
+      {&settings.advanced.fileTimestamp,
+       [](const PreferencePages& pages, int selected) {
+         EnableRows(pages, {&settings.advanced.customTimestamp}, selected == 2);
+       }},
   };
   return rules;
 }

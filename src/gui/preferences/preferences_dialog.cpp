@@ -116,15 +116,15 @@ void PreferencesDialog::ShowPage(int index) {
 }
 
 InterfaceChange PreferencesDialog::ChosenInterfaceChange() const {
-  return InterfaceChangeOf(pages_.RowFor(&Settings::uiSize)->list->currentIndex(),
-                           SelectedThemeKey(*pages_.RowFor(&Settings::uiTheme)));
+  return InterfaceChangeOf(pages_.RowFor(&settings.interface.size)->list->currentIndex(),
+                           SelectedThemeKey(*pages_.RowFor(&settings.interface.theme)));
 }
 
 void PreferencesDialog::Ok() {
   change_ = ChosenInterfaceChange();
   for (const RowControls& row : pages_.rows) StoreRow(row);
-  settings.doImageColorCorrection = settings.imageBrightness != 0 || settings.imageContrast != 0 ||
-                                    settings.imageGamma != 1.0f || settings.imageInvert == 1;
+  settings.adjustment.colorCorrection = settings.adjustment.brightness != 0 || settings.adjustment.contrast != 0 ||
+                                        settings.adjustment.gamma != 1.0f || settings.adjustment.invert == 1;
   SaveAndClose();
 }
 

@@ -9,7 +9,7 @@
 #include "pictures/themes.h"
 #include "platform/text_case.h"
 #include "settings/config_numbers.h"
-#include "settings/format_tables.h"
+#include "settings/input_formats.h"
 #include "texts/language_table.h"
 
 #include <QCheckBox>

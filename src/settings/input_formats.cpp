@@ -1,4 +1,4 @@
-#include "settings/format_tables.h"
+#include "settings/input_formats.h"
 
 #include "platform/text_case.h"
 
