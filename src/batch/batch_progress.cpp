@@ -44,7 +44,11 @@ bool BackgroundTask::Start(Body body) {
   try {
     thread_ = std::thread([this, body = std::move(body)] {
       body(progress_);
-      alive_ = false;
+      {
+        std::lock_guard ending(endLock_);
+        alive_ = false;
+      }
+      ended_.notify_all();
     });
   } catch (const std::system_error&) {
     progress_.running = false;
@@ -67,6 +71,11 @@ void BackgroundTask::Stop() {
 std::vector<FailedFile> BackgroundTask::Failed() {
   std::lock_guard guard(progress_.lock);
   return progress_.failed;
+}
+
+bool BackgroundTask::WaitFor(std::chrono::milliseconds limit) {
+  std::unique_lock guard(endLock_);
+  return ended_.wait_for(guard, limit, [this] { return !alive_; });
 }
 
 int32_t BackgroundTask::Wait() {

@@ -2,6 +2,7 @@
 // What a background task (a collection or the conversion worker) and the front end that started it
 // share, and the start, follow, stop and end protocol around it.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -66,6 +67,8 @@ public:
   void Resume() { progress_.Resume(); }
   // Waits for the thread to end and gives the task's total.
   int32_t Wait();
+  // Waits at most `limit` for the body to return; true once it has.
+  bool WaitFor(std::chrono::milliseconds limit);
   // The files the task could not convert so far, with their reasons.
   std::vector<FailedFile> Failed();
 
@@ -73,4 +76,6 @@ private:
   BatchProgress progress_;
   std::thread thread_;
   std::atomic<bool> alive_ = false;
+  std::mutex endLock_;  // alive_ turns false under it, so that WaitFor cannot miss the end
+  std::condition_variable ended_;
 };

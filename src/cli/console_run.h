@@ -3,7 +3,13 @@
 // first with its one error line), the debug report, the import, the conversion and the outcome
 // lines. Settings and the job hold what the command line gave.
 
+// What a run says besides its error lines.
+struct ConsoleReporting {
+  bool quiet = false;    // no status lines and no progress line
+  bool progress = true;  // a progress line on standard error, when that is a terminal
+};
+
 // The exit status of the run: 0 when every imported file converted, 1 after an error line or when
 // nothing converted, 2 when some but not all files converted or when the import left out a folder
 // or path it could not read.
-int ConsoleRun(bool quiet);
+int ConsoleRun(const ConsoleReporting& reporting);
