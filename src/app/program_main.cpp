@@ -49,7 +49,7 @@ extern "C" __attribute__((visibility("default"))) int vantorel_main(int argc, ch
       ExitOnStopSignals();
       SetConsoleTitle(ProgramTitle());
       if (!outcome.quiet) PrintBanner();
-      const int status = ConsoleRun({.quiet = outcome.quiet, .progress = outcome.progress});
+      const int status = ConsoleRun({.quiet = outcome.quiet, .progress = outcome.progress, .summary = outcome.summary});
       if (outcome.pause) PauseAtExit(true);
       EndProgram(status);
     }

@@ -37,7 +37,7 @@ bool BackgroundTask::Start(Body body) {
     progress_.currentIndex = 0;
     progress_.currentFile.clear();
     progress_.total = 0;
-    progress_.failed.clear();
+    progress_.summary = {};
   }
   progress_.running = true;
   alive_ = true;
@@ -68,9 +68,9 @@ void BackgroundTask::Stop() {
   progress_.running = false;
 }
 
-std::vector<FailedFile> BackgroundTask::Failed() {
+ConversionSummary BackgroundTask::Summary() {
   std::lock_guard guard(progress_.lock);
-  return progress_.failed;
+  return progress_.summary;
 }
 
 bool BackgroundTask::WaitFor(std::chrono::milliseconds limit) {

@@ -10,6 +10,7 @@
 #include "cli/console_output.h"
 #include "cli/console_progress.h"
 #include "cli/debug_report.h"
+#include "cli/summary_lines.h"
 #include "engine/drawing_module.h"
 #include "engine/formats/format_table.h"
 #include "engine/output_job.h"
@@ -180,14 +181,27 @@ int ConsoleRun(const ConsoleReporting& reporting) {
   const ShardStretch stretch = StretchOf(run.shard, entries.size());
   const int32_t wanted = run.shard.Whole() ? imported : static_cast<int32_t>(stretch.last - stretch.first);
   NamingNumbers next;
-  const int32_t converted = RunTask([&](BatchProgress& progress) { ConversionWorker(run, entries, next, progress); },
-                                    progressLine.Conversion(wanted));
+  ConversionSummary summary;
+  const int32_t converted = RunTask(
+      [&](BatchProgress& progress) {
+        ConversionWorker(run, entries, next, progress);
+        std::lock_guard guard(progress.lock);
+        summary = progress.summary;
+      },
+      progressLine.Conversion(wanted));
   progressLine.PhaseEnded();
+  // Asked for, the summary ends the run whatever its outcome, in quiet mode too.
+  const auto summarise = [&] {
+    if (!reporting.summary && !debug) return;
+    for (const std::string& line : SummaryLines(summary, wanted)) WriteConsoleLine(line);
+  };
   if (converted == 0 && wanted != 0) {
     WriteConsoleLine(LangText("Msg", "Conversion is not complete"));
+    summarise();
     return kFailure;
   }
   status(LangText("Msg", "Conversion complete"));
   status(FormatTemplate(LangText("Msg", "Files converted"), std::to_string(converted), std::to_string(wanted)));
+  summarise();
   return converted == wanted && !skipped ? kSuccess : kPartial;
 }

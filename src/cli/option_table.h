@@ -29,7 +29,8 @@ enum class OptionEffect {
   Pause,
   Threads,
   Shard,
-  NoProgress
+  NoProgress,
+  Summary
 };
 
 // Where a spelling is accepted. The frame's opacity has a profile spelling of its own.

@@ -152,7 +152,7 @@ TEST_F(ConsoleProgressTest, LinesOnTheSameTerminalGoAboveTheLineAndNothingOfItSt
   ASSERT_EQ(Run("-d --no-progress"), 0);
   std::vector<std::string> expected = Lines(Text("stdout.txt"));
   EXPECT_EQ(Screen(tty), expected);
-  EXPECT_EQ(expected.back(), "Files converted: 24 of 24");
+  EXPECT_TRUE(expected.back().starts_with("Converted 24 of 24 files: ")) << expected.back();  // the summary
 }
 
 TEST_F(ConsoleProgressTest, QuietOrSwitchedOffDrawsNothing) {
