@@ -30,7 +30,8 @@ extern "C" __attribute__((visibility("default"))) int vantorel_main(int argc, ch
   if (outcome.action != CommandLineAction::OpenWindow) KeepRunningWhenOutputCloses();
   // A second copy ends at once with a line on standard error; it fails, since it did nothing it was
   // asked.
-  if (!OnlyPrints(outcome.action)) GuardSingleInstance(outcome.action == CommandLineAction::OpenWindow, job.shard, argc, argv);
+  if (!OnlyPrints(outcome.action))
+    GuardSingleInstance(outcome.action == CommandLineAction::OpenWindow, job.shard, argc, argv);
   switch (outcome.action) {
     case CommandLineAction::OpenWindow: EndProgram(RunWindowProgram(WindowProgram::MainWindow, argc, argv, ""));
     case CommandLineAction::UninstallPage: EndProgram(RunWindowProgram(WindowProgram::UninstallPage, argc, argv, ""));
@@ -48,7 +49,7 @@ extern "C" __attribute__((visibility("default"))) int vantorel_main(int argc, ch
       ExitOnStopSignals();
       SetConsoleTitle(ProgramTitle());
       if (!outcome.quiet) PrintBanner();
-      const int status = ConsoleRun(outcome.quiet);
+      const int status = ConsoleRun({.quiet = outcome.quiet, .progress = outcome.progress, .summary = outcome.summary});
       if (outcome.pause) PauseAtExit(true);
       EndProgram(status);
     }

@@ -37,14 +37,18 @@ bool BackgroundTask::Start(Body body) {
     progress_.currentIndex = 0;
     progress_.currentFile.clear();
     progress_.total = 0;
-    progress_.failed.clear();
+    progress_.summary = {};
   }
   progress_.running = true;
   alive_ = true;
   try {
     thread_ = std::thread([this, body = std::move(body)] {
       body(progress_);
-      alive_ = false;
+      {
+        std::lock_guard ending(endLock_);
+        alive_ = false;
+      }
+      ended_.notify_all();
     });
   } catch (const std::system_error&) {
     progress_.running = false;
@@ -64,9 +68,14 @@ void BackgroundTask::Stop() {
   progress_.running = false;
 }
 
-std::vector<FailedFile> BackgroundTask::Failed() {
+ConversionSummary BackgroundTask::Summary() {
   std::lock_guard guard(progress_.lock);
-  return progress_.failed;
+  return progress_.summary;
+}
+
+bool BackgroundTask::WaitFor(std::chrono::milliseconds limit) {
+  std::unique_lock guard(endLock_);
+  return ended_.wait_for(guard, limit, [this] { return !alive_; });
 }
 
 int32_t BackgroundTask::Wait() {

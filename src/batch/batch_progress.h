@@ -1,7 +1,10 @@
 #pragma once
 // What a background task (a collection or the conversion worker) and the front end that started it
 // share, and the start, follow, stop and end protocol around it.
+#include "batch/conversion_summary.h"
+
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -10,18 +13,12 @@
 #include <thread>
 #include <vector>
 
-// A file the conversion could not write, and why, in words.
-struct FailedFile {
-  std::string path;
-  std::string reason;
-};
-
 struct BatchProgress {
-  std::mutex lock;                 // guards currentIndex, currentFile, total and failed
-  int32_t currentIndex = 0;        // item being worked on, from 1
-  std::string currentFile;         // source being converted (worker only)
-  int32_t total = 0;               // entries added, or files converted
-  std::vector<FailedFile> failed;  // files the worker did not convert, in input order
+  std::mutex lock;            // guards currentIndex, currentFile, total and summary
+  int32_t currentIndex = 0;   // item being worked on, from 1
+  std::string currentFile;    // source being converted (worker only)
+  int32_t total = 0;          // entries added, or files converted
+  ConversionSummary summary;  // of the files the worker has done so far
   // Written by the front end under the lock, read by the task between its items without it.
   std::atomic<bool> running = false;
 
@@ -66,11 +63,16 @@ public:
   void Resume() { progress_.Resume(); }
   // Waits for the thread to end and gives the task's total.
   int32_t Wait();
-  // The files the task could not convert so far, with their reasons.
-  std::vector<FailedFile> Failed();
+  // Waits at most `limit` for the body to return; true once it has.
+  bool WaitFor(std::chrono::milliseconds limit);
+  // What the conversion has come to so far: sizes, and the files it could not convert with their
+  // reasons.
+  ConversionSummary Summary();
 
 private:
   BatchProgress progress_;
   std::thread thread_;
   std::atomic<bool> alive_ = false;
+  std::mutex endLock_;  // alive_ turns false under it, so that WaitFor cannot miss the end
+  std::condition_variable ended_;
 };

@@ -126,15 +126,23 @@ void ConversionWorker(const RunOptions& run, const std::vector<InputEntry>& whol
     const bool converted = produced.output && produced.output->Commit();
     if (produced.output && !converted)
       produced.file.failure = errno == EACCES ? Failure::TargetProtected : WriteFailure(errno);
+    const uint64_t outputBytes = converted ? produced.output->CommittedBytes() : 0;
     produced.output.reset();
     const std::string reason(converted ? std::string() : FailureText(produced.file.failure, produced.file.memory));
     if (debug) {
       WriteConsoleLine("Saving As: " + produced.file.targetPath);
       WriteConsoleLine(converted ? "OK" : reason.empty() ? "Not OK" : "Not OK: " + reason);
     }
-    if (!converted) {
+    {
       std::lock_guard guard(progress.lock);
-      progress.failed.push_back({entry.path, reason});
+      ConversionSummary& summary = progress.summary;
+      if (converted) {
+        ++summary.converted;
+        summary.sourceBytes += produced.file.sourceBytes;
+        summary.outputBytes += outputBytes;
+      } else {
+        summary.failed.push_back({entry.path, reason});
+      }
     }
     committedOutputs.push_back(converted ? IdentityOf(produced.file.targetPath) : std::nullopt);
     if (ahead) ahead->Committed(index, converted);

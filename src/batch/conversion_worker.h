@@ -12,8 +12,9 @@
 // entry, in input order, while running, the output subfolder when subfolders are kept, the pipeline
 // and the rename onto the target; after a success a new random number, the next sequence number and
 // the modification time the run asks for. With debug lines every file prints "Processing: ",
-// "Saving As: " and "OK" or "Not OK: " with the reason, in input order. Failed files are listed in
-// the progress with their reasons. The total is the number of files converted; `next` gets the
+// "Saving As: " and "OK" or "Not OK: " with the reason, in input order. The progress's summary
+// counts the files converted with the sizes of their sources and outputs, and lists the failed files
+// with their reasons. The total is the number of files converted; `next` gets the
 // numbers the run after this one starts from. A sharded run converts only its shard's stretch of
 // `wholeInput`, numbering each file by its place in it.
 void ConversionWorker(const RunOptions& run, const std::vector<InputEntry>& wholeInput, NamingNumbers& next,

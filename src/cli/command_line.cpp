@@ -111,6 +111,8 @@ CommandLineOutcome CommandLine::Apply() const {
       case OptionEffect::Debug: job.runKeyword = "DEBUG"; break;
       case OptionEffect::Quiet: outcome.quiet = true; break;
       case OptionEffect::Pause: outcome.pause = true; break;
+      case OptionEffect::NoProgress: outcome.progress = false; break;
+      case OptionEffect::Summary: outcome.summary = true; break;
       case OptionEffect::Threads: job.threads = std::max(0, ReadLenientInteger(value)); break;
       case OptionEffect::Shard:
         if (const std::optional<Shard> shard = ShardOption(value)) job.shard = *shard;

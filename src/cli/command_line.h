@@ -20,6 +20,8 @@ struct CommandLineOutcome {
   std::string errorLine;  // "Error: Incorrect number of parameters" or "Error: Invalid profile file"
   bool quiet = false;
   bool pause = false;            // as read up to the end, or up to the error
+  bool progress = true;          // the progress line on a terminal, unless "--no-progress"
+  bool summary = false;          // "--summary"
   std::string screenshotFolder;  // the second parameter's value; empty means the program's folder
 };
 

@@ -8,7 +8,9 @@
 #include "batch/list_collection.h"
 #include "batch/skipped_paths.h"
 #include "cli/console_output.h"
+#include "cli/console_progress.h"
 #include "cli/debug_report.h"
+#include "cli/summary_lines.h"
 #include "engine/drawing_module.h"
 #include "engine/formats/format_table.h"
 #include "engine/run_checks.h"
@@ -19,6 +21,8 @@
 #include "platform/text_case.h"
 #include "settings/settings.h"
 #include "texts/language_table.h"
+
+#include <chrono>
 
 namespace {
 
@@ -71,11 +75,22 @@ std::string ConsoleWords(const RunRefusal& refusal) {
   return LangText("Msg", "Empty input files");  // the words of an import that found nothing
 }
 
-// Runs a collection or the conversion on its own thread and waits for its total; on this thread
-// where the system allows no other.
-int32_t RunTask(BackgroundTask::Body body) {
+// How often a task is looked at while the progress line follows it; the line itself changes less
+// often.
+constexpr std::chrono::milliseconds kFollowInterval{100};
+
+// Runs a collection or the conversion on its own thread and waits for its total, handing the task to
+// `follow` (when given) at its start and then every little while until it ends; on this thread, and
+// unfollowed, where the system allows no other.
+int32_t RunTask(BackgroundTask::Body body, const TaskFollower& follow = {}) {
   BackgroundTask task;
-  if (task.Start(body)) return task.Wait();
+  if (task.Start(body)) {
+    if (follow) {
+      do follow(task);
+      while (!task.WaitFor(kFollowInterval));
+    }
+    return task.Wait();
+  }
   BatchProgress progress;
   progress.running = true;
   body(progress);
@@ -85,7 +100,8 @@ int32_t RunTask(BackgroundTask::Body body) {
 
 }  // namespace
 
-int ConsoleRun(bool quiet) {
+int ConsoleRun(const ConsoleReporting& reporting) {
+  const bool quiet = reporting.quiet;
   const bool debug = job.runKeyword == "DEBUG";
   auto status = [quiet](const std::string& line) {
     if (!quiet) WriteConsoleLine(line);
@@ -134,16 +150,22 @@ int ConsoleRun(bool quiet) {
   // The conversion's format was found above, so the run can be described.
   const RunOptions run = *DescribeRun(settings, job);
 
+  // On a terminal, a line follows the collection and the conversion.
+  ConsoleProgress progressLine(reporting.progress && !quiet);
+
   status(LangText("General", "Importing"));
   int32_t imported = 0;
   const int skippedBefore = SkippedPaths();
   const std::string lowerExtension = AsciiLower(inputExtension);
   InputList inputs;
   if (!inputIsFile)
-    imported = RunTask([&](BatchProgress& progress) { FolderCollectionTask(inputs, job.inputRoot, progress); });
+    imported = RunTask([&](BatchProgress& progress) { FolderCollectionTask(inputs, job.inputRoot, progress); },
+                       progressLine.Collection(inputs));
   else if (lowerExtension == "txt" || lowerExtension == "lst")
-    imported = RunTask([&](BatchProgress& progress) { ListCollectionTask(inputs, inputFile, progress); });
+    imported = RunTask([&](BatchProgress& progress) { ListCollectionTask(inputs, inputFile, progress); },
+                       progressLine.Collection(inputs));
   else imported = AddFile(inputs, inputFile, job.inputRoot) ? 1 : 0;
+  progressLine.PhaseEnded();
   const bool skipped = SkippedPaths() != skippedBefore;  // each one already named on standard error
   status(FormatTemplate(LangText("Msg", "Import complete"), std::to_string(imported)));
   if (imported == 0) {
@@ -159,12 +181,27 @@ int ConsoleRun(bool quiet) {
   const ShardStretch stretch = StretchOf(run.shard, entries.size());
   const int32_t wanted = run.shard.Whole() ? imported : static_cast<int32_t>(stretch.last - stretch.first);
   NamingNumbers next;
-  const int32_t converted = RunTask([&](BatchProgress& progress) { ConversionWorker(run, entries, next, progress); });
+  ConversionSummary summary;
+  const int32_t converted = RunTask(
+      [&](BatchProgress& progress) {
+        ConversionWorker(run, entries, next, progress);
+        std::lock_guard guard(progress.lock);
+        summary = progress.summary;
+      },
+      progressLine.Conversion(wanted));
+  progressLine.PhaseEnded();
+  // Asked for, the summary ends the run whatever its outcome, in quiet mode too.
+  const auto summarise = [&] {
+    if (!reporting.summary && !debug) return;
+    for (const std::string& line : SummaryLines(summary, wanted)) WriteConsoleLine(line);
+  };
   if (converted == 0 && wanted != 0) {
     WriteConsoleLine(LangText("Msg", "Conversion is not complete"));
+    summarise();
     return kFailure;
   }
   status(LangText("Msg", "Conversion complete"));
   status(FormatTemplate(LangText("Msg", "Files converted"), std::to_string(converted), std::to_string(wanted)));
+  summarise();
   return converted == wanted && !skipped ? kSuccess : kPartial;
 }

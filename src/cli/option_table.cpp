@@ -173,6 +173,8 @@ const OptionRow kRows[] = {
     Job("--DEBUG", "-D", "Prints every setting used and each file's source, target and result.", ValueForm::None, OptionEffect::Debug),
     Job("--QUIET", "-Q", "Prints nothing but errors.", ValueForm::None, OptionEffect::Quiet),
     Job("--PAUSE", "-P", "Waits for a key before ending.", ValueForm::None, OptionEffect::Pause),
+    Job("--NO-PROGRESS", "", "Draws no progress line. Without it, a run whose standard error is a terminal keeps one line there while it collects and converts (files done of all, files a second, time gone and time left), redrawn in place and erased at the end; --quiet draws none either.", ValueForm::None, OptionEffect::NoProgress),
+    Job("--SUMMARY", "", "Ends the run, in quiet mode too, with one line on the files converted of all and the total sizes of their sources and of their outputs, then one line per file that failed with its reason (\"Failed: PATH: REASON\"); --debug ends with the same lines.", ValueForm::None, OptionEffect::Summary),
     Job("--SHARD", "", "Converts only part K of N of the input (K/N, K from 1 to N) for runs on several machines: the input is collected whole and split into N stretches in its order, and each file's %n% and %rnd% follow its place in the whole input. auto takes K and N from a Slurm job array or a Kubernetes Indexed Job (JOB_COMPLETION_INDEX with VANTOREL_SHARDS).", ValueForm::Text, OptionEffect::Shard),
     Job("--THREADS", "", "How many files are converted at once, at most 256: 0 (the default) one per available core, 1 one at a time.", ValueForm::Num, OptionEffect::Threads),
 };

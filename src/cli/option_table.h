@@ -18,7 +18,20 @@ enum class ValueForm {
 };
 
 // What an option does besides (or instead of) setting a field of Settings.
-enum class OptionEffect { Setting, Input, Output, Conversion, Profile, Debug, Quiet, Pause, Threads, Shard };
+enum class OptionEffect {
+  Setting,
+  Input,
+  Output,
+  Conversion,
+  Profile,
+  Debug,
+  Quiet,
+  Pause,
+  Threads,
+  Shard,
+  NoProgress,
+  Summary
+};
 
 // Where a spelling is accepted. The frame's opacity has a profile spelling of its own.
 enum class OptionScope { Everywhere, CommandLineOnly, ProfileOnly };

@@ -10,6 +10,7 @@
 struct FileState {
   std::string sourcePath;
   std::string relativeSubfolder;  // below the input root, ending in "/", or empty
+  uint64_t sourceBytes = 0;       // the size of the source as it was read
   int32_t sequenceNumber = 0;     // the "%n%" token
   int32_t randomNumber = 0;       // 1..99999, the "%rnd%" token
   int32_t sourceBitDepth = 0;

@@ -31,6 +31,7 @@ std::unique_ptr<ReplacingFile> Produce(FileState& file, const RunOptions& run, M
   Bitmap bitmap;
   {
     const MappedFile source(file.sourcePath);  // unmapped once decoded
+    file.sourceBytes = source.Size();
     const uint64_t needed = NeededMemory(source, run);
     if (needed > budget.Limit()) {
       file.failure = Failure::OverMemoryBudget;

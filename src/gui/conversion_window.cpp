@@ -8,17 +8,21 @@
 #include "gui/task_wait.h"
 #include "gui/window_ending.h"
 #include "gui/window_lock.h"
+#include "platform/shell_open.h"
 #include "settings/settings.h"
+#include "texts/byte_size_text.h"
 #include "texts/format_template.h"
 #include "texts/language_table.h"
 #include "texts/message_boxes.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -35,6 +39,43 @@ QString Progress(int index, int count) {
 
 bool AskBreakConversion() {
   return AskYesNo(LangText("Msg", "Warning"), LangText("Msg", "Ask break conversion"), MessageIcon::Warning);
+}
+
+// "3.1 MB read, 1.2 MB written", and "; 2 failed" when files failed.
+QString TotalsText(const ConversionSummary& summary) {
+  const std::string sizes = FormatTemplate(LangText("Msg", "Conversion totals"), ByteSizeText(summary.sourceBytes),
+                                           ByteSizeText(summary.outputBytes));
+  if (summary.failed.empty()) return QString::fromStdString(sizes);
+  return QString::fromStdString(
+      FormatTemplate(LangText("Msg", "Conversion totals failed"), sizes, std::to_string(summary.failed.size())));
+}
+
+// The outcome's rows under the bar: the totals, then the buttons centred together in one row. The
+// window grows to hold them, keeping its centre; when the buttons need it wider, the label and the
+// bar widen with it.
+void LayOutOutcome(QDialog& dialog, QLabel& label, QProgressBar& bar, QLabel& totals,
+                   const std::vector<QPushButton*>& buttons) {
+  constexpr int kGap = 10, kTotalsTop = 67, kButtonsTop = 97, kHeight = 132;
+  std::vector<int> widths;
+  int row = -kGap;
+  for (QPushButton* button : buttons) {
+    widths.push_back(std::max(80, button->sizeHint().width()));
+    row += widths.back() + kGap;
+  }
+  const int width = std::max(dialog.width(), row + 2 * kGap);
+  const QPoint centre = dialog.geometry().center();
+  dialog.setFixedSize(width, kHeight);
+  dialog.move(dialog.pos() + centre - dialog.geometry().center());
+  label.resize(width - 20, label.height());
+  bar.resize(width - 20, bar.height());
+  totals.setGeometry(10, kTotalsTop, width - 20, 20);
+  totals.show();
+  int left = (width - row) / 2;
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    buttons[i]->setGeometry(left, kButtonsTop, widths[i], 25);
+    buttons[i]->show();
+    left += widths[i] + kGap;
+  }
 }
 
 }  // namespace
@@ -79,8 +120,14 @@ void ConversionProgress(QMainWindow& window, QLabel& status, const InputList& in
   // Offered when files failed: which ones, and why.
   auto* failedButton = new QPushButton(Text("Dialog", "Show Failed Files"), &dialog);
   failedButton->hide();
-  std::vector<FailedFile> failed;
-  QObject::connect(failedButton, &QPushButton::clicked, &dialog, [&] { ShowFailedFiles(&dialog, failed); });
+  ConversionSummary summary;
+  QObject::connect(failedButton, &QPushButton::clicked, &dialog, [&] { ShowFailedFiles(&dialog, summary.failed); });
+  // The outcome's totals, and the output folder opened in the file manager.
+  auto* totals = new QLabel(&dialog);
+  totals->hide();
+  auto* openFolder = new QPushButton(Text("Dialog", "Open Output Folder"), &dialog);
+  openFolder->hide();
+  QObject::connect(openFolder, &QPushButton::clicked, &dialog, [&run] { ShellOpen(run.output.folder); });
   dialog.show();
   const MainWindowLock lock(window);
   TaskWait wait(window);
@@ -109,23 +156,21 @@ void ConversionProgress(QMainWindow& window, QLabel& status, const InputList& in
     job.randomNumber = next.random;
     // The last files may have gone by between two polls; the outcome names the last one visited.
     shown = std::max(shown, worker.Follow().currentIndex);
+    summary = worker.Summary();
+    totals->setText(TotalsText(summary));
     if (stopped) {
       status.setText(Text("Msg", "Conversion is not complete"));
       dialog.setWindowTitle(Text("Msg", "Conversion is not complete") + " " + Progress(shown, count));
       label->setText(Text("Msg", "Conversion is not complete"));
+      LayOutOutcome(dialog, *label, *bar, *totals, {ok, openFolder});
     } else {
-      failed = worker.Failed();
-      const QString outcome = Text("Msg", failed.empty() ? "Conversion complete" : "Conversion finished with errors");
+      const bool failed = !summary.failed.empty();
+      const QString outcome = Text("Msg", failed ? "Conversion finished with errors" : "Conversion complete");
       status.setText(outcome);
       dialog.setWindowTitle(outcome + " " + Progress(shown, count));
-      if (!failed.empty()) {
-        // OK and the list's button share the row, centred together.
-        const int width = std::max(80, failedButton->sizeHint().width());
-        const int left = (dialog.width() - 80 - 10 - width) / 2;
-        ok->setGeometry(left, 75, 80, 25);
-        failedButton->setGeometry(left + 90, 75, width, 25);
-        failedButton->show();
-      }
+      // With failures, the list's button stands between OK and the folder's.
+      LayOutOutcome(dialog, *label, *bar, *totals,
+                    failed ? std::vector{ok, failedButton, openFolder} : std::vector{ok, openFolder});
       label->setText(QString::fromStdString(
           FormatTemplate(LangText("Msg", "Files converted"), std::to_string(converted), std::to_string(count))));
       bar->setValue(count + 1);

@@ -1,7 +1,8 @@
 #pragma once
 // The conversion's progress window: it runs the conversion worker over the input list, shows the file
 // being converted and how far the run has got, asks before stopping, and shows the outcome until the
-// user closes it.
+// user closes it: the files converted, the sizes read and written, the failed files with their reasons
+// and the output folder, opened in the file manager on request.
 #include "engine/run_options.h"
 
 #include <QFontMetrics>

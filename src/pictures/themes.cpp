@@ -2,6 +2,7 @@
 
 #include "pictures/picture_sets.h"
 #include "pictures/zip_archive.h"
+#include "platform/app_data_folder.h"
 #include "platform/file_status.h"
 #include "platform/folder_entries.h"
 #include "platform/picture.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <set>
 #include <span>
 
@@ -30,12 +32,21 @@ ThemeTable& Table() {
   return table;
 }
 
+// key → the archive the listing found for it, in whichever folder.
+std::map<std::string, std::string>& Archives() {
+  static std::map<std::string, std::string> archives;
+  return archives;
+}
+
 std::string& FolderOverride() {
   static std::string folder;
   return folder;
 }
 
-std::string ArchivePath(const std::string& key) { return ThemeFolder() + key + ".zip"; }
+std::string ArchivePath(const std::string& key) {
+  const auto listed = Archives().find(key);
+  return listed != Archives().end() ? listed->second : ThemeFolder() + key + ".zip";
+}
 
 // The setting comes from a configuration file that may have been handed over: only a key the listing
 // found names an archive, so that "../../x" cannot reach a zip file elsewhere.
@@ -113,14 +124,22 @@ std::string ThemeFolder() {
 
 void SetThemeFolder(std::string folder) { FolderOverride() = std::move(folder); }
 
+std::string UserThemeFolder() {
+  const std::string home = UserDataHome();
+  return home.empty() ? home : home + "/vantorel/gfx/";
+}
+
 void ListThemes() {
+  std::map<std::string, std::string>& archives = Archives();
+  archives.clear();
+  // The user's folder last, so that a user's archive takes the place of the program's of that key.
+  for (const std::string& folder : {ThemeFolder(), UserThemeFolder()}) {
+    if (folder.empty()) continue;
+    for (const std::string& name : ZipFiles(folder)) archives[name.substr(0, name.size() - 4)] = folder + name;
+  }
   ThemeTable& table = Table();
   table.clear();
-  for (const std::string& name : ZipFiles(ThemeFolder())) {
-    std::string key = name.substr(0, name.size() - 4);
-    std::string displayName = ThemeDisplayName(key);
-    table.emplace_back(std::move(key), std::move(displayName));
-  }
+  for (const auto& [key, archive] : archives) table.emplace_back(key, ThemeDisplayName(key));
 }
 
 const ThemeTable& Themes() { return Table(); }

@@ -22,19 +22,24 @@ void MakeFolders(const std::string& path) {
   mkdir(path.c_str(), 0700);
 }
 
-}  // namespace
-
-std::string UserConfigHome() {
+// The folder an XDG base directory `variable` names, else `underHome` in the home folder.
+std::string XdgFolder(const char* variable, const char* underHome) {
   // Relative values are ignored, as the XDG base directory rules ask.
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  std::string folder(TrimSpaces(config ? config : ""));
+  const char* value = std::getenv(variable);
+  std::string folder(TrimSpaces(value ? value : ""));
   if (!folder.starts_with('/')) {
     const std::string home(TrimSpaces(HomeFolder()));
-    folder = home.empty() ? "" : home + "/.config";
+    folder = home.empty() ? "" : home + underHome;
   }
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   return folder == "/" ? "" : folder;
 }
+
+}  // namespace
+
+std::string UserConfigHome() { return XdgFolder("XDG_CONFIG_HOME", "/.config"); }
+
+std::string UserDataHome() { return XdgFolder("XDG_DATA_HOME", "/.local/share"); }
 
 std::string AppDataFolder(const std::string& maker, const std::string& program) {
   std::string path = UserConfigHome() + "/";

@@ -1,5 +1,6 @@
 #include "platform/console.h"
 
+#include "platform/status_line.h"
 #include "platform/stop_signals.h"
 #include "platform/terminal_text.h"
 
@@ -27,6 +28,7 @@ void WriteAll(int fd, std::string_view bytes) {
 void WriteLine(int fd, std::string_view text) {
   std::string line = TerminalSafe(text);
   line += '\n';
+  const StatusLineAside aside(fd);
   WriteAll(fd, line);
 }
 

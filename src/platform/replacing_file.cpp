@@ -160,6 +160,7 @@ bool ReplacingFile::Commit() {
   if (committed_ || !Ok()) return false;
   struct stat written {};
   if (fstat(fd_.Get(), &written) != 0 || written.st_size == 0) return false;
+  committedBytes_ = static_cast<uint64_t>(written.st_size);
   const Protection protection = TakeOverProtection(target_, fd_.Get());
   if (protection == Protection::Refused) {
     errno = EACCES;  // what an ordinary write of the target would have met

@@ -14,6 +14,7 @@
 #include "platform/unique_fd.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 class ReplacingFile {
@@ -40,6 +41,8 @@ public:
   // not empty (no writer produces an empty image file), and only when an existing target is one this
   // process may write.
   bool Commit();
+  // The size of the file a successful Commit put in place.
+  uint64_t CommittedBytes() const { return committedBytes_; }
 
 private:
   bool CreateNamed(std::string temporary);
@@ -52,6 +55,7 @@ private:
   UniqueFd fd_;         // open, and locked, as long as the temporary file exists
   bool named_ = false;  // the temporary file is in the folder under `temporary_`
   bool committed_ = false;
+  uint64_t committedBytes_ = 0;
 };
 
 // Writes `size` bytes to `path` (creating or truncating it). True only when every byte was written

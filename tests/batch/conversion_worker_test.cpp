@@ -316,14 +316,15 @@ TEST_F(ParallelConversionTest, AnOutputThatReplacesALaterSourceIsReadAfterItIsWr
   }
 }
 
-// Each failed file is listed with its reason, in input order, and the debug lines say the same.
-TEST_F(ConversionWorkerTest, FailedFilesAreListedWithTheirReasons) {
+// The summary counts the files converted with the sizes of their sources and outputs as they lie on
+// disk; each failed file is listed with its reason, in input order, and the debug lines say the same.
+TEST_F(ConversionWorkerTest, TheSummaryCountsSizesAndListsFailedFilesWithTheirReasons) {
   job.outputExtension = "gif";
   WriteBytes(dir.File("in/broken.bmp"), std::vector<uint8_t>(100, 'x'));
   inputList.Add(dir.File("in/broken.bmp"), "");
   inputList.Add(Source("wide.bmp", 70000), "");
-  inputList.Add(Source("fine.bmp"), "");
-  inputList.Add(Source("spared.bmp"), "");
+  inputList.Add(Source("fine.bmp", 30), "");
+  inputList.Add(Source("spared.bmp", 50), "");
   job.runKeyword = "DEBUG";
   BackgroundTask task;
   testing::internal::CaptureStdout();
@@ -332,7 +333,13 @@ TEST_F(ConversionWorkerTest, FailedFilesAreListedWithTheirReasons) {
   const std::string lines = testing::internal::GetCapturedStdout();
   ASSERT_TRUE(started);
   EXPECT_EQ(converted, 2);
-  const std::vector<FailedFile> failed = task.Failed();
+  const ConversionSummary summary = task.Summary();
+  EXPECT_EQ(summary.converted, 2);
+  EXPECT_EQ(summary.sourceBytes,
+            ReadBytes(dir.File("in/fine.bmp")).size() + ReadBytes(dir.File("in/spared.bmp")).size());
+  EXPECT_EQ(summary.outputBytes,
+            ReadBytes(dir.File("out/fine.gif")).size() + ReadBytes(dir.File("out/spared.gif")).size());
+  const std::vector<FailedFile>& failed = summary.failed;
   ASSERT_EQ(failed.size(), 2u);
   EXPECT_EQ(failed[0].path, dir.File("in/broken.bmp"));
   EXPECT_EQ(failed[0].reason, "not a bitmap, or damaged");
@@ -340,7 +347,8 @@ TEST_F(ConversionWorkerTest, FailedFilesAreListedWithTheirReasons) {
   EXPECT_EQ(failed[1].reason, "too large for this format");
   EXPECT_NE(lines.find("Not OK: too large for this format\n"), std::string::npos) << lines;
 
-  // A run that spares its sources names the one it would have replaced.
+  // A run that spares its sources names the one it would have replaced; a new run starts counting
+  // afresh.
   job.outputExtension = "bmp";
   job.outputFolder = dir.File("in/");
   job.runKeyword.clear();
@@ -349,8 +357,12 @@ TEST_F(ConversionWorkerTest, FailedFilesAreListedWithTheirReasons) {
   job.sparesInputs = true;
   ASSERT_TRUE(task.Start(Worker()));
   EXPECT_EQ(task.Wait(), 0);
-  ASSERT_EQ(task.Failed().size(), 1u);
-  EXPECT_EQ(task.Failed()[0].reason, "would replace one of the sources");
+  const ConversionSummary spared = task.Summary();
+  EXPECT_EQ(spared.converted, 0);
+  EXPECT_EQ(spared.sourceBytes, 0u);
+  EXPECT_EQ(spared.outputBytes, 0u);
+  ASSERT_EQ(spared.failed.size(), 1u);
+  EXPECT_EQ(spared.failed[0].reason, "would replace one of the sources");
 }
 
 // A run told to spare its inputs fails a file whose output would replace one of them, whatever

@@ -1,4 +1,5 @@
 #include "cli/command_line.h"
+#include "cli/option_table.h"
 #include "settings/settings.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +195,24 @@ TEST(CommandLine, UnknownOptionsAndStrayWordsAreIgnored) {
       CommandLine({"--sharpen=3", "stray", "-x", "-i", "a.bmp", "extra", "--wm-solid-opacity=9"}).Apply();
   EXPECT_EQ(outcome.action, CommandLineAction::RunConsole);
   EXPECT_EQ(settings.frame.opacity, 255);
+}
+
+TEST(CommandLine, TheProgressLineIsOnUntilSwitchedOff) {
+  struct Case {
+    Parameters parameters;
+    bool progress;
+  } cases[] = {
+      {{"-i", "a.bmp"}, true},
+      {{"-i", "a.bmp", "--no-progress"}, false},
+      {{"--No-Progress", "-i", "a.bmp", "-q"}, false},
+      {{"-i", "a.bmp", "--no-progress=no"}, false},  // a switch takes no value
+  };
+  for (const Case& c : cases) {
+    const CommandLineOutcome outcome = CommandLine(c.parameters).Apply();
+    EXPECT_EQ(outcome.action, CommandLineAction::RunConsole);
+    EXPECT_EQ(outcome.progress, c.progress) << c.parameters.back();
+  }
+  EXPECT_EQ(FindProfileOption("--NO-PROGRESS"), nullptr);  // how a run reports is not a setting
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "support/images.h"
 #include "support/other_user.h"
 #include "support/test_files.h"
+#include "texts/byte_size_text.h"
 
 #include <gtest/gtest.h>
 
@@ -223,10 +224,51 @@ TEST_F(ConsoleRunTest, DebugReportShowsEveryBlockAndStopsAfterTheWatermarkLines)
   SaveBmp(MakeColourful(4, 4), dir.File("logo.bmp"));
   EXPECT_EQ(Run(options + "--wm-image=logo.bmp", &output), 0);
   const std::string folder = dir.Path() + "/in/";
+  const std::string sizes = ByteSizeText(ReadBytes(folder + "a.bmp").size()) + " read, " +
+                            ByteSizeText(ReadBytes(folder + "x_00001").size()) + " written";
   EXPECT_EQ(output, head + "Watermark image: logo.bmp\n" + watermark +
                         Lines({"Filename Mask: x_%n%", "File Timestamp: custom", "Custom Timestamp: 86400",
                                "Keep Subfolders: 0", "Processing: " + folder + "a.bmp",
-                               "Saving As: " + folder + "x_00001", "OK"}));
+                               "Saving As: " + folder + "x_00001", "OK", "Converted 1 of 1 files: " + sizes}));
+}
+
+// Asked for, the end of a run gives the sizes of the files converted and of their outputs as they lie
+// on disk, and each failed file with its reason, whether the run is quiet or not, whole or a shard.
+TEST_F(ConsoleRunTest, TheSummaryGivesTheSizesAndEachFailedFileWithItsReason) {
+  Bitmaps("in", {"a.bmp"});
+  SaveBmp(MakeColourful(300, 200), dir.File("in/c.bmp"));
+  WriteBytes(dir.File("in/b.bmp"), std::vector<uint8_t>(100, 'x'));
+  WriteBytes(dir.File("in/d.bmp"), {'B', 'M', 0, 0});
+  RunCommand("mkdir " + Quote(dir.File("out")));
+  const auto size = [&](const char* name) { return ReadBytes(dir.File(name)).size(); };
+  const std::string failedB = "Failed: " + dir.File("in/b.bmp") + ": not a bitmap, or damaged";
+  const std::string failedD = "Failed: " + dir.File("in/d.bmp") + ": not a bitmap, or damaged";
+
+  std::string output;
+  EXPECT_EQ(Run("-q --summary -i in -o out -c png", &output), 2);
+  const std::string whole =
+      Lines({"Converted 2 of 4 files: " + ByteSizeText(size("in/a.bmp") + size("in/c.bmp")) + " read, " +
+                 ByteSizeText(size("out/a.png") + size("out/c.png")) + " written; 2 failed",
+             failedB, failedD});
+  EXPECT_EQ(output, whole);
+  EXPECT_EQ(ByteSizeText(size("in/c.bmp")), "180.1 kB");  // the sizes are real ones: 300 × 200 × 3 + 54
+
+  EXPECT_EQ(Run("--SUMMARY -i in -o out -c png", &output), 2);
+  EXPECT_TRUE(output.ends_with("Conversion complete\nFiles converted: 2 of 4\n" + whole)) << output;
+  EXPECT_EQ(Run("-q -d -i in -o out -c png", &output), 2);
+  EXPECT_TRUE(output.ends_with("Not OK: not a bitmap, or damaged\n" + whole)) << output;
+  EXPECT_EQ(Run("-q -i in -o out -c png", &output), 2);
+  EXPECT_EQ(output, "");  // not asked for
+
+  // A shard sums up its own stretch: a.bmp and b.bmp.
+  EXPECT_EQ(Run("-q --summary --shard=1/2 -i in -o out -c png", &output), 2);
+  EXPECT_EQ(output, Lines({"Converted 1 of 2 files: " + ByteSizeText(size("in/a.bmp")) + " read, " +
+                               ByteSizeText(size("out/a.png")) + " written; 1 failed",
+                           failedB}));
+  // Nothing converted: the summary follows the line that says so.
+  EXPECT_EQ(Run("-q --summary -i in/d.bmp -o out -c png", &output), 1);
+  EXPECT_EQ(output, Lines({"Conversion stopped", "Converted 0 of 1 files: 0 bytes read, 0 bytes written; 1 failed",
+                           "Failed: in/d.bmp: not a bitmap, or damaged"}));
 }
 
 TEST_F(ConsoleRunTest, FirstParameterCommandsAndParseErrorsEndAtOnce) {

@@ -2,6 +2,7 @@
 #include "gui/preferences/spin_boxes.h"
 #include "pictures/themes.h"
 #include "preferences_fixture.h"
+#include "support/scoped_variable.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -209,6 +210,33 @@ TEST_F(PreferencesTest, ThemesAreListedByKeyIgnoringCaseAndANamelessThemeByItsKe
   Select(&settings.interface.theme, 1);
   dialog_->OkButton()->click();
   EXPECT_EQ(settings.interface.theme, "Beta");
+}
+
+// Themes a user added in a scratch $XDG_DATA_HOME stand in the list among the program's; the user's
+// archive of a key the program also has is the one listed, under its own name.
+TEST_F(PreferencesTest, TheUsersThemesAreListedWithTheProgramsAndCanBeChosen) {
+  ScratchFolder program, data;
+  const ScopedVariable dataHome("XDG_DATA_HOME", data.Path());
+  const std::string script =
+      "import os, sys, zipfile\n"
+      "for folder, key, name in ((sys.argv[1], 'alpha', 'Alpha'), (sys.argv[1], 'shared', 'Program'),\n"
+      "                          (sys.argv[2], 'shared', 'Mine'), (sys.argv[2], 'zeta', 'Zeta')):\n"
+      "    os.makedirs(folder, exist_ok=True)\n"
+      "    with zipfile.ZipFile(folder + '/' + key + '.zip', 'w') as z:\n"
+      "        z.writestr('theme.cfg', '[Theme]\\r\\nName = ' + name + '\\r\\n')\n";
+  WriteBytes(program.File("make.py"), {script.begin(), script.end()});
+  ASSERT_EQ(RunCommand("/usr/bin/python3 " + Quote(program.File("make.py")) + " " + Quote(program.Path()) + " " +
+                       Quote(data.File("vantorel/gfx"))),
+            0);
+  SetThemeFolder(program.Path() + "/");
+  ListThemes();
+  settings.interface.theme = "zeta";
+  Open();
+  EXPECT_EQ(Items(List(&settings.interface.theme)), (std::vector<std::string>{"Alpha", "Mine", "Zeta"}));
+  EXPECT_EQ(List(&settings.interface.theme)->currentIndex(), 2);
+  Select(&settings.interface.theme, 1);
+  dialog_->OkButton()->click();
+  EXPECT_EQ(settings.interface.theme, "shared");
 }
 
 TEST_F(PreferencesTest, WithoutThemesTheListOffersNoneAndOkStoresNoTheme) {

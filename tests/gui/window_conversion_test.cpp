@@ -10,13 +10,17 @@
 #include "gui/input_chooser.h"
 #include "gui/input_selection.h"
 #include "gui/list_commands.h"
+#include "gui/recorded_desktop.h"
 #include "platform/paths.h"
 #include "settings/settings.h"
 #include "support/images.h"
 #include "support/test_files.h"
+#include "texts/byte_size_text.h"
 #include "window_driver.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QClipboard>
@@ -292,6 +296,65 @@ TEST(WindowConversion, ConvertsEveryEntryToTheChosenFormatAndTwiceWhenAskedTwice
   EXPECT_EQ(clean.title.toStdString(), "Conversion complete (2/2)");
   EXPECT_FALSE(clean.failedFilesOffered);
   EXPECT_EQ(StatusText(*window), "Conversion complete");
+}
+
+// The outcome adds the sizes read and written under the bar and, beside OK and the list of failed
+// files, a button that opens the output folder in the file manager.
+TEST(WindowConversion, TheOutcomeGivesTheSizesAndOpensTheOutputFolder) {
+  ScratchFolder in, out;
+  MakeBitmaps(in, {"a.bmp", "c.bmp"}, 40);
+  WriteBytes(in.File("broken.bmp"), {'B', 'M', 0, 0});
+  auto window = PreparedMainWindow();
+  window->OutputFolderBox()->addItem(QString::fromStdString(out.Path()));
+  window->OutputFolderBox()->setCurrentIndex(window->OutputFolderBox()->count() - 1);
+  window->OutputFormatBox()->setCurrentIndex(window->OutputFormatBox()->findText("PNG", Qt::MatchStartsWith));
+  RecordedDesktop desktop;
+
+  for (const bool withFailure : {true, false}) {
+    SCOPED_TRACE(withFailure);
+    window->Rows().Model().Clear();
+    for (const char* name : {"a.bmp", "broken.bmp", "c.bmp"})
+      if (withFailure || name != std::string("broken.bmp")) AddFile(Entries(*window), in.File(name), job.inputRoot);
+    window->Input().ShowAddedRows();
+    desktop.opened.clear();
+    QString label, totals;
+    std::vector<QString> row;  // the visible buttons, left to right
+    bool inside = true;
+    WhenDialogShows("", [&](QWidget* dialog) {
+      auto* ok = dialog->findChild<QPushButton*>();
+      if (!ok->isEnabled()) return false;
+      label = dialog->findChild<QLabel*>()->text();
+      for (auto* text : dialog->findChildren<QLabel*>())
+        if (text->isVisible() && text->text() != label) totals = text->text();
+      std::vector<QPushButton*> buttons;
+      for (auto* button : dialog->findChildren<QPushButton*>()) {
+        if (!button->isVisible()) continue;
+        buttons.push_back(button);
+        inside = inside && dialog->rect().contains(button->geometry());
+      }
+      std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+      for (size_t i = 0; i < buttons.size(); ++i) {
+        row.push_back(buttons[i]->text());
+        if (i > 0) inside = inside && buttons[i - 1]->geometry().right() < buttons[i]->x();
+      }
+      for (auto* button : buttons)
+        if (button->text() == "Open Output Folder") button->click();
+      ok->click();
+      return true;
+    });
+    window->Run(Command::Convert);
+    const auto size = [](const std::string& path) { return ReadBytes(path).size(); };
+    const std::string sizes = ByteSizeText(size(in.File("a.bmp")) + size(in.File("c.bmp"))) + " read, " +
+                              ByteSizeText(size(out.File("a.png")) + size(out.File("c.png"))) + " written";
+    EXPECT_EQ(label.toStdString(), withFailure ? "Files converted: 2 of 3" : "Files converted: 2 of 2");
+    EXPECT_EQ(totals.toStdString(), withFailure ? sizes + "; 1 failed" : sizes);
+    const std::vector<QString> expectedRow = withFailure
+                                                 ? std::vector<QString>{"OK", "Not Converted...", "Open Output Folder"}
+                                                 : std::vector<QString>{"OK", "Open Output Folder"};
+    EXPECT_EQ(row, expectedRow);
+    EXPECT_TRUE(inside);  // every button whole, none over another
+    EXPECT_EQ(desktop.opened, std::vector<std::string>{out.Path() + "/"});
+  }
 }
 
 TEST(WindowConversion, FailedFilesAreListedOneALineWithTheirReasons) {

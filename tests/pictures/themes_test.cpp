@@ -3,6 +3,7 @@
 #include "pictures/picture_sets.h"
 #include "pictures/zip_archive.h"
 #include "settings/settings.h"
+#include "support/scoped_variable.h"
 #include "support/test_files.h"
 #include "theme_fixtures.h"
 
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <random>
 #include <span>
 #include <sys/stat.h>
@@ -190,6 +192,54 @@ TEST_F(ThemesTest, ListsRegularZipFilesInByteOrderWithTheirDisplayNames) {
   const ThemeTable expected = {{"C", "C"},         {"a", ""},    {"b", "Bee"}, {"early", "Early"},
                                {"empty", "empty"}, {"late", ""}, {"lf", ""}};
   EXPECT_EQ(Themes(), expected);
+}
+
+// A user adds themes without root in $XDG_DATA_HOME/vantorel/gfx (a scratch one here), listed with the
+// program's in one byte order; the user's archive of a key the program also has takes its place.
+TEST_F(ThemesTest, TheUsersOwnFolderAddsThemesAndItsArchiveOfAKeyWins) {
+  const ScratchFolder data;
+  const ScopedVariable dataHome("XDG_DATA_HOME", data.Path());
+  const std::string own = data.File("vantorel/gfx/");
+  ASSERT_EQ(UserThemeFolder(), own);
+  ASSERT_EQ(RunCommand("mkdir -p " + Quote(own)), 0);
+  AddTheme("shared",
+           {{"theme.cfg", AsBytes("[Theme]\r\nName = Program's\r\n")}, {"Convert_16.png", SolidPng(5, 5, 0, 0, 0)}});
+  AddTheme("b-program", {{"theme.cfg", AsBytes("[Theme]\r\nName = Program only\r\n")}});
+  WriteZip(own + "shared.zip",
+           {{"theme.cfg", AsBytes("[Theme]\r\nName = Mine\r\n")}, {"Convert_16.png", SolidPng(7, 7, 0, 0, 0)}});
+  WriteZip(own + "a-mine.zip", {{"theme.cfg", AsBytes("[Theme]\r\nName = Mine too\r\n")}});
+  WriteZip(own + "z-last.zip", {{"Convert_16.png", SolidPng(9, 9, 0, 0, 0)}});
+  ListThemes();
+  const ThemeTable expected = {
+      {"a-mine", "Mine too"}, {"b-program", "Program only"}, {"shared", "Mine"}, {"z-last", ""}};
+  EXPECT_EQ(Themes(), expected);
+  Load("shared");
+  EXPECT_EQ(SizeOf(PictureSet::Buttons, "Convert"), Size(7, 7));
+  // A theme that is gone falls back to the last key of both folders.
+  Load("gone");
+  EXPECT_EQ(settings.interface.theme, "z-last");
+  EXPECT_EQ(SizeOf(PictureSet::Buttons, "Convert"), Size(9, 9));
+
+  // Without the user's archive the program's is used again.
+  ASSERT_EQ(std::remove((own + "shared.zip").c_str()), 0);
+  Load("shared");
+  EXPECT_EQ(SizeOf(PictureSet::Buttons, "Convert"), Size(5, 5));
+  EXPECT_EQ(ThemeDisplayName("shared"), "Program's");
+}
+
+// Without $XDG_DATA_HOME, or with a relative one, the user's folder lies in the home folder.
+TEST_F(ThemesTest, TheUsersFolderFollowsTheXdgRules) {
+  const ScratchFolder home;
+  const ScopedVariable homeVariable("HOME", home.Path());
+  for (const std::optional<std::string> dataHome : {std::optional<std::string>(), std::optional<std::string>("x/y")}) {
+    const ScopedVariable dataVariable("XDG_DATA_HOME", dataHome);
+    EXPECT_EQ(UserThemeFolder(), home.File(".local/share/vantorel/gfx/"));
+  }
+  ASSERT_EQ(RunCommand("mkdir -p " + Quote(home.File(".local/share/vantorel/gfx"))), 0);
+  WriteZip(home.File(".local/share/vantorel/gfx/homely.zip"), {{"theme.cfg", AsBytes("[Theme]\r\nName = H\r\n")}});
+  const ScopedVariable noDataHome("XDG_DATA_HOME", std::nullopt);
+  ListThemes();
+  EXPECT_EQ(Themes(), (ThemeTable{{"homely", "H"}}));
 }
 
 TEST_F(ThemesTest, ReadsTheConfigurationWithoutRegardToCaseAndIgnoresValuesWithoutPng) {

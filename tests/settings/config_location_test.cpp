@@ -2,6 +2,7 @@
 #include "platform/app_data_folder.h"
 #include "settings/config_file.h"
 #include "settings/settings.h"
+#include "support/scoped_variable.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -9,28 +10,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-
-namespace {
-
-// Sets or clears an environment variable for one scope.
-class ScopedVariable {
-public:
-  ScopedVariable(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value->c_str(), 1);
-    else unsetenv(name);
-  }
-  ~ScopedVariable() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-
-private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
-}  // namespace
 
 TEST(ConfigLocation, LiesUnderTheUsersConfigHomeWithItsFoldersMade) {
   ScratchFolder home;
