@@ -6,13 +6,15 @@
 #include <QString>
 
 class OutputBoxes;
+class PreviewWorker;
 class QLabel;
 class QMainWindow;
 
 class ConversionCommands {
 public:
-  ConversionCommands(QMainWindow& window, QLabel& status, OutputBoxes& outputs)
-      : window_(window), status_(status), outputs_(outputs) {}
+  // The preview pauses while a conversion is checked and runs.
+  ConversionCommands(QMainWindow& window, QLabel& status, OutputBoxes& outputs, PreviewWorker& preview)
+      : window_(window), status_(status), outputs_(outputs), preview_(preview) {}
 
   void ConnectTo(CommandSlots& commands);
   void StartConversion();
@@ -23,4 +25,5 @@ private:
   QMainWindow& window_;
   QLabel& status_;
   OutputBoxes& outputs_;
+  PreviewWorker& preview_;
 };

@@ -1,0 +1,268 @@
+#include "gui/preview_window.h"
+
+#include "gui/centred_placement.h"
+#include "gui/enter_key.h"
+#include "gui/preview_pane.h"
+#include "gui/refusal_words.h"
+#include "texts/format_template.h"
+#include "texts/language_table.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kWidth = 900;
+constexpr int kHeight = 600;
+// Each zoom step doubles or halves the picture, between one screen pixel per 32 image pixels and
+// 32 screen pixels per image pixel.
+constexpr double kZoomStep = 2;
+constexpr double kLeastZoom = 1.0 / 32;
+constexpr double kMostZoom = 32;
+
+QString Text(std::string_view key) { return QString::fromStdString(LangText("Preview", key)); }
+QString Filled(std::string_view key, const QString& value) {
+  return QString::fromStdString(FormatTemplate(LangText("Preview", key), value.toStdString()));
+}
+
+QString WithThousands(uint64_t number) {
+  QString digits = QString::number(number);
+  for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, ',');
+  return digits;
+}
+
+QString Dimensions(const QImage& image) { return QString("%1 × %2").arg(image.width()).arg(image.height()); }
+
+// A value label named by its caption, as a screen reader reads the pair.
+QLabel* NewValue(const QString& caption, QWidget* parent, QHBoxLayout& row) {
+  auto* label = new QLabel(caption, parent);
+  auto* value = new QLabel(parent);
+  value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  value->setAccessibleName(caption);
+  label->setBuddy(value);
+  row.addWidget(label);
+  row.addWidget(value);
+  row.addSpacing(16);
+  return value;
+}
+
+QPushButton* NewButton(const QString& caption, const QKeySequence& keys, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setAccessibleName(caption);
+  button->setToolTip(caption + " (" + keys.toString(QKeySequence::NativeText) + ")");
+  button->setShortcut(keys);
+  PressOnEnter(*button);
+  return button;
+}
+
+QRadioButton* NewViewButton(const QString& caption, QButtonGroup& group, QWidget* parent) {
+  auto* button = new QRadioButton(caption, parent);
+  button->setAccessibleName(caption);
+  group.addButton(button);
+  return button;
+}
+
+// A caption above its picture.
+QWidget* NewSide(QLabel*& caption, PreviewPane*& pane, const QString& name, QWidget* parent) {
+  auto* side = new QWidget(parent);
+  auto* column = new QVBoxLayout(side);
+  column->setContentsMargins(0, 0, 0, 0);
+  caption = new QLabel(side);
+  caption->setAccessibleName(name);
+  pane = new PreviewPane(name, side);
+  column->addWidget(caption);
+  column->addWidget(pane, 1);
+  return side;
+}
+
+// Both pictures scroll as one, so that side by side they show the same part of the image.
+void ScrollTogether(QScrollBar* one, QScrollBar* other) {
+  QObject::connect(one, &QScrollBar::valueChanged, other, &QScrollBar::setValue);
+  QObject::connect(other, &QScrollBar::valueChanged, one, &QScrollBar::setValue);
+}
+
+}  // namespace
+
+QString SizeText(uint64_t bytes) {
+  const QString exact = WithThousands(bytes) + " bytes";
+  if (bytes < 1024) return exact;
+  static const char* const units[] = {"KB", "MB", "GB", "TB"};
+  double size = static_cast<double>(bytes) / 1024;
+  size_t unit = 0;
+  while (size >= 1024 && unit + 1 < std::size(units)) size /= 1024, ++unit;
+  return exact + QString(" (%1 %2)").arg(size, 0, 'f', 1).arg(units[unit]);
+}
+
+QString RatioText(uint64_t outputBytes, uint64_t sourceBytes) {
+  if (sourceBytes == 0) return {};
+  const double percent = 100.0 * static_cast<double>(outputBytes) / static_cast<double>(sourceBytes);
+  return QString("%1 %").arg(percent, 0, 'f', percent < 1 ? 2 : 1);
+}
+
+PreviewWindow::PreviewWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
+  setWindowTitle(Text("Title"));
+  setAccessibleName(windowTitle());
+  BuildControls();
+  resize(kWidth, kHeight);
+  CentreOver(*this, *mainWindow);
+  auto* close = new QAction(this);
+  close->setShortcut(Qt::Key_Escape);
+  connect(close, &QAction::triggered, this, &QWidget::close);
+  addAction(close);
+}
+
+void PreviewWindow::BuildControls() {
+  auto* page = new QVBoxLayout(this);
+
+  auto* controls = new QHBoxLayout;
+  auto* views = new QButtonGroup(this);
+  sideBySide_ = NewViewButton(Text("Side by Side"), *views, this);
+  sourceOnly_ = NewViewButton(Text("Source"), *views, this);
+  outputOnly_ = NewViewButton(Text("Output"), *views, this);
+  sideBySide_->setChecked(true);
+  connect(sideBySide_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) SetView(View::SideBySide);
+  });
+  connect(sourceOnly_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) SetView(View::Source);
+  });
+  connect(outputOnly_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) SetView(View::Output);
+  });
+  controls->addWidget(sideBySide_);
+  controls->addWidget(sourceOnly_);
+  controls->addWidget(outputOnly_);
+  controls->addStretch(1);
+  fit_ = NewButton(Text("Fit"), QKeySequence(Qt::CTRL | Qt::Key_0), this);
+  fit_->setCheckable(true);
+  connect(fit_, &QPushButton::clicked, this, [this] { SetZoom(std::nullopt); });
+  auto* actual = NewButton(Text("Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_1), this);
+  connect(actual, &QPushButton::clicked, this, [this] { SetZoom(1.0); });
+  auto* zoomIn = NewButton(Text("Zoom In"), QKeySequence::ZoomIn, this);
+  connect(zoomIn, &QPushButton::clicked, this, [this] { ZoomBy(kZoomStep); });
+  auto* zoomOut = NewButton(Text("Zoom Out"), QKeySequence::ZoomOut, this);
+  connect(zoomOut, &QPushButton::clicked, this, [this] { ZoomBy(1 / kZoomStep); });
+  auto* zoomCaption = new QLabel(Text("Zoom"), this);
+  zoomText_ = new QLabel(this);
+  zoomText_->setAccessibleName(zoomCaption->text());
+  zoomText_->setMinimumWidth(zoomText_->fontMetrics().horizontalAdvance("3200 %"));
+  zoomCaption->setBuddy(zoomText_);
+  for (QWidget* control : std::initializer_list<QWidget*>{fit_, actual, zoomIn, zoomOut, zoomCaption, zoomText_})
+    controls->addWidget(control);
+  page->addLayout(controls);
+
+  auto* pictures = new QHBoxLayout;
+  sourceSide_ = NewSide(sourceCaption_, sourcePane_, Text("Source"), this);
+  outputSide_ = NewSide(outputCaption_, outputPane_, Text("Output"), this);
+  pictures->addWidget(sourceSide_, 1);
+  pictures->addWidget(outputSide_, 1);
+  page->addLayout(pictures, 1);
+  ScrollTogether(sourcePane_->horizontalScrollBar(), outputPane_->horizontalScrollBar());
+  ScrollTogether(sourcePane_->verticalScrollBar(), outputPane_->verticalScrollBar());
+
+  auto* sizes = new QHBoxLayout;
+  sourceSize_ = NewValue(Text("Source Size"), this, *sizes);
+  outputSize_ = NewValue(Text("Output Size"), this, *sizes);
+  ratio_ = NewValue(Text("Ratio"), this, *sizes);
+  sizes->addStretch(1);
+  page->addLayout(sizes);
+
+  auto* bottom = new QHBoxLayout;
+  status_ = new QLabel(this);
+  status_->setWordWrap(true);
+  status_->setAccessibleName(Text("Title"));
+  bottom->addWidget(status_, 1);
+  auto* close = new QPushButton(Text("Close"), this);
+  close->setAccessibleName(close->text());
+  PressOnEnter(*close);
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  bottom->addWidget(close);
+  page->addLayout(bottom);
+  ShowZoom();
+}
+
+void PreviewWindow::ShowConverting(const QString& sourcePath, const QString& format) {
+  sourceName_ = QFileInfo(sourcePath).fileName();
+  format_ = format;
+  status_->setText(Text("Converting"));
+}
+
+void PreviewWindow::ShowResult(const PreviewResult& result) {
+  sourcePane_->SetImage(result.source);
+  outputPane_->SetImage(result.output);
+  const QString source = result.source.isNull() ? sourceName_ : sourceName_ + ", " + Dimensions(result.source);
+  sourceCaption_->setText(Filled("Source Picture", source));
+  const QString output = result.output.isNull() ? format_ : format_ + ", " + Dimensions(result.output);
+  outputCaption_->setText(Filled("Output Picture", output));
+  sourceSize_->setText(SizeText(result.sourceBytes));
+  const bool converted = result.failure == Failure::None && !result.refusal;
+  outputSize_->setText(converted ? SizeText(result.outputBytes) : QString());
+  ratio_->setText(converted ? RatioText(result.outputBytes, result.sourceBytes) : QString());
+  if (result.refusal) {
+    status_->setText(QString::fromStdString(RefusalMessage(*result.refusal)));
+  } else if (!converted) {
+    const std::string reason = FailureText(result.failure, result.memory);
+    status_->setText(Filled("Not Converted", QString::fromStdString(reason)));
+  } else {
+    status_->setText(result.output.isNull() ? Text("Not Shown") : Text("Ready"));
+  }
+  ShowZoom();
+}
+
+void PreviewWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ShowZoom();  // a fitted picture changes its scale with the window
+}
+
+void PreviewWindow::ShowMessage(const QString& text) {
+  ClearPictures();
+  status_->setText(text);
+  ShowZoom();
+}
+
+void PreviewWindow::ClearPictures() {
+  sourcePane_->SetImage({});
+  outputPane_->SetImage({});
+  sourceCaption_->clear();
+  outputCaption_->clear();
+  sourceSize_->clear();
+  outputSize_->clear();
+  ratio_->clear();
+}
+
+void PreviewWindow::SetView(View view) {
+  sourceSide_->setVisible(view != View::Output);
+  outputSide_->setVisible(view != View::Source);
+  QRadioButton* button = view == View::SideBySide ? sideBySide_ : view == View::Source ? sourceOnly_ : outputOnly_;
+  button->setChecked(true);
+}
+
+void PreviewWindow::SetZoom(std::optional<double> zoom) {
+  zoom_ = zoom;
+  sourcePane_->SetZoom(zoom);
+  outputPane_->SetZoom(zoom);
+  ShowZoom();
+}
+
+void PreviewWindow::ZoomBy(double factor) {
+  // From a fitted picture, the steps start at the scale it is shown at.
+  const PreviewPane* shown = outputSide_->isVisible() ? outputPane_ : sourcePane_;
+  const double from = zoom_ ? *zoom_ : (shown->Scale() > 0 ? shown->Scale() : 1);
+  SetZoom(std::clamp(from * factor, kLeastZoom, kMostZoom));
+}
+
+void PreviewWindow::ShowZoom() {
+  fit_->setChecked(!zoom_);
+  const PreviewPane* shown = outputPane_->Image().isNull() ? sourcePane_ : outputPane_;
+  const double scale = zoom_ ? *zoom_ : shown->Scale();
+  zoomText_->setText(scale > 0 ? QString("%1 %").arg(scale * 100, 0, 'f', scale < 0.1 ? 1 : 0) : QString());
+}
