@@ -42,17 +42,24 @@ QString WithThousands(uint64_t number) {
 
 QString Dimensions(const QImage& image) { return QString("%1 × %2").arg(image.width()).arg(image.height()); }
 
-// A value label named by its caption, as a screen reader reads the pair.
-QLabel* NewValue(const QString& caption, QWidget* parent, QHBoxLayout& row) {
-  auto* label = new QLabel(caption, parent);
-  auto* value = new QLabel(parent);
-  value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  value->setAccessibleName(caption);
-  label->setBuddy(value);
-  row.addWidget(label);
-  row.addWidget(value);
-  row.addSpacing(16);
-  return value;
+// A label a screen reader reads whole, as it is shown: its name is its text. Its description says
+// what it tells, and names it while it is empty.
+QLabel* NewReadout(const QString& what, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  label->setAccessibleDescription(what);
+  label->setAccessibleName(what);
+  return label;
+}
+
+void ShowText(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->setAccessibleName(text.isEmpty() ? label->accessibleDescription() : text);
+}
+
+// "Output size: 1,234 bytes (1.2 KB)"; empty without a value.
+QString Captioned(QLabel* label, const QString& value) {
+  return value.isEmpty() ? QString() : label->accessibleDescription() + " " + value;
 }
 
 QPushButton* NewButton(const QString& caption, const QKeySequence& keys, QWidget* parent) {
@@ -76,8 +83,7 @@ QWidget* NewSide(QLabel*& caption, PreviewPane*& pane, const QString& name, QWid
   auto* side = new QWidget(parent);
   auto* column = new QVBoxLayout(side);
   column->setContentsMargins(0, 0, 0, 0);
-  caption = new QLabel(side);
-  caption->setAccessibleName(name);
+  caption = NewReadout(name, side);
   pane = new PreviewPane(name, side);
   column->addWidget(caption);
   column->addWidget(pane, 1);
@@ -151,12 +157,9 @@ void PreviewWindow::BuildControls() {
   connect(zoomIn, &QPushButton::clicked, this, [this] { ZoomBy(kZoomStep); });
   auto* zoomOut = NewButton(Text("Zoom Out"), QKeySequence::ZoomOut, this);
   connect(zoomOut, &QPushButton::clicked, this, [this] { ZoomBy(1 / kZoomStep); });
-  auto* zoomCaption = new QLabel(Text("Zoom"), this);
-  zoomText_ = new QLabel(this);
-  zoomText_->setAccessibleName(zoomCaption->text());
-  zoomText_->setMinimumWidth(zoomText_->fontMetrics().horizontalAdvance("3200 %"));
-  zoomCaption->setBuddy(zoomText_);
-  for (QWidget* control : std::initializer_list<QWidget*>{fit_, actual, zoomIn, zoomOut, zoomCaption, zoomText_})
+  zoomText_ = NewReadout(Text("Zoom"), this);
+  zoomText_->setMinimumWidth(zoomText_->fontMetrics().horizontalAdvance(Text("Zoom") + " 3200 %"));
+  for (QWidget* control : std::initializer_list<QWidget*>{fit_, actual, zoomIn, zoomOut, zoomText_})
     controls->addWidget(control);
   page->addLayout(controls);
 
@@ -170,16 +173,19 @@ void PreviewWindow::BuildControls() {
   ScrollTogether(sourcePane_->verticalScrollBar(), outputPane_->verticalScrollBar());
 
   auto* sizes = new QHBoxLayout;
-  sourceSize_ = NewValue(Text("Source Size"), this, *sizes);
-  outputSize_ = NewValue(Text("Output Size"), this, *sizes);
-  ratio_ = NewValue(Text("Ratio"), this, *sizes);
+  sourceSize_ = NewReadout(Text("Source Size"), this);
+  outputSize_ = NewReadout(Text("Output Size"), this);
+  ratio_ = NewReadout(Text("Ratio"), this);
+  for (QLabel* readout : {sourceSize_, outputSize_, ratio_}) {
+    sizes->addWidget(readout);
+    sizes->addSpacing(16);
+  }
   sizes->addStretch(1);
   page->addLayout(sizes);
 
   auto* bottom = new QHBoxLayout;
-  status_ = new QLabel(this);
+  status_ = NewReadout(Text("Title"), this);
   status_->setWordWrap(true);
-  status_->setAccessibleName(Text("Title"));
   bottom->addWidget(status_, 1);
   auto* close = new QPushButton(Text("Close"), this);
   close->setAccessibleName(close->text());
@@ -193,27 +199,27 @@ void PreviewWindow::BuildControls() {
 void PreviewWindow::ShowConverting(const QString& sourcePath, const QString& format) {
   sourceName_ = QFileInfo(sourcePath).fileName();
   format_ = format;
-  status_->setText(Text("Converting"));
+  ShowText(status_, Text("Converting"));
 }
 
 void PreviewWindow::ShowResult(const PreviewResult& result) {
   sourcePane_->SetImage(result.source);
   outputPane_->SetImage(result.output);
   const QString source = result.source.isNull() ? sourceName_ : sourceName_ + ", " + Dimensions(result.source);
-  sourceCaption_->setText(Filled("Source Picture", source));
+  ShowText(sourceCaption_, Filled("Source Picture", source));
   const QString output = result.output.isNull() ? format_ : format_ + ", " + Dimensions(result.output);
-  outputCaption_->setText(Filled("Output Picture", output));
-  sourceSize_->setText(SizeText(result.sourceBytes));
+  ShowText(outputCaption_, Filled("Output Picture", output));
+  ShowText(sourceSize_, Captioned(sourceSize_, SizeText(result.sourceBytes)));
   const bool converted = result.failure == Failure::None && !result.refusal;
-  outputSize_->setText(converted ? SizeText(result.outputBytes) : QString());
-  ratio_->setText(converted ? RatioText(result.outputBytes, result.sourceBytes) : QString());
+  ShowText(outputSize_, converted ? Captioned(outputSize_, SizeText(result.outputBytes)) : QString());
+  ShowText(ratio_, converted ? Captioned(ratio_, RatioText(result.outputBytes, result.sourceBytes)) : QString());
   if (result.refusal) {
-    status_->setText(QString::fromStdString(RefusalMessage(*result.refusal)));
+    ShowText(status_, QString::fromStdString(RefusalMessage(*result.refusal)));
   } else if (!converted) {
     const std::string reason = FailureText(result.failure, result.memory);
-    status_->setText(Filled("Not Converted", QString::fromStdString(reason)));
+    ShowText(status_, Filled("Not Converted", QString::fromStdString(reason)));
   } else {
-    status_->setText(result.output.isNull() ? Text("Not Shown") : Text("Ready"));
+    ShowText(status_, result.output.isNull() ? Text("Not Shown") : Text("Ready"));
   }
   ShowZoom();
 }
@@ -225,18 +231,14 @@ void PreviewWindow::resizeEvent(QResizeEvent* event) {
 
 void PreviewWindow::ShowMessage(const QString& text) {
   ClearPictures();
-  status_->setText(text);
+  ShowText(status_, text);
   ShowZoom();
 }
 
 void PreviewWindow::ClearPictures() {
   sourcePane_->SetImage({});
   outputPane_->SetImage({});
-  sourceCaption_->clear();
-  outputCaption_->clear();
-  sourceSize_->clear();
-  outputSize_->clear();
-  ratio_->clear();
+  for (QLabel* readout : {sourceCaption_, outputCaption_, sourceSize_, outputSize_, ratio_}) ShowText(readout, {});
 }
 
 void PreviewWindow::SetView(View view) {
@@ -264,5 +266,6 @@ void PreviewWindow::ShowZoom() {
   fit_->setChecked(!zoom_);
   const PreviewPane* shown = outputPane_->Image().isNull() ? sourcePane_ : outputPane_;
   const double scale = zoom_ ? *zoom_ : shown->Scale();
-  zoomText_->setText(scale > 0 ? QString("%1 %").arg(scale * 100, 0, 'f', scale < 0.1 ? 1 : 0) : QString());
+  const QString percent = QString("%1 %").arg(scale * 100, 0, 'f', scale < 0.1 ? 1 : 0);
+  ShowText(zoomText_, scale > 0 ? Captioned(zoomText_, percent) : QString());
 }

@@ -364,7 +364,7 @@ constexpr TextPair kBuiltInTexts[] = {
     {"Output Size", "Output size:"},
     {"Ratio", "Output to source:"},
     {"Converting", "Converting..."},
-    {"Ready", "Ready"},
+    {"Ready", "Up to date"},
     {"No File", "Select a file in the list to see it converted."},
     {"Not Converted", "Not converted: %s1%"},
     {"Not Shown", "The output was made, but it cannot be shown."},

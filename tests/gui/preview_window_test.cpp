@@ -39,9 +39,9 @@ bool Settled(const MainWindow& window) {
   return QTest::qWaitFor([&] { return window.Previews().Answered(); }, kWaitMilliseconds);
 }
 
-// The exact count of "1,234 bytes (1.2 KB)".
+// The exact count of "Output size: 1,234 bytes (1.2 KB)".
 uint64_t ShownBytes(const QLabel* label) {
-  QString digits = label->text().section(' ', 0, 0);
+  QString digits = label->text().section(": ", 1).section(' ', 0, 0);
   digits.remove(',');
   return digits.toULongLong();
 }
@@ -76,7 +76,7 @@ std::unique_ptr<MainWindow> WindowListing(const std::vector<std::string>& paths,
 
 QString ZoomShown(const PreviewWindow& preview) {
   for (const QLabel* label : preview.findChildren<QLabel*>())
-    if (label->accessibleName() == "Zoom:") return label->text();
+    if (label->accessibleDescription() == "Zoom:") return label->text();
   return {};
 }
 
@@ -112,9 +112,9 @@ TEST(PreviewWindow, ShowsTheSizeOfTheFileAConversionThenWrites) {
     ChooseFormat(*window, c.format);
     window->Previews().Refresh();  // as the preferences' OK does
     ASSERT_TRUE(Settled(*window)) << label;
-    EXPECT_EQ(preview->Status()->text().toStdString(), "Ready") << label;
+    EXPECT_EQ(preview->Status()->text().toStdString(), "Up to date") << label;
     const uint64_t shown = ShownBytes(preview->OutputSize());
-    EXPECT_EQ(preview->Ratio()->text(), RatioText(shown, ReadBytes(photo).size())) << label;
+    EXPECT_EQ(preview->Ratio()->text(), "Output to source: " + RatioText(shown, ReadBytes(photo).size())) << label;
     EXPECT_EQ(ShownBytes(preview->SourceSize()), ReadBytes(photo).size()) << label;
     EXPECT_TRUE(preview->OutputCaption()->text().startsWith("Output: " + c.format + ", 160 × 120")) << label;
 
@@ -196,7 +196,7 @@ TEST(PreviewWindow, RefusedSettingsAndFailedFilesAreSaidInTheWindow) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return preview.Status()->text() == "Not converted: not a bitmap, or damaged"; },
                               kWaitMilliseconds));
   EXPECT_TRUE(preview.SourcePane()->Image().isNull());
-  EXPECT_EQ(preview.SourceSize()->text().toStdString(), "4 bytes");
+  EXPECT_EQ(preview.SourceSize()->text().toStdString(), "Source size: 4 bytes");
 }
 
 TEST(PreviewWindow, ADoubleClickOnARowOpensItAndElsewhereTheChooser) {
@@ -247,7 +247,7 @@ TEST(PreviewWindow, SwitchesBetweenThePicturesAndZoomsToOneToOne) {
   EXPECT_EQ(source.horizontalScrollBar()->value(), 300);
   Button(preview, "Zoom In")->click();
   EXPECT_EQ(output.widget()->size(), QSize(3200, 2400));
-  EXPECT_EQ(ZoomShown(preview).toStdString(), "200 %");
+  EXPECT_EQ(ZoomShown(preview).toStdString(), "Zoom: 200 %");
   Button(preview, "Zoom Out")->click();
   Button(preview, "Zoom Out")->click();
   EXPECT_EQ(output.widget()->size(), QSize(800, 600));
