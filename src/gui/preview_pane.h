@@ -9,17 +9,28 @@
 
 class PreviewCanvas;
 
+// A picture as a pane shows it: whole, and for a large one a smaller copy made beforehand, from which
+// a fitted view is drawn without resampling every pixel of the whole on the window's thread.
+struct PanePicture {
+  QImage whole;    // null for no picture
+  QImage reduced;  // null when the whole is small enough to reduce while it is drawn
+};
+
+// `whole` with its reduced copy. Reducing a large picture takes a while: call it off the interface
+// thread.
+PanePicture PictureOf(QImage whole);
+
 class PreviewPane : public QScrollArea {
 public:
   // `name` is what a screen reader calls the picture.
   PreviewPane(const QString& name, QWidget* parent);
 
-  void SetImage(QImage image);  // a null image shows an empty area
+  void SetPicture(PanePicture picture);  // a null picture shows an empty area
   // Nothing fits the picture into the area.
   void SetZoom(std::optional<double> zoom);
   // The factor the picture is shown at now; 0 without a picture.
   double Scale() const;
-  const QImage& Image() const { return image_; }
+  const QImage& Image() const { return picture_.whole; }
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -27,7 +38,7 @@ protected:
 private:
   void Place();
 
-  QImage image_;
+  PanePicture picture_;
   std::optional<double> zoom_;
   PreviewCanvas* canvas_ = nullptr;
 };

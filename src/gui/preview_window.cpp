@@ -203,11 +203,13 @@ void PreviewWindow::ShowConverting(const QString& sourcePath, const QString& for
 }
 
 void PreviewWindow::ShowResult(const PreviewResult& result) {
-  sourcePane_->SetImage(result.source);
-  outputPane_->SetImage(result.output);
-  const QString source = result.source.isNull() ? sourceName_ : sourceName_ + ", " + Dimensions(result.source);
+  sourcePane_->SetPicture(result.source);
+  outputPane_->SetPicture(result.output);
+  const QImage& sourceImage = result.source.whole;
+  const QImage& outputImage = result.output.whole;
+  const QString source = sourceImage.isNull() ? sourceName_ : sourceName_ + ", " + Dimensions(sourceImage);
   ShowText(sourceCaption_, Filled("Source Picture", source));
-  const QString output = result.output.isNull() ? format_ : format_ + ", " + Dimensions(result.output);
+  const QString output = outputImage.isNull() ? format_ : format_ + ", " + Dimensions(outputImage);
   ShowText(outputCaption_, Filled("Output Picture", output));
   ShowText(sourceSize_, Captioned(sourceSize_, SizeText(result.sourceBytes)));
   const bool converted = result.failure == Failure::None && !result.refusal;
@@ -219,7 +221,7 @@ void PreviewWindow::ShowResult(const PreviewResult& result) {
     const std::string reason = FailureText(result.failure, result.memory);
     ShowText(status_, Filled("Not Converted", QString::fromStdString(reason)));
   } else {
-    ShowText(status_, result.output.isNull() ? Text("Not Shown") : Text("Ready"));
+    ShowText(status_, outputImage.isNull() ? Text("Not Shown") : Text("Ready"));
   }
   ShowZoom();
 }
@@ -236,8 +238,8 @@ void PreviewWindow::ShowMessage(const QString& text) {
 }
 
 void PreviewWindow::ClearPictures() {
-  sourcePane_->SetImage({});
-  outputPane_->SetImage({});
+  sourcePane_->SetPicture({});
+  outputPane_->SetPicture({});
   for (QLabel* readout : {sourceCaption_, outputCaption_, sourceSize_, outputSize_, ratio_}) ShowText(readout, {});
 }
 

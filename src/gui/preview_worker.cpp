@@ -18,8 +18,8 @@ PreviewResult Convert(const PreviewRequest& request) {
     return result;
   }
   Preview preview = MakePreview(request.sourcePath, request.place, request.run);
-  if (preview.source) result.source = ImageOf(std::move(*preview.source));
-  if (preview.output) result.output = ImageOf(std::move(*preview.output));
+  if (preview.source) result.source = PictureOf(ImageOf(std::move(*preview.source)));
+  if (preview.output) result.output = PictureOf(ImageOf(std::move(*preview.output)));
   result.sourceBytes = preview.sourceBytes;
   result.outputBytes = preview.outputBytes;
   result.failure = preview.failure;

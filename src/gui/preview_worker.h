@@ -8,6 +8,7 @@
 #include "engine/preview/preview_conversion.h"
 #include "engine/run_checks.h"
 #include "engine/run_options.h"
+#include "gui/preview_pane.h"
 
 #include <QImage>
 #include <QObject>
@@ -29,8 +30,8 @@ struct PreviewRequest {
 
 struct PreviewResult {
   uint64_t serial = 0;  // of the request it answers
-  QImage source;        // null when not shown
-  QImage output;
+  PanePicture source;   // null when not shown
+  PanePicture output;
   uint64_t sourceBytes = 0;
   uint64_t outputBytes = 0;
   Failure failure = Failure::None;

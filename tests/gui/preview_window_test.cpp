@@ -294,5 +294,5 @@ TEST(PreviewWorker, OnlyTheLatestWaitingRequestIsConvertedAndAPauseHoldsItBack) 
   QTest::qWait(200);
   ASSERT_EQ(results.size(), 1u);  // the png request was dropped unconverted
   EXPECT_EQ(results[0].serial, latest);
-  EXPECT_EQ(results[0].output.size(), QSize(40, 30));
+  EXPECT_EQ(results[0].output.whole.size(), QSize(40, 30));
 }
