@@ -25,12 +25,12 @@ std::string AddFile(const std::string& path, const std::string& row) {
 // Waits until the preview says it shows its latest conversion, then reads every control.
 const std::string kPreviewShown = Read("wait label 'Up to date'") + Read("values");
 
-// Closes the preview with Escape, converts with F5 and closes the outcome with Enter.
-const std::string kCloseAndConvert =
-    "keys_to '^Preview$' Escape\nwait_closed '^Preview$'\n"
-    "keys_to '^Tarnwick 2\\.5$' F5\n" +
-    Read("wait dialog 'Conversion complete (1/1)'") +
-    "keys_to '^Conversion complete' Return\nwait_closed '^Conversion complete'\n";
+// Converts with F5 in the main window and closes the outcome with Enter.
+const std::string kConvert = "keys_to '^Tarnwick 2\\.5$' F5\n" + Read("wait dialog 'Conversion complete (1/1)'") +
+                             "keys_to '^Conversion complete' Return\nwait_closed '^Conversion complete'\n";
+
+// Closes the preview with Escape, then converts.
+const std::string kCloseAndConvert = "keys_to '^Preview$' Escape\nwait_closed '^Preview$'\n" + kConvert;
 
 const Control* Shown(const std::vector<Control>& controls, const std::string& role, const std::string& name) {
   for (const Control& control : controls)
@@ -106,13 +106,13 @@ TEST_F(PreviewWindowSession, ADoubleClickedRowShowsTheJpegSizeTheConversionWrite
   EXPECT_EQ(Readout(switched, "Output"), "Output: JPG, 200 × 150");
 }
 
-TEST_F(PreviewWindowSession, CtrlPShowsThePngSizeTheConversionWrites) {
+TEST_F(PreviewWindowSession, CtrlPShowsThePngSizeAConversionWritesWhileItStaysOpen) {
   const std::string config = "[Output]\r\nFormat = png\r\nPNG Compression = 3\r\n";
   const std::string row = work.File("in/photo.bmp");
-  const Session session =
-      RunReadSession(AddFile("in/photo.bmp", row) + Read("focus tree Filename") +
-                         "keys_to '^Tarnwick 2\\.5$' ctrl+a ctrl+p\n" + kPreviewShown + kCloseAndConvert,
-                     config, work.Path());
+  const Session session = RunReadSession(AddFile("in/photo.bmp", row) + Read("focus tree Filename") +
+                                             "keys_to '^Tarnwick 2\\.5$' ctrl+a ctrl+p\n" + kPreviewShown + kConvert,
+                                         config, work.Path());
+  // The preview stayed open through the conversion, and Alt+X in the main window ended the program.
   EXPECT_EQ(session.exit, 0) << session.log;
   ASSERT_EQ(session.controls.size(), 1u) << session.log;
   const std::vector<Control>& shown = session.controls[0];
