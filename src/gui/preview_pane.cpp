@@ -105,7 +105,6 @@ void PreviewPane::Place() {
   canvas_->Show(&picture_, Scale());
   const QImage& whole = picture_.whole;
   canvas_->setAccessibleDescription(
-      whole.isNull()
-          ? QString()
-          : QString("%1 x %2, %3 %").arg(whole.width()).arg(whole.height()).arg(std::lround(Scale() * 100)));
+      whole.isNull() ? QString()
+                     : QString("%1 x %2, %3 %").arg(whole.width()).arg(whole.height()).arg(std::lround(Scale() * 100)));
 }
