@@ -45,8 +45,7 @@ size_t CountReplacedInputs(const std::vector<InputEntry>& entries, const RunOpti
     FileState file;
     file.sourcePath = entries[i].path;
     file.relativeSubfolder = entries[i].relativeSubfolder;
-    file.sequenceNumber = SequenceNumberAfter(run.numbers.sequence, i);
-    file.randomNumber = i == 0 ? run.numbers.random : RandomNumberAt(drawnBefore + i - 1);
+    NumberAsWritten(file, run.numbers, i, drawnBefore);
     file.outputBitDepth = run.output.bitDepth;
     if (readHeaders) TakeHeaderValues(file);
     const auto target = IdentityOf(TargetPath(file, run.output));

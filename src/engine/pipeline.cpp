@@ -11,6 +11,7 @@
 #include "engine/stages/rotation_stage.h"
 #include "engine/stages/tone_stages.h"
 #include "engine/writers/output_writer.h"
+#include "platform/anonymous_file.h"
 #include "platform/mapped_file.h"
 
 #include <new>
@@ -26,8 +27,11 @@ uint64_t NeededMemory(const MappedFile& source, const RunOptions& run) {
   return declared ? EstimatePeakMemory(*declared, run) : 0;
 }
 
-std::unique_ptr<ReplacingFile> Produce(FileState& file, const RunOptions& run, MemoryBudget& budget, size_t turn) {
-  std::optional<BudgetShare> share;
+// Decodes the file's source and runs every stage up to the output depth, holding the file's share
+// of `budget` in `share` from before the decoding. Nothing when the file failed before its stages
+// (the reason in `file.failure`); a null bitmap when a stage gave no image.
+std::optional<Bitmap> FinishedImage(FileState& file, const RunOptions& run, MemoryBudget& budget, size_t turn,
+                                    std::optional<BudgetShare>& share) {
   Bitmap bitmap;
   {
     const MappedFile source(file.sourcePath);  // unmapped once decoded
@@ -36,7 +40,7 @@ std::unique_ptr<ReplacingFile> Produce(FileState& file, const RunOptions& run, M
     if (needed > budget.Limit()) {
       file.failure = Failure::OverMemoryBudget;
       file.memory = {needed, budget.Limit()};
-      return nullptr;
+      return std::nullopt;
     }
     share.emplace(budget, needed, turn);
     // Every source is a Windows bitmap, whatever its extension.
@@ -48,7 +52,7 @@ std::unique_ptr<ReplacingFile> Produce(FileState& file, const RunOptions& run, M
   unsigned height = BitmapHeight(bitmap);
   if (width == 0 || height == 0) {
     file.failure = access(file.sourcePath.c_str(), R_OK) == 0 ? Failure::NotABitmap : Failure::Unreadable;
-    return nullptr;
+    return std::nullopt;
   }
 
   bitmap = RotationStage(std::move(bitmap), run.transform.rotation);
@@ -73,10 +77,32 @@ std::unique_ptr<ReplacingFile> Produce(FileState& file, const RunOptions& run, M
     bitmap = Drawing().drawFrame(std::move(bitmap), width, height, run.frame);
   if (bitmap && run.watermark.kind != WatermarkKind::None)
     bitmap = Drawing().drawWatermark(std::move(bitmap), width, height, file, run);
-  bitmap = BitDepthStage(std::move(bitmap), file, run.output);
+  return BitDepthStage(std::move(bitmap), file, run.output);
+}
+
+std::unique_ptr<ReplacingFile> Produce(FileState& file, const RunOptions& run, MemoryBudget& budget, size_t turn) {
+  std::optional<BudgetShare> share;
+  const std::optional<Bitmap> bitmap = FinishedImage(file, run, budget, turn, share);
+  if (!bitmap) return nullptr;
   // Named after the depth stage, so that "%bpp%", "%width%" and "%height%" see the final values.
   file.targetPath = TargetPath(file, run.output);
-  return WriteOutput(bitmap.get(), file, run.output);
+  return WriteOutput(bitmap->get(), file, run.output);
+}
+
+std::optional<std::vector<uint8_t>> Encode(FileState& file, const RunOptions& run) {
+  MemoryBudget budget(run.memoryBudget);
+  std::optional<BudgetShare> share;
+  const std::optional<Bitmap> bitmap = FinishedImage(file, run, budget, 0, share);
+  if (!bitmap) return std::nullopt;
+  const AnonymousFile output;
+  if (!output.Ok()) {
+    file.failure = Failure::WriteFailed;
+    return std::nullopt;
+  }
+  if (!EncodeOutput(bitmap->get(), file, run.output, output.Path())) return std::nullopt;
+  std::optional<std::vector<uint8_t>> bytes = output.Bytes();
+  if (!bytes) file.failure = Failure::WriteFailed;
+  return bytes;
 }
 
 }  // namespace
@@ -88,6 +114,15 @@ std::unique_ptr<ReplacingFile> ProduceOutput(FileState& file, const RunOptions& 
   } catch (const std::bad_alloc&) {
     file.failure = Failure::OutOfMemory;  // a file too large for the memory left fails alone
     return nullptr;
+  }
+}
+
+std::optional<std::vector<uint8_t>> EncodeInMemory(FileState& file, const RunOptions& run) {
+  try {
+    return Encode(file, run);
+  } catch (const std::bad_alloc&) {
+    file.failure = Failure::OutOfMemory;
+    return std::nullopt;
   }
 }
 

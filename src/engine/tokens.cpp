@@ -2,6 +2,7 @@
 
 #include "platform/text_case.h"
 #include "platform/unicode_case.h"
+#include "settings/random_numbers.h"
 
 #include <ctime>
 #include <functional>
@@ -78,4 +79,9 @@ std::string SourceBaseName(std::string_view sourcePath) {
 
 int32_t SequenceNumberAfter(int32_t first, uint64_t filesBefore) {
   return static_cast<int32_t>(static_cast<uint32_t>(first) + static_cast<uint32_t>(filesBefore));
+}
+
+void NumberAsWritten(FileState& file, const NamingNumbers& first, uint64_t writtenBefore, uint64_t drawnBefore) {
+  file.sequenceNumber = SequenceNumberAfter(first.sequence, writtenBefore);
+  file.randomNumber = writtenBefore == 0 ? first.random : RandomNumberAt(drawnBefore + writtenBefore - 1);
 }

@@ -3,6 +3,7 @@
 // converted: source name, output extension, the local date and time, depth, size, and the random
 // and sequence numbers.
 #include "engine/file_state.h"
+#include "engine/run_options.h"
 
 #include <cstdint>
 #include <string>
@@ -22,3 +23,7 @@ std::string SourceBaseName(std::string_view sourcePath);
 // `first`. A window session never resets it, so it runs on from the largest 32-bit number to the
 // smallest as the counter it is, instead of overflowing.
 int32_t SequenceNumberAfter(int32_t first, uint64_t filesBefore);
+
+// Gives `file` the "%n%" and "%rnd%" of a file with `writtenBefore` written files before it in a run
+// that begins at `first`, when `drawnBefore` random numbers had been drawn as the run began.
+void NumberAsWritten(FileState& file, const NamingNumbers& first, uint64_t writtenBefore, uint64_t drawnBefore);

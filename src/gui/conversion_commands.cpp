@@ -9,6 +9,8 @@
 #include "engine/run_preparation.h"
 #include "gui/conversion_window.h"
 #include "gui/output_boxes.h"
+#include "gui/preview_worker.h"
+#include "gui/refusal_words.h"
 #include "settings/settings.h"
 #include "texts/format_template.h"
 #include "texts/language_table.h"
@@ -16,9 +18,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-
-#include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -30,30 +29,6 @@ constexpr RunProblem kWindowChecks[] = {
     RunProblem::NoWatermarkImage,    RunProblem::WatermarkImageMissing,
 };
 
-// How the window words a refusal: the message's key, whether it names the refusal's subject, and
-// whether the status says the conversion stopped (the watermark's refusals leave it preparing).
-struct WindowWords {
-  RunProblem problem;
-  const char* message;
-  bool namesSubject;
-  bool stops;
-};
-constexpr WindowWords kWindowWords[] = {
-    {RunProblem::NoInputFiles, "Empty input files", false, true},
-    {RunProblem::NoOutputFolder, "Empty output folder", false, true},
-    {RunProblem::OutputFolderMissing, "Invalid output folder", true, true},
-    {RunProblem::ZeroWidth, "Invalid width", false, true},
-    {RunProblem::ZeroHeight, "Invalid height", false, true},
-    {RunProblem::FontNotLoaded, "Invalid watermark font", true, false},
-    {RunProblem::NoWatermarkImage, "Empty watermark image", false, false},
-    {RunProblem::WatermarkImageMissing, "Invalid watermark image", true, false},
-};
-
-const WindowWords& WordsFor(RunProblem problem) {
-  return *std::find_if(std::begin(kWindowWords), std::end(kWindowWords),
-                       [problem](const WindowWords& words) { return words.problem == problem; });
-}
-
 }  // namespace
 
 void ConversionCommands::ConnectTo(CommandSlots& commands) {
@@ -64,20 +39,19 @@ void ConversionCommands::ShowStatus(const QString& text) { status_.setText(text)
 
 void ConversionCommands::StartConversion() {
   job.outputFolder = outputs_.FolderBox()->currentText().trimmed().toStdString();
-  const int row = outputs_.FormatBox()->currentData().toInt();
-  if (row >= 0 && row < static_cast<int>(OutputFormats().size()))
-    job.outputExtension = OutputFormats()[static_cast<size_t>(row)].extension;
+  if (const std::string extension = outputs_.ChosenExtension(); !extension.empty()) job.outputExtension = extension;
   ShowStatus(QString::fromStdString(LangText("General", "Preparing")));
 
   // A refused check names what to mend; only the first refusal is reported.
   if (!job.outputFolder.empty() && !job.outputFolder.ends_with('/')) job.outputFolder += '/';
+  // The watermark font is loaded for this run alone: the preview's conversion waits meanwhile.
+  const PreviewPause previewPause(preview_);
   const WatermarkFontRelease releaseFont;
   const RunCheckInput checked{settings, job, {}, inputs_.Size(), ResizeSwitch::One};
   if (const std::optional<RunRefusal> refusal = FirstRefusal(kWindowChecks, checked)) {
-    const WindowWords& words = WordsFor(refusal->problem);
-    if (words.stops) ShowStatus(QString::fromStdString(LangText("Msg", "Conversion is not complete")));
-    const std::string message = LangText("Msg", words.message);
-    return ShowWarning(words.namesSubject ? FormatTemplate(message, refusal->subject) : message);
+    if (RefusalStopsConversion(refusal->problem))
+      ShowStatus(QString::fromStdString(LangText("Msg", "Conversion is not complete")));
+    return ShowWarning(RefusalMessage(*refusal));
   }
 
   std::optional<RunOptions> run = DescribeRun(settings, job);

@@ -7,13 +7,16 @@
 
 class InputList;
 class OutputBoxes;
+class PreviewWorker;
 class QLabel;
 class QMainWindow;
 
 class ConversionCommands {
 public:
-  ConversionCommands(QMainWindow& window, QLabel& status, const InputList& inputs, OutputBoxes& outputs)
-      : window_(window), status_(status), inputs_(inputs), outputs_(outputs) {}
+  // The preview pauses while a conversion is checked and runs.
+  ConversionCommands(QMainWindow& window, QLabel& status, const InputList& inputs, OutputBoxes& outputs,
+                     PreviewWorker& preview)
+      : window_(window), status_(status), inputs_(inputs), outputs_(outputs), preview_(preview) {}
 
   void ConnectTo(CommandSlots& commands);
   void StartConversion();
@@ -25,4 +28,5 @@ private:
   QLabel& status_;
   const InputList& inputs_;
   OutputBoxes& outputs_;
+  PreviewWorker& preview_;
 };

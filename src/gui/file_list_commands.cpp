@@ -68,7 +68,13 @@ void FileListCommands::SelectAllRows() {
 bool FileListCommands::eventFilter(QObject* watched, QEvent* event) {
   if (watched == view_->viewport() && event->type() == QEvent::MouseButtonDblClick &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    slots_.Run(Command::SelectInputFiles);
+    const QModelIndex row = view_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (!row.isValid()) {
+      slots_.Run(Command::SelectInputFiles);
+      return true;
+    }
+    // The first click of the pair chose the row; the preview shows it.
+    slots_.Run(Command::ShowPreview);
     return true;
   }
   return QObject::eventFilter(watched, event);

@@ -1,6 +1,7 @@
 #pragma once
 // The file list and its Edit commands: copy the selected paths, delete the selected rows, select all,
-// from the Edit menu, the keys and the list's context menu. A double click on the list adds files.
+// from the Edit menu, the keys and the list's context menu. A double click on a row shows its
+// preview; elsewhere on the list, it adds files.
 #include "gui/command_slots.h"
 #include "gui/file_list_model.h"
 

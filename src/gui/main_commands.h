@@ -19,6 +19,7 @@ enum class Command {
   Delete,
   SelectAll,
   Convert,
+  ShowPreview,
   CustomConverter,
   Preferences,
   Manual,

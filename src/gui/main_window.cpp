@@ -13,6 +13,7 @@
 #include "gui/output_boxes.h"
 #include "gui/picture_pixmaps.h"
 #include "gui/preferences/preferences_command.h"
+#include "gui/preview_commands.h"
 #include "gui/program_identity.h"
 #include "gui/screen_placement.h"
 #include "settings/settings.h"
@@ -102,7 +103,8 @@ MainWindow::MainWindow() {
       TaskWindowHost{*this, *statusField_, [this](size_t most) { return input_->ShowAddedRows(most); }},
       fileList_->Model());
   input_ = std::make_unique<InputSelection>(*this, fileList_->Model(), *outputs_, *lists_);
-  conversion_ = std::make_unique<ConversionCommands>(*this, *statusField_, inputs_, *outputs_);
+  preview_ = new PreviewCommands(*this, *fileList_, *outputs_);
+  conversion_ = std::make_unique<ConversionCommands>(*this, *statusField_, inputs_, *outputs_, preview_->Worker());
   help_ = std::make_unique<HelpCommands>(*this, *statusField_);
   preferences_ = std::make_unique<PreferencesCommands>(*this);
   slots_.Connect(Command::New, [this] { New(); });
@@ -112,6 +114,7 @@ MainWindow::MainWindow() {
   lists_->ConnectTo(slots_);
   input_->ConnectTo(slots_);
   conversion_->ConnectTo(slots_);
+  preview_->ConnectTo(slots_);
   help_->ConnectTo(slots_);
   preferences_->ConnectTo(slots_);
 
@@ -120,7 +123,9 @@ MainWindow::MainWindow() {
 }
 
 MainWindow::~MainWindow() {
-  // The rows read the input list, a member that ends before the window's children would.
+  // The rows read the input list, a member that ends before the window's children would; the preview
+  // follows the rows, so it goes before them.
+  delete preview_;
   delete fileList_;
 }
 

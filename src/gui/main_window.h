@@ -19,6 +19,7 @@ class InputSelection;
 class ListCommands;
 class OutputBoxes;
 class PreferencesCommands;
+class PreviewCommands;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -64,6 +65,7 @@ public:
   OutputBoxes& Outputs() const { return *outputs_; }
   InputSelection& Input() const { return *input_; }
   ListCommands& Lists() const { return *lists_; }
+  PreviewCommands& Previews() const { return *preview_; }
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -85,6 +87,7 @@ private:
   // Made in the content area, which owns them.
   FileListCommands* fileList_ = nullptr;
   OutputBoxes* outputs_ = nullptr;
+  PreviewCommands* preview_ = nullptr;  // a child of the window, as its preview window is
   std::unique_ptr<ListCommands> lists_;
   std::unique_ptr<InputSelection> input_;
   std::unique_ptr<ConversionCommands> conversion_;

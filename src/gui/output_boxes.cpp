@@ -50,9 +50,7 @@ OutputBoxes::OutputBoxes(QWidget* parent) : QObject(parent), parent_(parent) {
   formatLabel_ = NewBoxLabel("Output Format", parent);
   formatBox_ = NewBox(formatLabel_, parent);
   connect(formatBox_, &QComboBox::currentIndexChanged, this, [this] {
-    const int row = formatBox_->currentData().toInt();
-    if (formatBox_->currentIndex() >= 0 && row >= 0 && row < static_cast<int>(OutputFormats().size()))
-      settings.output.format = OutputFormats()[static_cast<size_t>(row)].extension;
+    if (const std::string extension = ChosenExtension(); !extension.empty()) settings.output.format = extension;
   });
 }
 
@@ -85,6 +83,12 @@ void OutputBoxes::RefreshPictures() {
   for (int i = 0; i < folderBox_->count(); ++i) folderBox_->setItemIcon(i, folder);
   const QIcon format = IconOf(PictureSet::SmallIcons, "New");
   for (int i = 0; i < formatBox_->count(); ++i) formatBox_->setItemIcon(i, format);
+}
+
+std::string OutputBoxes::ChosenExtension() const {
+  const int row = formatBox_->currentData().toInt();
+  if (formatBox_->currentIndex() < 0 || row < 0 || row >= static_cast<int>(OutputFormats().size())) return {};
+  return std::string(OutputFormats()[static_cast<size_t>(row)].extension);
 }
 
 void OutputBoxes::FillFormatBox() {

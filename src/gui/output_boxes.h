@@ -33,6 +33,8 @@ public:
   // No folder chosen: the next added file chooses it.
   void ClearFolderChoice();
   void SelectOutputFolder();
+  // The extension of the format chosen in the format box; empty when none is.
+  std::string ChosenExtension() const;
 
   void Place(const MainLayout& layout);
 

@@ -28,6 +28,11 @@ bool IsEmptyFile(const std::string& path) {
   return Stat(path, &st) && !S_ISDIR(st.st_mode) && st.st_size == 0;
 }
 
+uint64_t FileSize(const std::string& path) {
+  struct stat st {};
+  return Stat(path, &st) && S_ISREG(st.st_mode) ? static_cast<uint64_t>(st.st_size) : 0;
+}
+
 std::optional<FileIdentity> IdentityOf(const std::string& path) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) return std::nullopt;

@@ -2,6 +2,7 @@
 // What a path names, as the run's checks and the batch ask it: stat() follows symbolic links, so a
 // link to a folder counts as a folder and a link to a file as that file.
 #include <compare>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,8 @@ bool IsFolder(const std::string& path);
 bool IsNonEmptyFile(const std::string& path);
 // Anything but a folder that exists and holds no bytes.
 bool IsEmptyFile(const std::string& path);
+// The bytes a regular file holds; 0 for anything else.
+uint64_t FileSize(const std::string& path);
 
 // Which file a path names (device and inode, links followed): two spellings of one file are equal.
 struct FileIdentity {

@@ -27,6 +27,7 @@ TEST(WindowReading, EveryControlIsFoundByItsNameAndPlacedByTheLayoutRule) {
                                                       "Select All",
                                                       "Converter",
                                                       "Convert",
+                                                      "Show Preview...",
                                                       "Find a File Converter...",
                                                       "Preferences...",
                                                       "Help",

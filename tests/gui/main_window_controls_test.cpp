@@ -77,7 +77,7 @@ TEST(MainWindowControls, MenusShowTheirCaptionsShortcutsPicturesAndSeparators) {
        "&New\tCtrl+N|-|&Add Input Files...|&Select Output Folder...|-|&Import Files...|&Export "
        "Files...|-|E&xit\tAlt+X"},
       {"&Edit", "&Copy\tCtrl+C|&Delete\tCtrl+Del|-|&Select All\tCtrl+A"},
-      {"&Converter", "&Convert\tF5|-|&Find a File Converter...|-|&Preferences..."},
+      {"&Converter", "&Convert\tF5|&Show Preview...\tCtrl+P|-|&Find a File Converter...|-|&Preferences..."},
       {"&Help",
        "&User Manual...\tF1|-|&Send Feedback|&Visit the Program's Homepage|&Check For a New Version|-|&About..."},
   };

@@ -1,5 +1,6 @@
 #include "engine/writers/devil_writer.h"
 
+#include "engine/writers/devil_turn.h"
 #include "platform/bitmap.h"
 #include "platform/memory_file.h"
 #include "platform/replacing_file.h"
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace {
-
-std::mutex devilLock;
 
 // One bound DevIL image, deleted on every path out.
 class DevilImage {
@@ -106,7 +105,7 @@ bool WriteWithDevil(FIBITMAP* dib, int ilType, bool mipmaps, const std::string& 
   std::vector<uint8_t> storage;
   MemoryFile file(storage);
   {
-    std::lock_guard<std::mutex> guard(devilLock);
+    std::lock_guard<std::mutex> guard(DevilTurn());
     // DXT1 keeps no alpha worth the name (alpha 128 comes out opaque): images with transparency are
     // compressed as DXT5, which keeps it; opaque ones stay DXT1, half the size.
     if (ilType == IL_DDS)

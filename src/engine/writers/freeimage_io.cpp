@@ -81,11 +81,11 @@ long DLL_CALLCONV TellMemory(fi_handle handle) { return static_cast<long>(FileOf
 
 }  // namespace
 
-Bitmap DecodeFromMemory(FREE_IMAGE_FORMAT format, const uint8_t* data, size_t size) {
+Bitmap DecodeFromMemory(FREE_IMAGE_FORMAT format, const uint8_t* data, size_t size, int flags) {
   if (!data) return nullptr;
   FreeImageIO io{ReadBytes, NoWrite, SeekBytes, TellBytes};
   ByteStream stream{data, size, 0};
-  return Bitmap(FreeImage_LoadFromHandle(format, &io, &stream, 0));
+  return Bitmap(FreeImage_LoadFromHandle(format, &io, &stream, flags));
 }
 
 Bitmap DecodeFromFile(FREE_IMAGE_FORMAT format, int fd) {

@@ -10,7 +10,8 @@
 #include <span>
 #include <string>
 
-Bitmap DecodeFromMemory(FREE_IMAGE_FORMAT format, const uint8_t* data, size_t size);
+// `flags` are the plug-in's load flags.
+Bitmap DecodeFromMemory(FREE_IMAGE_FORMAT format, const uint8_t* data, size_t size, int flags = 0);
 // Reads from the start of the open file `fd`, which stays open.
 Bitmap DecodeFromFile(FREE_IMAGE_FORMAT format, int fd);
 

@@ -19,22 +19,45 @@ bool WriteFile(FIBITMAP* dib, int depth, const OutputOptions& output, const std:
   return format.write(dib, {format, output.saveFlags, depth, output.colourTable == ColourTable::Exact}, path);
 }
 
-}  // namespace
-
-std::unique_ptr<ReplacingFile> WriteOutput(FIBITMAP* dib, FileState& file, const OutputOptions& options) {
-  if (!dib || file.targetPath.empty() || !options.format) {
+// Whether the finished bitmap can be encoded in its format; the reason in `file.failure` when not.
+bool CanEncode(FIBITMAP* dib, FileState& file, const OutputOptions& options) {
+  if (!dib || !options.format) {
     file.failure = Failure::StageFailed;
-    return nullptr;
+    return false;
   }
   if (!SizeFits(*options.format, FreeImage_GetWidth(dib), FreeImage_GetHeight(dib))) {
     file.failure = Failure::TooLargeForFormat;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool EncodeOutput(FIBITMAP* dib, FileState& file, const OutputOptions& options, const std::string& path) {
+  if (!CanEncode(dib, file, options)) return false;
+  errno = 0;
+  if (!WriteFile(dib, file.outputBitDepth, options, path)) {
+    file.failure = WriteFailure(errno);
+    return false;
+  }
+  return true;
+}
+
+std::unique_ptr<ReplacingFile> WriteOutput(FIBITMAP* dib, FileState& file, const OutputOptions& options) {
+  if (file.targetPath.empty()) {
+    file.failure = Failure::StageFailed;
     return nullptr;
   }
+  // Checked before the temporary file is made, so that an image too large for its format fails as
+  // such even where no file could be made.
+  if (!CanEncode(dib, file, options)) return nullptr;
   errno = 0;
   auto output = std::make_unique<ReplacingFile>(file.targetPath, TemporaryPath(file.targetPath, options.extension));
-  if (!output->Ok() || !WriteFile(dib, file.outputBitDepth, options, output->TemporaryPath())) {
+  if (!output->Ok()) {
     file.failure = WriteFailure(errno);
     return nullptr;
   }
+  if (!EncodeOutput(dib, file, options, output->TemporaryPath())) return nullptr;
   return output;
 }

@@ -4,6 +4,7 @@
 #include "gui/main_window.h"
 #include "gui/preferences/apply_preferences.h"
 #include "gui/preferences/preferences_dialog.h"
+#include "gui/preview_commands.h"
 
 #include <QTreeWidget>
 
@@ -28,7 +29,10 @@ void PreferencesCommands::Open(int startPage) {
 
 void PreferencesCommands::FollowDialog(PreferencesDialog& dialog, MainWindow& window) {
   QObject::connect(&dialog, &QDialog::finished, &window, [&dialog, &window](int result) {
-    if (result == QDialog::Accepted) ApplyPreferences(window, dialog.Change());
+    if (result == QDialog::Accepted) {
+      ApplyPreferences(window, dialog.Change());
+      window.Previews().Refresh();  // converted again with the settings just accepted
+    }
     window.activateWindow();
   });
 }

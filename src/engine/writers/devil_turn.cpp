@@ -1,0 +1,6 @@
+#include "engine/writers/devil_turn.h"
+
+std::mutex& DevilTurn() {
+  static std::mutex turn;
+  return turn;
+}
