@@ -3,23 +3,14 @@
 #include <optional>
 #include <vector>
 
-// jxrlib before FreeImage: FreeImage.h defines _WINDOWS_, which would widen jxrlib's GUID to 24 bytes.
-extern "C" {
-#include <JXRGlue.h>
-}
-#undef min  // jxrlib's macros would break any later standard header
-#undef max
+// jxrlib first, before FreeImage.h.
+#include "engine/writers/jxrlib.h"
 
 #include "engine/preview/jxr_decoder.h"
 
-static_assert(sizeof(GUID) == 16, "jxrlib expects a 16-byte GUID");
-
 namespace {
 
-struct StreamCloser {
-  void operator()(WMPStream* stream) const { stream->Close(&stream); }
-};
-using Stream = std::unique_ptr<WMPStream, StreamCloser>;
+using Stream = JxrStream;
 
 struct DecoderReleaser {
   void operator()(PKImageDecode* decoder) const { decoder->Release(&decoder); }

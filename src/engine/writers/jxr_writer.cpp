@@ -5,27 +5,17 @@
 #include <optional>
 #include <vector>
 
-// jxrlib before FreeImage: FreeImage.h defines _WINDOWS_, which would widen jxrlib's GUID to 24 bytes
-// and garble every pixel format handed to the library by value.
-extern "C" {
-#include <JXRGlue.h>
-}
-#undef min  // jxrlib's macros would break any later standard header
-#undef max
+// jxrlib first, before FreeImage.h.
+#include "engine/writers/jxrlib.h"
 
 #include "engine/writers/jxr_writer.h"
 #include "platform/bitmap.h"
 #include "platform/memory_file.h"
 #include "platform/replacing_file.h"
 
-static_assert(sizeof(GUID) == 16, "jxrlib expects a 16-byte GUID");
-
 namespace {
 
-struct StreamCloser {
-  void operator()(WMPStream* stream) const { stream->Close(&stream); }
-};
-using Stream = std::unique_ptr<WMPStream, StreamCloser>;
+using Stream = JxrStream;
 
 // jxrlib's file stream writes through stdio and never looks at the close, where the last bytes reach
 // the disk: the encoder writes into memory, and the file is written afterwards.
