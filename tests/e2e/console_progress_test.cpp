@@ -43,14 +43,6 @@ std::vector<std::string> Screen(const std::string& bytes) {
   return rows;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(text.substr(start, end - start));
-  return lines;
-}
-
 // The texts drawn, in order: each "\r TEXT ESC[K" with a text.
 std::vector<std::string> Drawn(const std::string& bytes) {
   std::vector<std::string> texts;

@@ -38,14 +38,6 @@ std::unique_ptr<ScratchFolder> InstalledProgram::prefix_;
 int InstalledProgram::install_status_ = -1;
 std::string InstalledProgram::install_log_;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(text.substr(start, end - start));
-  return lines;
-}
-
 std::string Text(const std::string& path) {
   const std::vector<uint8_t> bytes = ReadBytes(path);
   return {bytes.begin(), bytes.end()};

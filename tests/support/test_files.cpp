@@ -73,3 +73,11 @@ std::string IdentifySize(const std::string& path, const std::string& format) {
   const auto end = out.find('\n');
   return end == std::string::npos ? out : out.substr(0, end);
 }
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
