@@ -142,7 +142,7 @@ TEST_F(ConsoleProgressTest, LinesOnTheSameTerminalGoAboveTheLineAndNothingOfItSt
   const std::string tty = Text("tty.bin");
   EXPECT_FALSE(Drawn(tty).empty());
   ASSERT_EQ(Run("-d --no-progress"), 0);
-  std::vector<std::string> expected = Lines(Text("stdout.txt"));
+  std::vector<std::string> expected = TextLines(Text("stdout.txt"));
   EXPECT_EQ(Screen(tty), expected);
   EXPECT_TRUE(expected.back().starts_with("Converted 24 of 24 files: ")) << expected.back();  // the summary
 }

@@ -91,9 +91,9 @@ TEST_F(InstalledProgram, LaysOutTheProgramItsDataAndWhatTheDesktopLooksFor) {
     expected.push_back(name);
   std::string pictures;
   RunCommand("cd " + Quote(std::string(PROJECT_DIR) + "/doc") + " && ls manual/*.png", &pictures);
-  for (const std::string& picture : Lines(pictures)) expected.push_back("./share/vantorel/" + picture);
+  for (const std::string& picture : TextLines(pictures)) expected.push_back("./share/vantorel/" + picture);
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(Lines(listing), expected);
+  EXPECT_EQ(TextLines(listing), expected);
 
   // The changelog is packed the same way every time: gzip's header has no file name flag (bit 3
   // of byte 3) and a zero time (bytes 4 to 7).
@@ -220,7 +220,7 @@ TEST_F(InstalledProgram, LintianPassesTheDebianPackage) {
       RunCommand("HOME=" + Quote(packing.Path()) + " lintian --fail-on error,warning " + Quote(deb) + " 2>&1", &output),
       0)
       << output;
-  for (const std::string& line : Lines(output)) EXPECT_NE(line.substr(0, 3), "W: ") << line;
+  for (const std::string& line : TextLines(output)) EXPECT_NE(line.substr(0, 3), "W: ") << line;
 
   std::string control;
   ASSERT_EQ(RunCommand("dpkg-deb -e " + Quote(deb) + " " + Quote(packing.File("control")) + " && ls " +

@@ -74,7 +74,7 @@ std::string IdentifySize(const std::string& path, const std::string& format) {
   return end == std::string::npos ? out : out.substr(0, end);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> TextLines(const std::string& text) {
   std::vector<std::string> lines;
   size_t start = 0;
   for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)

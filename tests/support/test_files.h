@@ -28,7 +28,7 @@ std::vector<std::string> ListFolder(const std::string& path);
 int RunCommand(const std::string& command, std::string* output = nullptr);
 std::string Quote(const std::string& text);  // single-quoted for the shell
 // The lines of `text` that end in a line feed, without it.
-std::vector<std::string> Lines(const std::string& text);
+std::vector<std::string> TextLines(const std::string& text);
 
 // What ImageMagick's identify sees in a file: "WIDTHxHEIGHT" of the first image, empty when it
 // cannot read it. `format` is an ImageMagick coder prefix such as "DDS" or "" to let it guess.
