@@ -6,6 +6,8 @@
 //   bench_preview FOLDER EXT [SIDE]    (writes FOLDER/large.bmp, SIDE × SIDE pixels, 4000 unless given)
 #include "app/program.h"
 #include "batch/add_file.h"
+#include "gui/file_list_commands.h"
+#include "gui/file_list_model.h"
 #include "gui/input_selection.h"
 #include "gui/main_window.h"
 #include "gui/preview_commands.h"
@@ -62,7 +64,7 @@ int main(int argc, char** argv) {
   LoadBuiltinPictures();
   MainWindow window;
   window.Prepare();
-  AddFile(source, "");
+  AddFile(window.Rows().Model().Entries(), source, "");
   window.Input().ShowAddedRows();
   window.FileList()->setCurrentIndex(window.FileList()->model()->index(0, 0));
 
