@@ -99,8 +99,8 @@ TEST(BuiltInTexts, EveryEntryIsFoundInItsGroup) {
     EXPECT_EQ(LangText(groups.back().first, pair.first), pair.second) << groups.back().first << " / " << pair.first;
   }
   const std::vector<std::pair<std::string, int>> expected{
-      {"Menu", 28}, {"General", 11},         {"Msg", 45},     {"Dialog", 19}, {"Preferences", 214},
-      {"About", 4}, {"Custom-Converter", 4}, {"Uninstall", 3}};
+      {"Menu", 29}, {"General", 11},         {"Msg", 47},      {"Dialog", 20}, {"Preferences", 214},
+      {"About", 4}, {"Custom-Converter", 4}, {"Uninstall", 3}, {"Preview", 20}};
   EXPECT_EQ(groups, expected);
   EXPECT_EQ(BuiltInTexts().back().first, EndMarker);
   EXPECT_EQ(BuiltInTexts().back().second, "");
