@@ -138,7 +138,7 @@ struct RunOptions {
   // of its place in the whole input, so that a file that fails in one shard cannot move the numbers
   // of another. The whole input is numbered by the files written, as always.
   Shard shard;
-  bool debugLines = false;             // each file's "Processing:", "Saving As:" and outcome lines
+  bool debugLines = false;  // each file's "Processing:", "Saving As:" and outcome lines
   // An output whose target is one of the run's own inputs fails instead of replacing it: window runs
   // in which the user did not agree to replace sources.
   bool sparesInputs = false;
