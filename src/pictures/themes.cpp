@@ -140,6 +140,11 @@ void ListThemes() {
   ThemeTable& table = Table();
   table.clear();
   for (const auto& [key, archive] : archives) table.emplace_back(key, ThemeDisplayName(key));
+  // A user's copy of a theme keeps the name inside it: the preferences would list two entries alike.
+  std::map<std::string, int> uses;
+  for (const auto& [key, name] : table) ++uses[name];
+  for (auto& [key, name] : table)
+    if (!name.empty() && uses[name] > 1) name += " (" + key + ")";
 }
 
 const ThemeTable& Themes() { return Table(); }

@@ -22,7 +22,8 @@ std::string UserThemeFolder();
 
 // Lists "*.zip" directly inside the theme folder and the user's, and keeps the table, in ascending
 // byte order of the keys; a key found in both folders names the user's archive. Missing folders list
-// nothing. Called once at start-up.
+// nothing. Themes whose archives give the same name are told apart by their keys: "Outline (mine)".
+// Called once at start-up.
 void ListThemes();
 const ThemeTable& Themes();
 

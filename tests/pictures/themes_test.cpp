@@ -227,6 +227,18 @@ TEST_F(ThemesTest, TheUsersOwnFolderAddsThemesAndItsArchiveOfAKeyWins) {
   EXPECT_EQ(ThemeDisplayName("shared"), "Program's");
 }
 
+// A copy of a theme under another key lists apart from its original.
+TEST_F(ThemesTest, ThemesOfOneNameAreToldApartByTheirKeys) {
+  const ScratchFolder data;
+  const ScopedVariable dataHome("XDG_DATA_HOME", data.Path());
+  ASSERT_EQ(RunCommand("mkdir -p " + Quote(UserThemeFolder())), 0);
+  AddTheme("outline", {{"theme.cfg", AsBytes("[Theme]\r\nName = Outline\r\n")}});
+  WriteZip(UserThemeFolder() + "mine.zip", {{"theme.cfg", AsBytes("[Theme]\r\nName = Outline\r\n")}});
+  ListThemes();
+  const ThemeTable expected = {{"mine", "Outline (mine)"}, {"outline", "Outline (outline)"}};
+  EXPECT_EQ(Themes(), expected);
+}
+
 // Without $XDG_DATA_HOME, or with a relative one, the user's folder lies in the home folder.
 TEST_F(ThemesTest, TheUsersFolderFollowsTheXdgRules) {
   const ScratchFolder home;
