@@ -4,6 +4,7 @@
 #include "gui/enter_key.h"
 #include "gui/preview_pane.h"
 #include "gui/refusal_words.h"
+#include "texts/byte_size_text.h"
 #include "texts/format_template.h"
 #include "texts/language_table.h"
 
@@ -100,12 +101,9 @@ void ScrollTogether(QScrollBar* one, QScrollBar* other) {
 
 QString SizeText(uint64_t bytes) {
   const QString exact = WithThousands(bytes) + " bytes";
-  if (bytes < 1024) return exact;
-  static const char* const units[] = {"KB", "MB", "GB", "TB"};
-  double size = static_cast<double>(bytes) / 1024;
-  size_t unit = 0;
-  while (size >= 1024 && unit + 1 < std::size(units)) size /= 1024, ++unit;
-  return exact + QString(" (%1 %2)").arg(size, 0, 'f', 1).arg(units[unit]);
+  // Beside the count, the size in the units the run's summary uses.
+  if (bytes < 1000) return exact;
+  return exact + " (" + QString::fromStdString(ByteSizeText(bytes)) + ")";
 }
 
 QString RatioText(uint64_t outputBytes, uint64_t sourceBytes) {
