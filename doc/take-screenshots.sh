@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the manual's screenshots (doc/manual/*.png) of the built program on an X server of its own:
 # the input chooser, the main window with the sample bitmaps added through it, and the conversion
-# window at the end of their conversion, the preferences, the About and converter search windows and
-# the uninstall page. Controls are pressed through the accessibility
+# window at the end of their conversion, the preview of one of them, the preferences, the About and
+# converter search windows and the uninstall page. Controls are pressed through the accessibility
 # bus, as a screen reader does. Keys go to the focused window through XTEST: sent to a named window
 # (xdotool's "key" after "windowfocus %1") the X server refused them.
 #   doc/take-screenshots.sh [BUILD_FOLDER]      (default: build)
@@ -43,6 +43,13 @@ shot '^Tarnwick 2\.5\$' main-window
 xdotool search --onlyvisible --name '^Tarnwick 2\.5\$' windowfocus %1 sleep 0.3 key F5
 shot '^Conversion complete' conversion-window
 "$reader" press OK; sleep 0.5
+# A double click on the sunset's row, found on the screen through the reader, opens its preview.
+cell=\$("$reader" dump | grep -F '|$work/images/sunset.bmp|' | head -n 1 | cut -d'|' -f3)
+IFS=, read -r x y w h <<<"\$cell"
+xdotool mousemove \$((x + w / 2)) \$((y + h / 2)) click --repeat 2 --delay 100 1
+"$reader" wait label 'Up to date' > /dev/null
+shot '^Preview\$' preview-window
+xdotool search --onlyvisible --name '^Preview\$' windowfocus %1 sleep 0.3; xdotool key Escape; sleep 0.5
 "$reader" press "Preferences..." &
 shot '^Preferences' preferences
 "$reader" press Cancel; sleep 0.5

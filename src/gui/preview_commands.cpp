@@ -62,10 +62,13 @@ int PreviewCommands::ChosenRow() const {
   const QModelIndex current = selection.currentIndex();
   if (current.isValid() && selection.isRowSelected(current.row())) return current.row();
   const QModelIndexList selected = selection.selectedRows();
-  if (selected.isEmpty()) return -1;
-  return std::min_element(selected.begin(), selected.end(),
-                          [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); })
-      ->row();
+  if (!selected.isEmpty())
+    return std::min_element(selected.begin(), selected.end(),
+                            [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); })
+        ->row();
+  // Files just added are listed with none chosen: the preview opens on the row in focus, or the first.
+  if (current.isValid()) return current.row();
+  return rows_.Model().rowCount() > 0 ? 0 : -1;
 }
 
 void PreviewCommands::Refresh() {

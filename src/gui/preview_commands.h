@@ -35,7 +35,8 @@ public:
   PreviewWindow* Window() const { return window_; }
 
 private:
-  // The chosen row: the current one when it is selected, else the first selected one; -1 for none.
+  // The chosen row: the current one when it is selected, else the first selected one; with none
+  // selected, the current row or else the first; -1 for an empty list.
   int ChosenRow() const;
   void RequestPreview();
   void Receive(PreviewResult result);

@@ -368,7 +368,7 @@ constexpr TextPair kBuiltInTexts[] = {
     {"Ratio", "Output to source:"},
     {"Converting", "Converting..."},
     {"Ready", "Up to date"},
-    {"No File", "Select a file in the list to see it converted."},
+    {"No File", "Add files to the list to see one converted."},
     {"Not Converted", "Not converted: %s1%"},
     {"Not Shown", "The output was made, but it cannot be shown."},
     {"_END_", ""},

@@ -158,11 +158,16 @@ TEST(PreviewWindow, FollowsTheChosenRowTheFormatBoxAndTheSettings) {
       QTest::qWaitFor([&] { return preview.OutputPane()->Image().size() == QSize(10, 35); }, kWaitMilliseconds));
   EXPECT_EQ(preview.SourcePane()->Image().size(), QSize(20, 70));
 
-  // No chosen row: nothing to show, and it says how to get something.
+  // No chosen row: the first file stands in, as it does for files just added.
   window->FileList()->clearSelection();
   window->FileList()->setCurrentIndex({});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return preview.SourceCaption()->text().startsWith("Source: wide.bmp"); },
+                              kWaitMilliseconds));
+
+  // An empty list: nothing to show, and it says how to get something.
+  window->Run(Command::New);
   ASSERT_TRUE(QTest::qWaitFor([&] { return preview.SourcePane()->Image().isNull(); }, kWaitMilliseconds));
-  EXPECT_EQ(preview.Status()->text().toStdString(), "Select a file in the list to see it converted.");
+  EXPECT_EQ(preview.Status()->text().toStdString(), "Add files to the list to see one converted.");
 }
 
 TEST(PreviewWindow, RefusedSettingsAndFailedFilesAreSaidInTheWindow) {
