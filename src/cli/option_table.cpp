@@ -1,12 +1,17 @@
 #include "cli/option_table.h"
 
+#include "engine/formats/format_table.h"
+#include "platform/text_case.h"
 #include "platform/text_trim.h"
 #include "settings/config_numbers.h"
 #include "settings/value_keywords.h"
 
 #include <algorithm>
+#include <deque>
+#include <iterator>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,10 +62,10 @@ OptionRow Only(OptionRow row, OptionScope scope) {
 
 // The Input settings only ever apply to sources other than bitmaps, which this program does not read.
 #define STORED_ONLY "; it is kept in profiles and does not change the conversion of bitmaps."
-#define DEPTH(format) "Bit depth of " format " outputs in bits per pixel; 0 picks one from the source image."
 
 // clang-format off
-const OptionRow kRows[] = {
+// Before the output formats' options.
+const OptionRow kLeadingRows[] = {
     Job("--INPUT", "-I", "The bitmap, list file (.txt or .lst, one path a line) or folder to convert; it starts a console run.", ValueForm::Text, OptionEffect::Input),
     Job("--OUTPUT", "-O", "The existing folder that receives the outputs; without it they go to the input folder, or to the folder of the input file or list.", ValueForm::Text, OptionEffect::Output),
     Job("--CONVERSION", "-C", "The output format, named by its extension, such as jpg or png.", ValueForm::Text, OptionEffect::Conversion),
@@ -73,40 +78,10 @@ const OptionRow kRows[] = {
     Num("--RAW-HEIGHT", "Height in pixels of a headerless raw source" STORED_ONLY, &settings.input.rawImageHeight),
     Word("--RAW-TONE-MAPPING", "Tone mapping of raw sources" STORED_ONLY, &settings.input.rawToneMapping),
     Word("--TIFF-FRAME-LOADING", "Which pages of a TIFF source are read" STORED_ONLY, &settings.input.tiffFrameLoading),
-    Num("--BMP-BPP", DEPTH("BMP"), &settings.output.bmpBpp),
-    Word("--BMP-COMPRESSION", "Compression of BMP outputs: none, or rle for run-length encoding.", &settings.output.bmpCompression),
-    Word("--BMP-COLOR-TABLE", "Colour table of 8-bit BMP outputs: auto writes all 256 entries, exact only the colours the image uses.", &settings.output.bmpColorTable),
-    Num("--DDS-BPP", DEPTH("DDS"), &settings.output.ddsBpp),
-    Num("--EXR-BPP", DEPTH("EXR"), &settings.output.exrBpp),
-    Word("--EXR-COMPRESSION", "Compression of EXR outputs: none, zip, piz, pxr24 or b44.", &settings.output.exrCompression),
-    Num("--GIF-BPP", DEPTH("GIF"), &settings.output.gifBpp),
-    Num("--HDR-BPP", DEPTH("HDR"), &settings.output.hdrBpp),
-    Num("--ICO-BPP", DEPTH("icon"), &settings.output.icoBpp),
-    Num("--J2K-BPP", DEPTH("J2K"), &settings.output.j2kBpp),
-    Num("--JNG-BPP", DEPTH("JNG"), &settings.output.jngBpp),
-    Num("--JP2-BPP", DEPTH("JP2"), &settings.output.jp2Bpp),
-    Num("--JPG-BPP", DEPTH("JPEG"), &settings.output.jpgBpp),
-    Num("--JPG-QUALITY", "JPEG quality, 1 to 100: a higher one gives a better picture and a larger file.", &settings.output.jpgQuality),
-    Word("--JPG-CHROMA", "Chroma subsampling of JPEG outputs: none (4:4:4), low (4:2:2), medium (4:2:0) or high (4:1:1).", &settings.output.jpgChroma),
-    Word("--JPG-SAVE-AS", "Kind of JPEG written: standard, simple (baseline), optimized or progressive.", &settings.output.jpgSaveAs),
-    Num("--JXR-BPP", DEPTH("JPEG XR"), &settings.output.jxrBpp),
-    Num("--PBM-BPP", DEPTH("PBM"), &settings.output.pbmBpp),
-    Num("--PCX-BPP", DEPTH("PCX"), &settings.output.pcxBpp),
-    Num("--PFM-BPP", DEPTH("PFM"), &settings.output.pfmBpp),
-    Num("--PGM-BPP", DEPTH("PGM"), &settings.output.pgmBpp),
-    Num("--PNG-BPP", DEPTH("PNG"), &settings.output.pngBpp),
-    Word("--PNG-COMPRESSION", "Compression of PNG outputs: none, or zlib1, zlib6 or zlib9 for zlib level 1, 6 or 9.", &settings.output.pngCompression),
-    Flag("--PNG-INTERLACED", "Writes PNG outputs with Adam7 interlacing.", &settings.output.pngInterlaced),
-    Num("--PPM-BPP", DEPTH("PPM"), &settings.output.ppmBpp),
-    Num("--PSD-BPP", DEPTH("PSD"), &settings.output.psdBpp),
-    Num("--TGA-BPP", DEPTH("TGA"), &settings.output.tgaBpp),
-    Word("--TGA-COMPRESSION", "Compression of TGA outputs: none, or rle for run-length encoding.", &settings.output.tgaCompression),
-    Num("--TIFF-BPP", DEPTH("TIFF"), &settings.output.tiffBpp),
-    Word("--TIFF-COMPRESSION", "Compression of TIFF outputs: none, ccittfax3, ccittfax4, packbits, deflate, adobedeflate, lzw, jpeg or logluv.", &settings.output.tiffCompression),
-    Word("--TIFF-COLOR-MODEL", "Colour model of TIFF outputs.", &settings.output.tiffColorModel),
-    Num("--WBMP-BPP", DEPTH("WBMP"), &settings.output.wbmpBpp),
-    Num("--WEBP-BPP", DEPTH("WebP"), &settings.output.webpBpp),
-    Num("--XPM-BPP", DEPTH("XPM"), &settings.output.xpmBpp),
+};
+
+// After the output formats' options.
+const OptionRow kTrailingRows[] = {
     Word("--ROTATION-TYPE", "Kind of rotation: simple grows the canvas to hold the turned image and fills the corners with the back colour, advanced turns about the centre and keeps the size.", &settings.transform.rotationType),
     Num("--ROTATION", "Turns the image by this many degrees (1 to 359) and switches rotation on.", &settings.transform.rotationAngle, &settings.transform.rotate),
     Text("--ROTATION-BACK-COLOR", "Colour of the corners a simple rotation uncovers.", &settings.transform.rotationBackColor),
@@ -179,25 +154,64 @@ const OptionRow kRows[] = {
     Job("--THREADS", "", "How many files are converted at once, at most 256: 0 (the default) one per available core, 1 one at a time.", ValueForm::Num, OptionEffect::Threads),
 };
 // clang-format on
-#undef DEPTH
 #undef STORED_ONLY
 
-// Every target in the table above is a field of Settings, and every field has a row.
+// Every target in the tables is a field of Settings, and every field has a row.
 const SettingRow& RowOf(SettingField field) { return *SettingRowOf(field); }
+
+// The options of the output formats come from their rows, in the formats' order: each format's bit
+// depth, then its own options, each named after its setting ("JPG Quality" is --JPG-QUALITY).
+class OptionTable {
+public:
+  OptionTable() {
+    rows_.assign(std::begin(kLeadingRows), std::end(kLeadingRows));
+    for (const OutputFormat& format : OutputFormats()) {
+      const SettingRow& depth = *DepthSetting(format);
+      rows_.push_back(Num(
+          Keep("--" + AsciiUpper(OptionName(depth))),
+          Keep("Bit depth of " + ProseName(format) + " outputs in bits per pixel; 0 picks one from the source image."),
+          FieldOf(depth)));
+      for (const FormatOption& option : format.options)
+        if (const SettingRow* setting = OptionSetting(option))
+          rows_.push_back(FormatOptionRow(Keep("--" + AsciiUpper(OptionName(*setting))), option));
+    }
+    rows_.insert(rows_.end(), std::begin(kTrailingRows), std::end(kTrailingRows));
+  }
+  std::span<const OptionRow> Rows() const { return rows_; }
+
+private:
+  static OptionRow FormatOptionRow(std::string_view name, const FormatOption& option) {
+    switch (option.control) {
+      case OptionControl::Slider: return Num(name, option.meaning, option.field);
+      case OptionControl::CheckBox: return Flag(name, option.meaning, option.field);
+      default: return Word(name, option.meaning, option.field);
+    }
+  }
+  // The rows view the names and sentences made here.
+  std::string_view Keep(std::string text) { return made_.emplace_back(std::move(text)); }
+
+  std::deque<std::string> made_;
+  std::vector<OptionRow> rows_;
+};
+
+std::span<const OptionRow> Rows() {
+  static const OptionTable table;
+  return table.Rows();
+}
 
 }  // namespace
 
-std::span<const OptionRow> OptionRows() { return kRows; }
+std::span<const OptionRow> OptionRows() { return Rows(); }
 
 const OptionRow* FindCommandLineOption(std::string_view name) {
   if (name.empty()) return nullptr;
-  for (const OptionRow& row : kRows)
+  for (const OptionRow& row : Rows())
     if (row.scope != OptionScope::ProfileOnly && (row.longName == name || row.shortName == name)) return &row;
   return nullptr;
 }
 
 const OptionRow* FindProfileOption(std::string_view key) {
-  for (const OptionRow& row : kRows)
+  for (const OptionRow& row : Rows())
     if (row.effect == OptionEffect::Setting && row.scope != OptionScope::CommandLineOnly && row.longName == key)
       return &row;
   return nullptr;

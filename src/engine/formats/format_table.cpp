@@ -1,7 +1,8 @@
 // Adding an output format takes two places: its row in kOutputFormats below (in the list's order,
 // which every list of formats follows), and, when no writer here serves it, the file of its own
 // writer, called through one small function in the writers' block below. Its bit-depth setting
-// "<EXT> BPP" and any options belong to the settings table as every setting does.
+// "<EXT> BPP" and any options belong to the settings table as every setting does; its console
+// options (--<EXT>-BPP and one per option) are made from the row.
 #include "engine/formats/format_table.h"
 
 #include "engine/writers/bilevel_writer.h"
@@ -114,25 +115,77 @@ constexpr std::string_view kTiffColorModel[] = {"RGB", "CMYK"};
 
 using enum OptionControl;
 const FormatOption kBmpOptions[] = {
-    {"Compression", &settings.output.bmpCompression, List, kRle},
-    {"Color Table", &settings.output.bmpColorTable, List, kBmpColorTable},
+    {.caption = "Compression",
+     .field = &settings.output.bmpCompression,
+     .control = List,
+     .items = kRle,
+     .meaning = "Compression of BMP outputs: none, or rle for run-length encoding."},
+    {.caption = "Color Table",
+     .field = &settings.output.bmpColorTable,
+     .control = List,
+     .items = kBmpColorTable,
+     .meaning = "Colour table of 8-bit BMP outputs: auto writes all 256 entries, exact only the colours the "
+                "image uses."},
 };
-const FormatOption kExrOptions[] = {{"Compression", &settings.output.exrCompression, List, kExrCompression}};
+const FormatOption kExrOptions[] = {
+    {.caption = "Compression",
+     .field = &settings.output.exrCompression,
+     .control = List,
+     .items = kExrCompression,
+     .meaning = "Compression of EXR outputs: none, zip, piz, pxr24 or b44."},
+};
 const FormatOption kJpgOptions[] = {
-    {"Image Quality", &settings.output.jpgQuality, Slider, {}, 1, 100},
-    {"Chroma Subsampling", &settings.output.jpgChroma, List, kJpgChroma, 0, 0, "JPG Chroma Subsampling"},
-    {"Save As", &settings.output.jpgSaveAs, List, kJpgSaveAs},
+    {.caption = "Image Quality",
+     .field = &settings.output.jpgQuality,
+     .control = Slider,
+     .low = 1,
+     .high = 100,
+     .meaning = "JPEG quality, 1 to 100: a higher one gives a better picture and a larger file."},
+    {.caption = "Chroma Subsampling",
+     .field = &settings.output.jpgChroma,
+     .control = List,
+     .items = kJpgChroma,
+     .reportLabel = "JPG Chroma Subsampling",
+     .meaning = "Chroma subsampling of JPEG outputs: none (4:4:4), low (4:2:2), medium (4:2:0) or high (4:1:1)."},
+    {.caption = "Save As",
+     .field = &settings.output.jpgSaveAs,
+     .control = List,
+     .items = kJpgSaveAs,
+     .meaning = "Kind of JPEG written: standard, simple (baseline), optimized or progressive."},
 };
 // pcx is always written run-length encoded: the list only shows it.
-const FormatOption kPcxOptions[] = {{"Compression", {}, ShownOnly, kPcxCompression}};
+const FormatOption kPcxOptions[] = {
+    {.caption = "Compression", .field = {}, .control = ShownOnly, .items = kPcxCompression}};
 const FormatOption kPngOptions[] = {
-    {"Compression", &settings.output.pngCompression, List, kPngCompression},
-    {"Interlaced", &settings.output.pngInterlaced, CheckBox},
+    {.caption = "Compression",
+     .field = &settings.output.pngCompression,
+     .control = List,
+     .items = kPngCompression,
+     .meaning = "Compression of PNG outputs: none, or zlib1, zlib6 or zlib9 for zlib level 1, 6 or 9."},
+    {.caption = "Interlaced",
+     .field = &settings.output.pngInterlaced,
+     .control = CheckBox,
+     .meaning = "Writes PNG outputs with Adam7 interlacing."},
 };
-const FormatOption kTgaOptions[] = {{"Compression", &settings.output.tgaCompression, List, kRle}};
+const FormatOption kTgaOptions[] = {
+    {.caption = "Compression",
+     .field = &settings.output.tgaCompression,
+     .control = List,
+     .items = kRle,
+     .meaning = "Compression of TGA outputs: none, or rle for run-length encoding."},
+};
 const FormatOption kTiffOptions[] = {
-    {"Compression", &settings.output.tiffCompression, List, kTiffCompression},
-    {"Color Model", &settings.output.tiffColorModel, List, kTiffColorModel},
+    {.caption = "Compression",
+     .field = &settings.output.tiffCompression,
+     .control = List,
+     .items = kTiffCompression,
+     .meaning = "Compression of TIFF outputs: none, ccittfax3, ccittfax4, packbits, deflate, adobedeflate, lzw, "
+                "jpeg or logluv."},
+    {.caption = "Color Model",
+     .field = &settings.output.tiffColorModel,
+     .control = List,
+     .items = kTiffColorModel,
+     .meaning = "Colour model of TIFF outputs."},
 };
 
 // The largest sides, from the header fields each writer fills in. Sizes written as decimal text
@@ -178,6 +231,7 @@ const OutputFormat kOutputFormats[] = {
     {.extension = "hdr", .description = "High Dynamic Range Image", .library = FreeImage, .formatNumber = FIF_HDR,
      .write = ThroughFreeImage, .depths = {96}, .maxWidth = kText, .maxHeight = kText},
     {.extension = "ico", .description = "Windows Icon", .library = FreeImage, .formatNumber = FIF_ICO,
+     .proseName = "icon",
      .write = Ico, .depths = {1, 4, 8, 16, 24, 32}, .maxWidth = 256, .maxHeight = 256,
      .stretchAbove = 128, .sixteenBits = Rgb555},
     {.extension = "j2k", .description = "JPEG-2000 Codestream", .library = FreeImage, .formatNumber = FIF_J2K,
@@ -189,9 +243,11 @@ const OutputFormat kOutputFormats[] = {
      .write = Jpeg2000, .depths = {8, 24, 32, 48}, .maxWidth = k32Bits, .maxHeight = k32Bits,
      .eightBits = Grey, .cost = kOpenJpegCost},
     {.extension = "jpg", .description = "JPEG File Format", .library = FreeImage, .formatNumber = FIF_JPEG,
+     .proseName = "JPEG",
      .write = ThroughFreeImage, .depths = {8, 24}, .maxWidth = kJpeg, .maxHeight = kJpeg,
      .saveFlags = JpgFlags, .options = kJpgOptions, .eightBits = Grey, .cost = kJpegCost},
     {.extension = "jxr", .description = "JPEG XR Image Format", .library = FreeImage, .formatNumber = FIF_JXR,
+     .proseName = "JPEG XR",
      .write = Jxr, .depths = {1, 8, 16, 24, 32, 48, 96}, .maxWidth = k31Bits, .maxHeight = k31Bits,
      .saveFlags = JxrFlags, .eightBits = Grey, .cost = {2, 4}},
     {.extension = "pbm", .description = "Portable Bitmap", .library = FreeImage, .formatNumber = FIF_PBM,
@@ -220,6 +276,7 @@ const OutputFormat kOutputFormats[] = {
     {.extension = "wbmp", .description = "Wireless Bitmap", .library = FreeImage, .formatNumber = FIF_WBMP,
      .write = Bilevel, .depths = {1}, .maxWidth = k16Bits, .maxHeight = k16Bits},
     {.extension = "webp", .description = "Google WebP Image Format", .library = FreeImage, .formatNumber = FIF_WEBP,
+     .proseName = "WebP",
      .write = ThroughFreeImage, .depths = {24, 32}, .maxWidth = 16383, .maxHeight = 16383,
      .saveFlags = WebpFlags, .cost = {1, 12}},
     // FreeImage's XPM plug-in builds every colour code in one static buffer.
@@ -275,6 +332,10 @@ const SettingRow* OptionOutOfRange(const Settings& from, const OutputFormat& for
     if (value < option.low || value > option.high) return setting;
   }
   return nullptr;
+}
+
+std::string ProseName(const OutputFormat& format) {
+  return format.proseName.empty() ? AsciiUpper(format.extension) : std::string(format.proseName);
 }
 
 std::string OptionName(const SettingRow& setting) {

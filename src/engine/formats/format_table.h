@@ -64,6 +64,7 @@ struct FormatOption {
   std::span<const std::string_view> items = {};  // list items, keys of group "Preferences"
   int low = 0, high = 0;                         // a slider's range, which a console run checks too
   std::string_view reportLabel = {};             // the debug report's label where it is not the setting's key
+  std::string_view meaning = {};                 // its console option's sentence for the manual and man page
 };
 
 struct OutputFormat;
@@ -84,7 +85,8 @@ struct OutputFormat {
   std::string_view extension;    // lower case, no dot
   std::string_view description;  // the caption's second part: "JPG (JPEG File Format)"
   Library library;
-  int formatNumber;  // FREE_IMAGE_FORMAT, or the DevIL image type
+  int formatNumber;                 // FREE_IMAGE_FORMAT, or the DevIL image type
+  std::string_view proseName = {};  // what sentences call it ("JPEG outputs"); empty: the extension in capitals
   FormatWriter write;
   DepthList depths;
   // The largest image the file can hold as our writer writes it: the fields of its header, or the
@@ -127,3 +129,5 @@ const SettingRow* OptionSetting(const FormatOption& option);
 const SettingRow* OptionOutOfRange(const Settings& from, const OutputFormat& format);
 // The name a console option or message gives the option's setting: "jpg-quality" for "JPG Quality".
 std::string OptionName(const SettingRow& setting);
+// What sentences call the format: "PNG", "JPEG".
+std::string ProseName(const OutputFormat& format);
