@@ -58,8 +58,10 @@ int main(int argc, char** argv) {
   for (const char* place : kCoreFolders) {
     const std::string library = folder + place + kCoreLibrary;
     if (access(library.c_str(), F_OK) != 0) continue;
-    // Global, so that the modules the program opens later bind to this same copy.
-    void* core = dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL);
+    // Global, so that the modules the program opens later bind to this same copy. Lazy, as the
+    // loader binds a program's own libraries: binding every function of the image libraries at once
+    // costs a short run half a millisecond.
+    void* core = dlopen(library.c_str(), RTLD_LAZY | RTLD_GLOBAL);
     auto* run = core ? reinterpret_cast<int (*)(int, char**)>(dlsym(core, "vantorel_main")) : nullptr;
     if (run == nullptr) {
       dprintf(STDERR_FILENO, "vantorel: %s\n", dlerror());
