@@ -98,8 +98,10 @@ void ListCommands::ExportInputFiles() {
     if (leftOut == 0) return FormatTemplate(LangText("Msg", "Export complete"), std::to_string(total));
     return FormatTemplate(LangText("Msg", "Export left out"), std::to_string(total), std::to_string(leftOut));
   };
+  // Counted before the call: its arguments may be made in any order, the moving lambda first.
+  const int count = static_cast<int>(rows.size());
   RunTaskWindow(
-      host_, TaskUse::ListExport, static_cast<int>(rows.size()), 0,
+      host_, TaskUse::ListExport, count, 0,
       [rows = std::move(rows), path, &leftOut](BatchProgress& progress) {
         ListExportTask(progress, rows, path, leftOut);
       },

@@ -7,7 +7,31 @@
 #include "support/test_files.h"
 #include "window_driver.h"
 
+#include <QApplication>
+#include <QProgressBar>
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+namespace {
+
+// The largest range of the progress bars shown while it watches.
+class ProgressRangeWatch {
+public:
+  ProgressRangeWatch() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      for (QWidget* widget : QApplication::allWidgets())
+        if (const auto* bar = qobject_cast<QProgressBar*>(widget)) largest = std::max(largest, bar->maximum());
+    });
+    timer_.start(5);
+  }
+  int largest = 0;
+
+private:
+  QTimer timer_;
+};
+
+}  // namespace
 
 TEST(ListExportStatus, NamesLeftOutAreCountedAndTheRestComesBack) {
   ScratchFolder folder;
@@ -21,8 +45,10 @@ TEST(ListExportStatus, NamesLeftOutAreCountedAndTheRestComesBack) {
 
   const MessageBoxRecorder boxes;
   AnswerNextFileDialog(QString::fromStdString(folder.File("files.txt")));
+  const ProgressRangeWatch range;
   window->Lists().ExportInputFiles();
   EXPECT_EQ(StatusText(*window), "Export complete, entries saved: 2, left out: 1");
+  EXPECT_EQ(range.largest, 3);  // the bar counts every row
   const std::vector<uint8_t> written = ReadBytes(folder.File("files.txt"));
   EXPECT_EQ(std::string(written.begin(), written.end()),
             "\xEF\xBB\xBF" + folder.File("a.bmp") + "\r\n" + folder.File("b.bmp") + "\r\n");
