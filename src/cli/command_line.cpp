@@ -45,7 +45,7 @@ std::string CommandLine::OptionName(size_t n) const {
 }
 
 std::string CommandLine::OptionValue(size_t n) const {
-  const std::string parameter = Parameter(n);
+  std::string parameter = Parameter(n);
   if (!parameter.starts_with("--")) return parameter;
   const size_t equals = parameter.find('=', 2);
   return equals == std::string::npos ? parameter : parameter.substr(equals + 1);

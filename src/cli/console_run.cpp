@@ -82,7 +82,7 @@ constexpr std::chrono::milliseconds kFollowInterval{100};
 // Runs a collection or the conversion on its own thread and waits for its total, handing the task to
 // `follow` (when given) at its start and then every little while until it ends; on this thread, and
 // unfollowed, where the system allows no other.
-int32_t RunTask(BackgroundTask::Body body, const TaskFollower& follow = {}) {
+int32_t RunTask(const BackgroundTask::Body& body, const TaskFollower& follow = {}) {
   BackgroundTask task;
   if (task.Start(body)) {
     if (follow) {

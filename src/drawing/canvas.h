@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo_surface cairo_surface_t;  // NOLINT(bugprone-reserved-identifier): Cairo's name
 
 struct Rgba {
   uint8_t r = 0, g = 0, b = 0, a = 0;

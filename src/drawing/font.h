@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-typedef struct _PangoFontDescription PangoFontDescription;
+typedef struct _PangoFontDescription PangoFontDescription;  // NOLINT(bugprone-reserved-identifier): Pango's name
 
 struct FontStyle {
   bool bold = false;

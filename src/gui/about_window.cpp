@@ -49,7 +49,10 @@ public:
         target_(std::move(target)) {}
 
 protected:
-  bool focusNextPrevChild(bool next) override { return QFrame::focusNextPrevChild(next); }
+  // Past QLabel's own, which would first move through the links inside the label.
+  bool focusNextPrevChild(bool next) override {
+    return QFrame::focusNextPrevChild(next);  // NOLINT(bugprone-parent-virtual-call)
+  }
   void focusInEvent(QFocusEvent* event) override {
     QLabel::focusInEvent(event);
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)

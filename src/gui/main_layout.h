@@ -17,4 +17,4 @@ struct MainLayout {
   QRect convertButton;
 };
 
-MainLayout LayoutFor(int innerWidth, int contentHeight);
+MainLayout LayoutFor(int W, int U);

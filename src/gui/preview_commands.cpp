@@ -35,7 +35,7 @@ PreviewCommands::PreviewCommands(QWidget& window, FileListCommands& rows, Output
       mainWindow_(window),
       rows_(rows),
       outputs_(outputs),
-      worker_(*this, [this](PreviewResult result) { Receive(std::move(result)); }) {
+      worker_(*this, [this](const PreviewResult& result) { Receive(result); }) {
   QTreeView* list = rows_.View();
   connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { Refresh(); });
   connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { Refresh(); });
@@ -107,7 +107,7 @@ void PreviewCommands::RequestPreview() {
   latest_ = worker_.Submit({path.toStdString(), static_cast<size_t>(row), std::move(*run)});
 }
 
-void PreviewCommands::Receive(PreviewResult result) {
+void PreviewCommands::Receive(const PreviewResult& result) {
   if (!window_ || result.serial != latest_) return;  // a later request is on its way
   shown_ = result.serial;
   window_->ShowResult(result);

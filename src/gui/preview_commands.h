@@ -39,7 +39,7 @@ private:
   // selected, the current row or else the first; -1 for an empty list.
   int ChosenRow() const;
   void RequestPreview();
-  void Receive(PreviewResult result);
+  void Receive(const PreviewResult& result);
 
   QWidget& mainWindow_;
   FileListCommands& rows_;

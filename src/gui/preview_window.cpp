@@ -100,7 +100,7 @@ void ScrollTogether(QScrollBar* one, QScrollBar* other) {
 }  // namespace
 
 QString SizeText(uint64_t bytes) {
-  const QString exact = WithThousands(bytes) + " bytes";
+  QString exact = WithThousands(bytes) + " bytes";
   // Beside the count, the size in the units the run's summary uses.
   if (bytes < 1000) return exact;
   return exact + " (" + QString::fromStdString(ByteSizeText(bytes)) + ")";

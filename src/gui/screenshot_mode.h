@@ -23,4 +23,4 @@ void MarkWithWebAddress(QImage& capture);
 bool SaveScreenshots(const QImage& capture, const std::string& folder);
 
 // The whole mode: the process's exit status (1 when nothing could be written).
-int RunScreenshotMode(int& argc, char** argv, const std::string& folder);
+int RunScreenshotMode(int& argc, char** argv, const std::string& given);

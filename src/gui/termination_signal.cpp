@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -25,7 +26,7 @@ void OnSignal(int) {
 TerminationSignal::TerminationSignal(std::function<void()> onTerminate) {
   if (pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;
   notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
-  QObject::connect(notifier_.get(), &QSocketNotifier::activated, [fd = pipe_[0], onTerminate] {
+  QObject::connect(notifier_.get(), &QSocketNotifier::activated, [fd = pipe_[0], onTerminate = std::move(onTerminate)] {
     char bytes[16];
     while (read(fd, bytes, sizeof bytes) > 0) {}
     onTerminate();

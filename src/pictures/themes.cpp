@@ -194,7 +194,7 @@ void LoadTheme(bool buttons, bool smallIcons, bool toolbarIcons) {
   // One entry may serve several pictures (New_16.png is both the menu and the 16-pixel toolbar icon).
   std::set<std::string> entries;
   for (const Wanted& w : wanted) entries.insert(w.entry);
-  zip.ReadEach(entries, kPictureBytesLimit, [&](const std::string& entry, std::vector<uint8_t> bytes) {
+  zip.ReadEach(entries, kPictureBytesLimit, [&](const std::string& entry, const std::vector<uint8_t>& bytes) {
     const Picture picture = DecodeThemePicture(bytes);
     for (const Wanted& w : wanted)
       if (w.entry == entry) SetPicture(w.set, w.name, picture);

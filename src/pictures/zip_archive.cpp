@@ -105,7 +105,7 @@ void ZipArchive::ReadEach(const std::set<std::string>& names, size_t limit, cons
     const char* name = archive_entry_pathname(entry);
     // The first entry of a name is the listed one; a later namesake is passed over.
     if (const auto found = name ? left.find(name) : left.end(); found != left.end()) {
-      const std::string entryName = *found;
+      const std::string entryName = *found;  // NOLINT(performance-unnecessary-copy-initialization): erased next
       left.erase(found);
       use(entryName, ReadData(reader.get(), limit));
     }

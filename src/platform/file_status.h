@@ -19,7 +19,7 @@ uint64_t FileSize(const std::string& path);
 struct FileIdentity {
   unsigned long long device = 0;
   unsigned long long inode = 0;
-  auto operator<=>(const FileIdentity&) const = default;
+  auto operator<=>(const FileIdentity&) const = default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads it
 };
 // Nothing for a path that names no file.
 std::optional<FileIdentity> IdentityOf(const std::string& path);

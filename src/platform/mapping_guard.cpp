@@ -36,6 +36,7 @@ bool ReplaceWithZeros(uintptr_t address) {
     const uintptr_t end = slot.end.load();
     if (address >= end || slot.start.load() != start) continue;
     const uintptr_t page = address & ~(pageSize - 1);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the pages at that address
     if (mmap(reinterpret_cast<void*>(page), end - page, PROT_READ, MAP_FIXED | MAP_PRIVATE | MAP_ANONYMOUS, -1, 0) ==
         MAP_FAILED)
       return false;

@@ -24,6 +24,7 @@ void ReserveHugePageHeap() {
   for (void* block : blocks) std::free(block);
   const auto end = reinterpret_cast<uintptr_t>(sbrk(0));
   const uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): the heap's pages at that address
   if (end > first + kHugePage) madvise(reinterpret_cast<void*>(first), (end - first) & ~(kHugePage - 1), MADV_HUGEPAGE);
 }
 

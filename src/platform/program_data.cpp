@@ -15,7 +15,7 @@ namespace {
 std::string BesideOrInstalled(const std::string& name, const std::string& installedFolder) {
   const std::string folder = ProgramFolder();
   if (folder.empty()) return {};
-  const std::string besideProgram = folder + name;
+  std::string besideProgram = folder + name;
   if (PathExists(besideProgram)) return besideProgram;
   const std::string installed = std::filesystem::path(folder + installedFolder + name).lexically_normal().string();
   return PathExists(installed) ? installed : besideProgram;

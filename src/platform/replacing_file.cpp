@@ -75,7 +75,7 @@ void Unregister(const std::string& name) {
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(std::string target) : ReplacingFile(target, HiddenTemporaryFor(target)) {}
+ReplacingFile::ReplacingFile(const std::string& target) : ReplacingFile(target, HiddenTemporaryFor(target)) {}
 
 ReplacingFile::ReplacingFile(std::string target, std::string temporary, Start start) : target_(std::move(target)) {
   const std::string folder = FolderOf(temporary);

@@ -22,7 +22,7 @@ public:
   enum class Start { UnnamedWherePossible, Named };
 
   // The temporary file beside `target` under a hidden name of its own.
-  explicit ReplacingFile(std::string target);
+  explicit ReplacingFile(const std::string& target);
   // The temporary file's name is `temporary`, a path in the target's folder whose name was made by
   // TemporaryFileName(). A named file is created exclusively; when the name is taken, its random
   // letters are drawn afresh, so two writers never share a temporary file.

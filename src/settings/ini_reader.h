@@ -23,7 +23,7 @@ public:
   // Lines end with CR, LF or CR LF.
   static IniFile Parse(std::string_view bytes);
   // Text a caller has already decoded to UTF-8.
-  static IniFile ParseUtf8(std::string_view text);
+  static IniFile ParseUtf8(std::string_view bytes);
   // The bytes of a file, a pipe ("<(...)" of a shell) or any other stream, read to its end. Empty
   // when it cannot be opened or read, is a folder, or holds more than kMaxBytes.
   static std::optional<std::string> ReadBytes(const std::string& path);

@@ -9,7 +9,7 @@
 namespace {
 
 // A captureless lambda that returns the field in the record it is given.
-#define FIELD(path) +[](Settings& s) -> decltype((s.path)) { return s.path; }
+#define FIELD(path) +[](Settings& s) -> decltype((s.path)) { return s.path; }  // NOLINT(bugprone-macro-parentheses)
 
 // clang-format off
 const SettingRow kRows[] = {

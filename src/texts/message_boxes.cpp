@@ -8,7 +8,7 @@ namespace {
 
 MessageBoxPresenter presenter;
 
-bool Present(MessageBoxRequest request) { return presenter ? presenter(request) : false; }
+bool Present(const MessageBoxRequest& request) { return presenter ? presenter(request) : false; }
 
 }  // namespace
 

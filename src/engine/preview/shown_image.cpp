@@ -7,7 +7,9 @@
 
 namespace {
 
-uint8_t Level(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255.0F + 0.5F); }
+uint8_t Level(float value) {
+  return static_cast<uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255.0F + 0.5F);  // NOLINT: not negative
+}
 
 std::optional<ShownImage> Sized(FIBITMAP* dib) {
   ShownImage shown;

@@ -231,7 +231,7 @@ bool WriteJxr(FIBITMAP* dib, const std::string& path) {
 
   CWMIStrCodecParam parameters = LosslessParameters(*pixels);
   if (encoder->Initialize(encoder.get(), stream.get(), &parameters, sizeof parameters) != WMP_errSuccess) return false;
-  stream.release();  // the encoder closes it from here on
+  static_cast<void>(stream.release());  // the encoder closes it from here on
 
   const bool encoded = encoder->SetPixelFormat(encoder.get(), pixels->format) == WMP_errSuccess &&
                        encoder->SetSize(encoder.get(), static_cast<I32>(pixels->width),

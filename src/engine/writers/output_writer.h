@@ -15,10 +15,10 @@
 // the caller commits it, so a failure or a file dropped uncommitted leaves the old target intact.
 // Null when the file could not be written, or when the image is larger than its format can hold,
 // with the reason in `file.failure`.
-std::unique_ptr<ReplacingFile> WriteOutput(FIBITMAP* dib, FileState& file, const OutputOptions& output);
+std::unique_ptr<ReplacingFile> WriteOutput(FIBITMAP* dib, FileState& file, const OutputOptions& options);
 
 // The encoding step of WriteOutput alone: the whole file, as WriteOutput would place it, written at
 // `path`, which names any file open for writing (an unnamed file's "/proc/self/fd/…", say). False,
 // with the reason in `file.failure`, when the image is larger than its format can hold or the writer
 // fails.
-bool EncodeOutput(FIBITMAP* dib, FileState& file, const OutputOptions& output, const std::string& path);
+bool EncodeOutput(FIBITMAP* dib, FileState& file, const OutputOptions& options, const std::string& path);
