@@ -116,6 +116,5 @@ std::optional<RunOptions> DescribeRun(const Settings& settings, const JobState& 
   run.threads = job.threads;
   run.shard = job.shard;
   run.debugLines = job.consoleMode == 1 && job.runKeyword == "DEBUG";
-  run.sparesInputs = job.sparesInputs;
   return run;
 }

@@ -222,16 +222,10 @@ struct JobState {
   int32_t randomNumber = 0;    // 1..99999, the "%rnd%" token of the next file written
   int32_t sequenceNumber = 0;  // the "%n%" token of the next file written
   std::string outputExtension;
-  int32_t outputBitDepth = 0;  // 0 when automatic: each file's depth follows its source
-  int32_t saveFlags = 0;
-  int8_t automaticDepth = 0;
   int8_t consoleMode = 0;
   std::string runKeyword;  // "DEBUG", "T" or empty
   int32_t threads = 0;     // files converted at once; 0 for one per available core
   Shard shard;             // the part of the input converted; the whole of it unless sharded
-  // An output whose target is one of the run's own inputs fails instead of replacing it: window runs
-  // in which the user did not agree to replace sources.
-  bool sparesInputs = false;
 };
 
 extern Settings settings;
@@ -243,7 +237,7 @@ enum class DefaultSet { Window, Console };
 // "Keep Aspect Ratio". Does not touch the job.
 void ResetSettings(DefaultSet set);
 
-// Empties the job for a new run: program folder from the executable, a fresh random number,
-// sequence number 1, everything else empty or 0, and the accepted input extensions rebuilt. Front
-// ends that own an input list empty it beside this call.
+// Empties the job for a new run: a fresh random number, sequence number 1, everything else empty or
+// 0, and the accepted input extensions rebuilt. Front ends that own an input list empty it beside
+// this call.
 void ResetJob();

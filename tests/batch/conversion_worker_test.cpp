@@ -44,6 +44,7 @@ protected:
   // The worker's task over the input list, as the settings and the job describe the run now.
   BackgroundTask::Body Worker() {
     run_ = DescribedRun();
+    run_.sparesInputs = sparesInputs;  // as the window decides it after asking
     entries_.assign(inputList.begin(), inputList.end());
     return [this](BatchProgress& progress) { ConversionWorker(run_, entries_, next_, progress); };
   }
@@ -54,6 +55,7 @@ protected:
     job.randomNumber = next_.random;
     return converted;
   }
+  bool sparesInputs = false;
   std::string Source(const std::string& name, unsigned width = 4) {
     const std::string path = dir.File("in/" + name);
     SaveBmp(MakeColourful(width, 3), path);
@@ -354,7 +356,7 @@ TEST_F(ConversionWorkerTest, TheSummaryCountsSizesAndListsFailedFilesWithTheirRe
   job.runKeyword.clear();
   inputList.Clear();
   inputList.Add(dir.File("in/spared.bmp"), "");
-  job.sparesInputs = true;
+  sparesInputs = true;
   ASSERT_TRUE(task.Start(Worker()));
   EXPECT_EQ(task.Wait(), 0);
   const ConversionSummary spared = task.Summary();
@@ -377,7 +379,7 @@ TEST_F(ConversionWorkerTest, ARunThatSparesItsInputsNeverReplacesOne) {
   job.outputFolder = dir.File("in/./");
   job.threads = 2;
   EXPECT_EQ(CountReplacedInputs(std::vector<InputEntry>(inputList.begin(), inputList.end()), DescribedRun()), 1u);
-  job.sparesInputs = true;
+  sparesInputs = true;
   EXPECT_EQ(Convert(), 1);
   EXPECT_EQ(ReadBytes(a), original);
   EXPECT_EQ(ListFolder(dir.File("in")), (std::vector<std::string>{"a.bmp", "b.bmp", "b.rle"}));

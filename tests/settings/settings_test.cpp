@@ -102,12 +102,12 @@ TEST(Settings, RowsReachTheirFieldsAndKeepTheLowByteOfSmallFields) {
 TEST(Settings, ResetJobStartsAFreshRun) {
   job.lastListFile = "/somewhere/list.txt";
   job.sequenceNumber = 7;
-  job.outputBitDepth = 24;
+  job.outputExtension = "png";
   job.consoleMode = 1;
   ResetJob();
   EXPECT_EQ(job.lastListFile, "");
   EXPECT_EQ(job.sequenceNumber, 1);
-  EXPECT_EQ(job.outputBitDepth, 0);
+  EXPECT_EQ(job.outputExtension, "");
   EXPECT_EQ(job.consoleMode, 0);
   EXPECT_GE(job.randomNumber, 1);
   EXPECT_LE(job.randomNumber, 99999);
