@@ -62,7 +62,8 @@ void Rgb48(const uint8_t* row, unsigned x, uint8_t* rgba) {
 uint8_t FloatLevel(const uint8_t* at) {
   float value;
   std::memcpy(&value, at, sizeof value);
-  return static_cast<uint8_t>((value <= 0 ? 0.0F : value >= 1 ? 1.0F : value) * 255.0F + 0.5F);  // NOLINT: not negative
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): clamped first, never negative
+  return static_cast<uint8_t>((value <= 0 ? 0.0F : value >= 1 ? 1.0F : value) * 255.0F + 0.5F);
 }
 void RgbFloat(const uint8_t* row, unsigned x, uint8_t* rgba) {
   const uint8_t* p = row + 16 * x;

@@ -8,7 +8,8 @@
 namespace {
 
 uint8_t Level(float value) {
-  return static_cast<uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255.0F + 0.5F);  // NOLINT: not negative
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): clamped first, never negative
+  return static_cast<uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255.0F + 0.5F);
 }
 
 std::optional<ShownImage> Sized(FIBITMAP* dib) {
