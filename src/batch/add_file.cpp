@@ -30,8 +30,8 @@ std::string RelativeSubfolder(const std::string& path, const std::string& root) 
   if (path.empty() || root.empty()) return "";
   const size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return "";
-  std::string folder = path.substr(0, slash + 1);
-  if (folder.find(root) == std::string::npos) return "";
-  for (size_t at = 0; (at = folder.find(root, at)) != std::string::npos;) folder.erase(at, root.size());
-  return folder;
+  // Only the root at the start is taken off: the same name further down ("/data/backup/data/") is a
+  // folder of the tree like any other.
+  const std::string folder = path.substr(0, slash + 1);
+  return folder.starts_with(root) ? folder.substr(root.size()) : "";
 }

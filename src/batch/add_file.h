@@ -15,6 +15,7 @@ void SetAddedFileListener(AddedFileListener listener);
 // taken against `root`, the folder the entries are collected from (empty for none).
 bool AddFile(InputList& list, const std::string& path, const std::string& root);
 
-// The folder part of `path` with every occurrence of `root` removed, when `root` occurs in it;
-// otherwise, or when either is empty, the empty text. "/in/" and "/in/a/b/x.bmp" give "a/b/".
+// The folder part of `path` below `root`, when `path` starts with `root`; otherwise, or when either is
+// empty, the empty text. "/in/" and "/in/a/b/x.bmp" give "a/b/"; "/in/" and "/in/b/in/x.bmp" give
+// "b/in/".
 std::string RelativeSubfolder(const std::string& path, const std::string& root);

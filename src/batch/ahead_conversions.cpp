@@ -76,7 +76,7 @@ size_t AheadConversions::GuessWrittenBefore(size_t index) const {
   size_t written = written_;
   for (size_t i = committed_; i < index; ++i) {
     const auto found = done_.find(i);
-    if (found == done_.end() || found->second.output) ++written;
+    if (found == done_.end() || found->second.output || KeepsExistingOutput(found->second.file.failure)) ++written;
   }
   return written;
 }
@@ -139,11 +139,11 @@ void AheadConversions::Resume() {
   changed_.notify_all();
 }
 
-void AheadConversions::Committed(size_t index, bool written) {
+void AheadConversions::Committed(size_t index, bool numbered) {
   {
     std::lock_guard guard(lock_);
     committed_ = index + 1;
-    if (written) ++written_;
+    if (numbered) ++written_;
   }
   changed_.notify_all();
 }

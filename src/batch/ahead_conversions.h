@@ -4,11 +4,11 @@
 // A file's output name and watermark may hold "%n%" and "%rnd%", whose values depend on how many
 // files before it were written, which is known only once those files are done. A helper therefore
 // converts each file with the numbers it gets if every file before it that is not yet known to have
-// failed is written, into an unnamed temporary file; the loop takes the results in input order,
-// commits them, and converts a file again itself when the guess turned out wrong (a file before it
-// failed, or an earlier output replaced its source after it was read) or when the helper could not
-// convert it. Failures are rare, so the guess nearly always holds and the outputs are those of a
-// one-at-a-time run.
+// failed is written (or finds its output kept), into an unnamed temporary file; the loop takes the
+// results in input order, commits them, and converts a file again itself when the guess turned out
+// wrong (a file before it failed, or an earlier output replaced its source after it was read) or
+// when the helper could not convert it. Failures are rare, so the guess nearly always holds and the
+// outputs are those of a one-at-a-time run.
 //
 // A helper writes straight into the file's own output folder, so that the output gets that folder's
 // group and default permissions as it would one at a time. It therefore takes a file only once the
@@ -80,8 +80,9 @@ public:
   // the memory and descriptors a one-at-a-time run would have.
   void Pause();
   void Resume();
-  // The loop is done with entry `index`: written or not.
-  void Committed(size_t index, bool written);
+  // The loop is done with entry `index`: `numbered` when it moved the numbers on (written, or its
+  // existing output kept).
+  void Committed(size_t index, bool numbered);
 
 private:
   void Help();

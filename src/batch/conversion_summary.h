@@ -13,6 +13,7 @@ struct FailedFile {
 
 struct ConversionSummary {
   int32_t converted = 0;
+  int32_t skipped = 0;             // left unconverted because their outputs exist and are kept
   uint64_t sourceBytes = 0;        // of the files converted, as they were read
   uint64_t outputBytes = 0;        // of their outputs, as written
   std::vector<FailedFile> failed;  // in input order

@@ -2,8 +2,8 @@
 
 #include "batch/ahead_conversions.h"
 #include "batch/file_timestamp.h"
+#include "batch/output_claims.h"
 #include "batch/output_subfolder.h"
-#include "batch/replaced_sources.h"
 #include "engine/tokens.h"
 #include "platform/console.h"
 #include "platform/cores.h"
@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
-#include <set>
 
 namespace {
 
@@ -46,10 +45,49 @@ bool StillValid(const ProducedFile& produced, size_t written, bool numberedByPla
   return true;
 }
 
-bool Replaces(const std::string& target, const std::set<FileIdentity>& inputs) {
-  if (inputs.empty()) return false;
-  const std::optional<FileIdentity> identity = IdentityOf(target);
-  return identity && inputs.count(*identity) != 0;
+enum class Outcome { Written, Kept, Failed };
+
+// Settles where the produced file's output goes and commits it there; the file's target path is
+// then the name it was written under. `takenBy` names the source holding a taken name.
+Outcome Settle(ProducedFile& produced, OutputClaims& claims, const RunOptions& run, std::string& takenBy) {
+  FileState& file = produced.file;
+  if (!produced.output && !KeepsExistingOutput(file.failure)) return Outcome::Failed;
+  // A name someone else makes between the look and the commit is looked at again.
+  constexpr int kLooks = 8;
+  for (int look = 0; look < kLooks; ++look) {
+    const Placement placement = claims.Place(file, run.output, run.sparesInputs);
+    switch (placement.kind) {
+      case Placement::Kind::Keep:
+        file.failure = placement.why;
+        claims.Claim(file.targetPath, file.sourcePath);
+        return Outcome::Kept;
+      case Placement::Kind::Refuse:
+        file.failure = placement.why;
+        takenBy = placement.takenBy;
+        return Outcome::Failed;
+      case Placement::Kind::Replace:
+      case Placement::Kind::New: break;
+    }
+    if (!produced.output) return Outcome::Failed;  // kept by the pipeline, gone again since
+    errno = 0;
+    const bool replace = placement.kind == Placement::Kind::Replace;
+    if (replace ? produced.output->Commit() : produced.output->CommitNew(placement.target)) {
+      file.failure = Failure::None;
+      file.targetPath = placement.target;
+      claims.Claim(file.targetPath, file.sourcePath);
+      return Outcome::Written;
+    }
+    if (replace || errno != EEXIST) {
+      file.failure = errno == EACCES ? Failure::TargetProtected : WriteFailure(errno);
+      return Outcome::Failed;
+    }
+  }
+  file.failure = Failure::NameTaken;
+  return Outcome::Failed;
+}
+
+std::string ReasonOf(const FileState& file, const std::string& takenBy) {
+  return FailureText(file.failure, file.memory) + (takenBy.empty() ? "" : " (" + takenBy + ")");
 }
 
 }  // namespace
@@ -68,7 +106,7 @@ void ConversionWorker(const RunOptions& run, const std::vector<InputEntry>& whol
   // A file with k written files before it takes the sequence number k places on and the k-th
   // random number drawn from now, exactly as if the files were converted one at a time; in a shard,
   // k is the file's place in the whole input, which with no failures is the same number.
-  const int32_t firstSequence = run.numbers.sequence;
+  const int64_t firstSequence = run.numbers.sequence;
   const int32_t firstRandom = run.numbers.random;
   next = run.numbers;
   const uint64_t drawnBefore = RandomNumbersDrawn();
@@ -85,9 +123,11 @@ void ConversionWorker(const RunOptions& run, const std::vector<InputEntry>& whol
     if (!ahead->Running()) ahead.reset();
   }
 
-  const std::set<FileIdentity> spared = run.sparesInputs ? InputIdentities(entries) : std::set<FileIdentity>{};
+  // Every source of the whole input is spared, also those another shard converts.
+  OutputClaims claims(wholeInput);
   std::vector<std::optional<FileIdentity>> committedOutputs;  // per file in order; none when not written
-  size_t written = 0;
+  size_t numbered = 0;                                        // files written or kept: they move the numbers
+  int32_t written = 0;
   for (size_t index = 0; index < entries.size(); ++index) {
     // Read between files only: a file in progress is always finished, and files converted ahead of
     // it are dropped as if they had never been started.
@@ -104,34 +144,37 @@ void ConversionWorker(const RunOptions& run, const std::vector<InputEntry>& whol
     if (ahead) {
       ahead->Started(index);
       produced = ahead->Take(index);
-      if (!StillValid(produced, written, numberedByPlace, committedOutputs))
-        produced = ProduceEntry(entry, index, run, numbering, written, index, budget);
-      if (!produced.output && IsNonEmptyFile(entry.path)) {
+      if (!StillValid(produced, numbered, numberedByPlace, committedOutputs))
+        produced = ProduceEntry(entry, index, run, numbering, numbered, index, budget);
+      if (!produced.output && !KeepsExistingOutput(produced.file.failure) && IsNonEmptyFile(entry.path)) {
         // It may have failed only for want of memory, descriptors or threads that the other
         // conversions held: tried again alone, it fails only where a one-at-a-time run fails. Only
         // regular files are read twice; anything else (a pipe) would not give its bytes again.
         ahead->Pause();
         ReturnFreedMemory();
-        produced = ProduceEntry(entry, index, run, numbering, written, index, budget);
+        produced = ProduceEntry(entry, index, run, numbering, numbered, index, budget);
         ahead->Resume();
       }
     } else {
-      produced = ProduceEntry(entry, index, run, numbering, written, index, budget);
+      produced = ProduceEntry(entry, index, run, numbering, numbered, index, budget);
     }
-    if (produced.output && Replaces(produced.file.targetPath, spared)) {
-      produced.output.reset();
-      produced.file.failure = Failure::WouldReplaceSource;
+    // Left unconverted because its output was there: unless that still holds in input order, it is
+    // converted after all.
+    if (!produced.output && KeepsExistingOutput(produced.file.failure)) {
+      const Placement::Kind kind = claims.Place(produced.file, run.output, run.sparesInputs).kind;
+      if (kind == Placement::Kind::Replace || kind == Placement::Kind::New)
+        produced = ProduceEntry(entry, index, run, numbering, numbered, index, budget);
     }
-    errno = 0;
-    const bool converted = produced.output && produced.output->Commit();
-    if (produced.output && !converted)
-      produced.file.failure = errno == EACCES ? Failure::TargetProtected : WriteFailure(errno);
+    std::string takenBy;
+    const Outcome outcome = Settle(produced, claims, run, takenBy);
+    const bool converted = outcome == Outcome::Written;
     const uint64_t outputBytes = converted ? produced.output->CommittedBytes() : 0;
     produced.output.reset();
-    const std::string reason(converted ? std::string() : FailureText(produced.file.failure, produced.file.memory));
+    const std::string reason = converted ? std::string() : ReasonOf(produced.file, takenBy);
     if (debug) {
       WriteConsoleLine("Saving As: " + produced.file.targetPath);
-      WriteConsoleLine(converted ? "OK" : reason.empty() ? "Not OK" : "Not OK: " + reason);
+      if (outcome == Outcome::Kept) WriteConsoleLine("Skipped: " + reason);
+      else WriteConsoleLine(converted ? "OK" : reason.empty() ? "Not OK" : "Not OK: " + reason);
     }
     {
       std::lock_guard guard(progress.lock);
@@ -140,19 +183,26 @@ void ConversionWorker(const RunOptions& run, const std::vector<InputEntry>& whol
         ++summary.converted;
         summary.sourceBytes += produced.file.sourceBytes;
         summary.outputBytes += outputBytes;
+      } else if (outcome == Outcome::Kept) {
+        ++summary.skipped;
       } else {
         summary.failed.push_back({entry.path, reason});
       }
     }
     committedOutputs.push_back(converted ? IdentityOf(produced.file.targetPath) : std::nullopt);
-    if (ahead) ahead->Committed(index, converted);
-    if (!converted) continue;
-    // Only a written file moves the numbers on, so a failed file leaves "%rnd%" and "%n%" to the next.
+    if (ahead) ahead->Committed(index, outcome != Outcome::Failed);
+    if (outcome == Outcome::Failed) continue;
+    // A written file moves the numbers on, and so does one whose output was kept: it stands in the
+    // folder under its number, so the next file must not take that number again. A failed file
+    // leaves "%rnd%" and "%n%" to the next.
     next.random = NewRandomNumber();
     next.sequence = SequenceNumberAfter(next.sequence, 1);
-    ++written;
-    StampOutput(produced.file, run.output);
+    ++numbered;
+    if (converted) {
+      ++written;
+      StampOutput(produced.file, run.output);
+    }
   }
   std::lock_guard guard(progress.lock);
-  progress.total = static_cast<int32_t>(written);
+  progress.total = written;
 }

@@ -195,13 +195,16 @@ int ConsoleRun(const ConsoleReporting& reporting) {
     if (!reporting.summary && !debug) return;
     for (const std::string& line : SummaryLines(summary, wanted)) WriteConsoleLine(line);
   };
-  if (converted == 0 && wanted != 0) {
+  // A file whose existing output was kept is done as the user asked, not failed.
+  const int32_t done = converted + summary.skipped;
+  if (done == 0 && wanted != 0) {
     WriteConsoleLine(LangText("Msg", "Conversion is not complete"));
     summarise();
     return kFailure;
   }
   status(LangText("Msg", "Conversion complete"));
   status(FormatTemplate(LangText("Msg", "Files converted"), std::to_string(converted), std::to_string(wanted)));
+  if (summary.skipped > 0) status(FormatTemplate(LangText("Msg", "Files skipped"), std::to_string(summary.skipped)));
   summarise();
-  return converted == wanted && !skipped ? kSuccess : kPartial;
+  return done == wanted && !skipped ? kSuccess : kPartial;
 }

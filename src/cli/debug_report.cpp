@@ -117,6 +117,7 @@ std::vector<ReportLine> SettingsReport() {
   line("Filename Mask: " + s.advanced.filenameMask);
   line("File Timestamp: " + Word(ValueList::Timestamp, s.advanced.fileTimestamp));
   if (s.advanced.fileTimestamp == 2) line("Custom Timestamp: " + Number(s.advanced.customTimestamp));
+  line("Existing Files: " + Word(ValueList::Existing, s.advanced.existingFiles));
   line("Keep Subfolders: " + Flag(s.advanced.keepSubfolders));
   return r;
 }

@@ -6,6 +6,7 @@ std::vector<std::string> SummaryLines(const ConversionSummary& summary, int32_t 
   std::string line = "Converted " + std::to_string(summary.converted) + " of " + std::to_string(wanted) +
                      " files: " + ByteSizeText(summary.sourceBytes) + " read, " + ByteSizeText(summary.outputBytes) +
                      " written";
+  if (summary.skipped > 0) line += "; " + std::to_string(summary.skipped) + " skipped, their outputs kept";
   if (!summary.failed.empty()) line += "; " + std::to_string(summary.failed.size()) + " failed";
   std::vector<std::string> lines{line};
   for (const FailedFile& file : summary.failed)

@@ -28,6 +28,9 @@ std::string FailureText(Failure failure, MemoryNeed memory) {
     case Failure::FileSizeLimit: return "larger than the file size limit";
     case Failure::TargetProtected: return "the existing file may not be replaced";
     case Failure::WouldReplaceSource: return "would replace one of the sources";
+    case Failure::NameTaken: return "the output name is taken by the output of an earlier file";
+    case Failure::OutputExists: return "the output already exists";
+    case Failure::OutputUpToDate: return "the output is not older than its source";
     case Failure::WriteFailed: return "the file could not be written";
     case Failure::OverMemoryBudget: return NeedText(memory);
   }

@@ -15,7 +15,10 @@ enum class Failure {
   DiskFull,            // the file system or the user's quota is full
   FileSizeLimit,       // larger than the process may write (ulimit -f)
   TargetProtected,     // the existing target may not be written by this user
-  WouldReplaceSource,  // the target is one of the run's sources, and replacing them was not allowed
+  WouldReplaceSource,  // the target is another source of the run, or its own when the run spares its sources
+  NameTaken,           // an earlier file of the run has that output name
+  OutputExists,        // not converted: the output is there and the run keeps existing outputs
+  OutputUpToDate,      // not converted: the output is there and not older than its source
   WriteFailed,         // any other failure of the write
   OverMemoryBudget,    // the file alone would need more memory than the budget allows
 };
@@ -27,6 +30,11 @@ struct MemoryNeed {
 };
 
 std::string FailureText(Failure failure, MemoryNeed memory = {});
+
+// True for the reasons that leave an existing output as it is: the file counts as skipped, not failed.
+inline bool KeepsExistingOutput(Failure failure) {
+  return failure == Failure::OutputExists || failure == Failure::OutputUpToDate;
+}
 
 // The failure of a write that ended with `error` (an errno value).
 Failure WriteFailure(int error);

@@ -11,7 +11,7 @@ struct FileState {
   std::string sourcePath;
   std::string relativeSubfolder;  // below the input root, ending in "/", or empty
   uint64_t sourceBytes = 0;       // the size of the source as it was read
-  int32_t sequenceNumber = 0;     // the "%n%" token
+  int64_t sequenceNumber = 0;     // the "%n%" token
   int32_t randomNumber = 0;       // 1..99999, the "%rnd%" token
   int32_t sourceBitDepth = 0;
   int32_t outputBitDepth = 0;  // the run's depth; 0 until resolved from the source when automatic

@@ -5,6 +5,7 @@
 #include "engine/file_state.h"
 #include "engine/run_options.h"
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -15,6 +16,14 @@ std::string OutputFileName(const FileState& file, const OutputOptions& output);
 
 // Output folder, then the relative subfolder when subfolders are kept, then the output file name.
 std::string TargetPath(const FileState& file, const OutputOptions& output);
+
+// True when the mask names the output after the image's size or depth ("%width%", "%height%",
+// "%bpp%"), which only the stages tell.
+bool NameDependsOnImage(const OutputOptions& output);
+
+// `target` with " (n)" before the extension of its name: "out/a (2).png"; a name without an
+// extension, or whose only dot starts it, ends in " (n)".
+std::string NumberedPath(const std::string& target, uint64_t n);
 
 // ".vantorel-", a letter per decimal digit of `seconds` ("a" for 0 to "j" for 9), five random
 // letters, "." and `extension`: hidden, and of the one form every temporary file of the program has.

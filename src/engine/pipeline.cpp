@@ -12,6 +12,7 @@
 #include "engine/stages/tone_stages.h"
 #include "engine/writers/output_writer.h"
 #include "platform/anonymous_file.h"
+#include "platform/file_status.h"
 #include "platform/mapped_file.h"
 
 #include <new>
@@ -80,12 +81,32 @@ std::optional<Bitmap> FinishedImage(FileState& file, const RunOptions& run, Memo
   return BitDepthStage(std::move(bitmap), file, run.output);
 }
 
+// True, with the reason in `file.failure`, when the run keeps the output the file would replace:
+// it is there, and the run skips existing outputs or this one is not older than its source. The
+// worker decides for good in input order; this only spares the work.
+bool KeepsExisting(const OutputOptions& output) {
+  return output.existing == ExistingFiles::Skip || output.existing == ExistingFiles::Newer;
+}
+
+bool OutputKept(FileState& file, const OutputOptions& output) {
+  if (!KeepsExisting(output) || !EntryIdentityOf(file.targetPath)) return false;
+  if (output.existing == ExistingFiles::Skip) file.failure = Failure::OutputExists;
+  else if (!ModifiedLaterThan(file.sourcePath, file.targetPath)) file.failure = Failure::OutputUpToDate;
+  return file.failure != Failure::None;
+}
+
 std::unique_ptr<ReplacingFile> Produce(FileState& file, const RunOptions& run, MemoryBudget& budget, size_t turn) {
+  // A name that does not follow the image is known before the source is even read.
+  if (KeepsExisting(run.output) && !NameDependsOnImage(run.output)) {
+    file.targetPath = TargetPath(file, run.output);
+    if (OutputKept(file, run.output)) return nullptr;
+  }
   std::optional<BudgetShare> share;
   const std::optional<Bitmap> bitmap = FinishedImage(file, run, budget, turn, share);
   if (!bitmap) return nullptr;
   // Named after the depth stage, so that "%bpp%", "%width%" and "%height%" see the final values.
   file.targetPath = TargetPath(file, run.output);
+  if (OutputKept(file, run.output)) return nullptr;
   return WriteOutput(bitmap->get(), file, run.output);
 }
 

@@ -25,6 +25,9 @@ struct OutputOptions {
   bool keepSubfolders = false;
   FileTimestamp timestamp = FileTimestamp::Current;
   int32_t customTimestamp = 0;  // local seconds since 1970, for FileTimestamp::Custom
+  // What becomes of an output that exists already. The window settles Ask before its run starts; a run
+  // that meets it anyway replaces, as it did before it could be asked.
+  ExistingFiles existing = ExistingFiles::Replace;
 };
 
 struct RotationOptions {
@@ -121,7 +124,7 @@ struct WatermarkOptions {
 
 // The "%n%" and "%rnd%" values of the run's first written file.
 struct NamingNumbers {
-  int32_t sequence = 1;
+  int64_t sequence = 1;
   int32_t random = 1;
 };
 

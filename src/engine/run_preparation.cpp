@@ -14,6 +14,7 @@ OutputOptions Output(const Settings& s, const JobState& j) {
   output.keepSubfolders = s.advanced.keepSubfolders == 1;
   output.timestamp = AsValue<FileTimestamp>(s.advanced.fileTimestamp);
   output.customTimestamp = s.advanced.customTimestamp;
+  output.existing = AsValue<ExistingFiles>(s.advanced.existingFiles);
   return output;
 }
 

@@ -9,11 +9,12 @@
 
 namespace {
 
-// Five digits: shorter numbers get leading zeros, longer ones keep their first five digits.
-std::string FiveDigits(int number) {
+// At least five digits: shorter numbers get leading zeros, longer ones keep every digit, so that
+// "%n%" past 99999 goes on to 100000 instead of repeating an earlier number.
+std::string FiveDigits(int64_t number) {
   std::string digits = std::to_string(number);
   if (digits.size() < 5) digits.insert(0, 5 - digits.size(), '0');
-  return digits.substr(0, 5);
+  return digits;
 }
 
 std::string TwoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
@@ -77,9 +78,7 @@ std::string SourceBaseName(std::string_view sourcePath) {
   return std::string(dot == std::string_view::npos ? name : name.substr(0, dot));
 }
 
-int32_t SequenceNumberAfter(int32_t first, uint64_t filesBefore) {
-  return static_cast<int32_t>(static_cast<uint32_t>(first) + static_cast<uint32_t>(filesBefore));
-}
+int64_t SequenceNumberAfter(int64_t first, uint64_t filesBefore) { return first + static_cast<int64_t>(filesBefore); }
 
 void NumberAsWritten(FileState& file, const NamingNumbers& first, uint64_t writtenBefore, uint64_t drawnBefore) {
   file.sequenceNumber = SequenceNumberAfter(first.sequence, writtenBefore);

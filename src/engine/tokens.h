@@ -20,9 +20,8 @@ std::string ExpandTokens(std::string_view text, const FileState& file, std::stri
 std::string SourceBaseName(std::string_view sourcePath);
 
 // The "%n%" number of a file with `filesBefore` written files before it in a run that began at
-// `first`. A window session never resets it, so it runs on from the largest 32-bit number to the
-// smallest as the counter it is, instead of overflowing.
-int32_t SequenceNumberAfter(int32_t first, uint64_t filesBefore);
+// `first`. 64 bits: no session writes enough files to make it wrap.
+int64_t SequenceNumberAfter(int64_t first, uint64_t filesBefore);
 
 // Gives `file` the "%n%" and "%rnd%" of a file with `writtenBefore` written files before it in a run
 // that begins at `first`, when `drawnBefore` random numbers had been drawn as the run began.

@@ -1,13 +1,14 @@
 #include "gui/conversion_commands.h"
 
+#include "batch/foreseen_replacements.h"
 #include "batch/input_list.h"
 #include "batch/recent_folders.h"
-#include "batch/replaced_sources.h"
 #include "engine/drawing_module.h"
 #include "engine/formats/format_table.h"
 #include "engine/run_checks.h"
 #include "engine/run_preparation.h"
 #include "gui/conversion_window.h"
+#include "gui/existing_files_question.h"
 #include "gui/output_boxes.h"
 #include "gui/preview_worker.h"
 #include "gui/refusal_words.h"
@@ -18,6 +19,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMainWindow>
 
 namespace {
 
@@ -56,15 +58,25 @@ void ConversionCommands::StartConversion() {
 
   std::optional<RunOptions> run = DescribeRun(settings, job);
   if (!run) return ShowStatus(QString::fromStdString(LangText("Msg", "Conversion is not complete")));
-  // Converting in place is allowed, but never by surprise: the sources would be gone.
+  // Converting in place is allowed, but never by surprise: the sources would be gone. Only a run
+  // that replaces existing files can replace them.
   run->sparesInputs = true;
-  const size_t replaced = CountReplacedInputs(std::vector<InputEntry>(inputs_.begin(), inputs_.end()), *run);
-  if (replaced > 0) {
+  const ForeseenReplacements foreseen =
+      ForeseeReplacements(std::vector<InputEntry>(inputs_.begin(), inputs_.end()), *run);
+  const ExistingFiles choice = run->output.existing;
+  if (foreseen.sources > 0 && (choice == ExistingFiles::Replace || choice == ExistingFiles::Ask)) {
     if (!AskYesNoDefaultNo(LangText("Msg", "Warning"),
-                           FormatTemplate(LangText("Msg", "Ask replace sources"), std::to_string(replaced)),
+                           FormatTemplate(LangText("Msg", "Ask replace sources"), std::to_string(foreseen.sources)),
                            MessageIcon::Warning))
       return ShowStatus(QString::fromStdString(LangText("Msg", "Conversion is not complete")));
     run->sparesInputs = false;
+  }
+  // Asked once for the whole run, and only when something is there to replace.
+  if (choice == ExistingFiles::Ask) {
+    const std::optional<ExistingFiles> answer =
+        foreseen.existing == 0 ? ExistingFiles::Replace : AskAboutExistingFiles(&window_, foreseen.existing);
+    if (!answer) return ShowStatus(QString::fromStdString(LangText("Msg", "Conversion is not complete")));
+    run->output.existing = *answer;
   }
   if (AddRecentOutputFolder(job.outputFolder)) outputs_.FillOutputFolderBox();
   ShowStatus(QString::fromStdString(LangText("General", "Converting")));

@@ -41,13 +41,16 @@ bool AskBreakConversion() {
   return AskYesNo(LangText("Msg", "Warning"), LangText("Msg", "Ask break conversion"), MessageIcon::Warning);
 }
 
-// "3.1 MB read, 1.2 MB written", and "; 2 failed" when files failed.
+// "3.1 MB read, 1.2 MB written", then "; 4 skipped" when existing outputs were kept and "; 2 failed"
+// when files failed.
 QString TotalsText(const ConversionSummary& summary) {
-  const std::string sizes = FormatTemplate(LangText("Msg", "Conversion totals"), ByteSizeText(summary.sourceBytes),
-                                           ByteSizeText(summary.outputBytes));
-  if (summary.failed.empty()) return QString::fromStdString(sizes);
-  return QString::fromStdString(
-      FormatTemplate(LangText("Msg", "Conversion totals failed"), sizes, std::to_string(summary.failed.size())));
+  std::string totals = FormatTemplate(LangText("Msg", "Conversion totals"), ByteSizeText(summary.sourceBytes),
+                                      ByteSizeText(summary.outputBytes));
+  if (summary.skipped > 0)
+    totals = FormatTemplate(LangText("Msg", "Conversion totals skipped"), totals, std::to_string(summary.skipped));
+  if (!summary.failed.empty())
+    totals = FormatTemplate(LangText("Msg", "Conversion totals failed"), totals, std::to_string(summary.failed.size()));
+  return QString::fromStdString(totals);
 }
 
 // The outcome's rows under the bar: the totals, then the buttons centred together in one row. The

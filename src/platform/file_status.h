@@ -23,3 +23,10 @@ struct FileIdentity {
 };
 // Nothing for a path that names no file.
 std::optional<FileIdentity> IdentityOf(const std::string& path);
+// The entry a path's last part names, a link being itself: what a rename onto the path replaces.
+// Nothing when no entry has that name.
+std::optional<FileIdentity> EntryIdentityOf(const std::string& path);
+
+// True when `source` was modified later than `target`, to the nanosecond; also when `target` cannot
+// be looked at.
+bool ModifiedLaterThan(const std::string& source, const std::string& target);

@@ -48,11 +48,9 @@ std::string HiddenTemporaryFor(const std::string& target) {
   return FolderOf(target) + TemporaryFileName("", std::string_view(target).substr(extension));
 }
 
-std::string WithFreshLetters(std::string path) {
-  const size_t end = ExtensionStart(path);
-  const size_t count = std::min(kTemporaryRandomLetters, end - NameStart(path));
-  path.replace(end - count, count, RandomLetters(count));
-  return path;
+std::string WithFreshLetters(const std::string& path) {
+  const size_t name = NameStart(path);
+  return path.substr(0, name) + WithFreshRandomLetters(std::string_view(path).substr(name));
 }
 
 std::string FdPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
@@ -83,6 +81,7 @@ ReplacingFile::ReplacingFile(std::string target, std::string temporary, Start st
   if (start == Start::UnnamedWherePossible) {
     // The permissions are those of any new file, so the renamed output looks like an ordinary one.
     fd_ = UniqueFd(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    if (fd_.Valid()) MarkAsTemporary(fd_.Get());
     // Writers and the link reach an unnamed file only through /proc; without it (a chroot, a minimal
     // container) the file is a named one.
     if (fd_.Valid() && access(FdPath(fd_.Get()).c_str(), F_OK) != 0) fd_ = UniqueFd();
@@ -111,6 +110,7 @@ bool ReplacingFile::CreateNamed(std::string temporary) {
       // Another run's clean-up may have found the file in the moment before it was locked and
       // removed it: then the lock comes once it is gone, and another name is tried.
       flock(fd.Get(), LOCK_EX);
+      MarkAsTemporary(fd.Get());
       struct stat st {};
       if (fstat(fd.Get(), &st) == 0 && st.st_nlink > 0) {
         fd_ = std::move(fd);
@@ -123,7 +123,7 @@ bool ReplacingFile::CreateNamed(std::string temporary) {
       taken = true;
     }
     if (!taken) return false;
-    temporary = WithFreshLetters(std::move(temporary));
+    temporary = WithFreshLetters(temporary);
   }
   return false;
 }
@@ -140,7 +140,7 @@ bool ReplacingFile::LinkUnnamed() {
     });
     if (named_) return true;
     if (!taken) return false;
-    temporary_ = WithFreshLetters(std::move(temporary_));
+    temporary_ = WithFreshLetters(temporary_);
   }
   return false;
 }
@@ -156,11 +156,16 @@ ReplacingFile::~ReplacingFile() {
   if (named_) RemoveNamed();
 }
 
-bool ReplacingFile::Commit() {
+bool ReplacingFile::TakeSize() {
   if (committed_ || !Ok()) return false;
   struct stat written {};
   if (fstat(fd_.Get(), &written) != 0 || written.st_size == 0) return false;
   committedBytes_ = static_cast<uint64_t>(written.st_size);
+  return true;
+}
+
+bool ReplacingFile::Commit() {
+  if (!TakeSize()) return false;
   const Protection protection = TakeOverProtection(target_, fd_.Get());
   if (protection == Protection::Refused) {
     errno = EACCES;  // what an ordinary write of the target would have met
@@ -182,6 +187,39 @@ bool ReplacingFile::Commit() {
   if (rename(temporary_.c_str(), target_.c_str()) != 0) return false;
   Unregister(temporary_);
   named_ = false;
+  committed_ = true;
+  return true;
+}
+
+// The named temporary file onto a target that must not exist yet. Where the file system cannot
+// rename without replacing, a hard link does the same in one step; only where it has neither is the
+// name looked at first.
+bool ReplacingFile::RenameNew(const std::string& target) {
+  if (renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno == EEXIST) return false;
+  if (link(temporary_.c_str(), target.c_str()) == 0) {
+    unlink(temporary_.c_str());
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  struct stat st {};
+  if (lstat(target.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return rename(temporary_.c_str(), target.c_str()) == 0;
+}
+
+bool ReplacingFile::CommitNew(const std::string& target) {
+  if (!TakeSize()) return false;
+  if (named_) {
+    if (!RenameNew(target)) return false;
+    Unregister(temporary_);
+    named_ = false;
+  } else if (linkat(AT_FDCWD, FdPath(fd_.Get()).c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+    return false;
+  }
+  target_ = target;
   committed_ = true;
   return true;
 }

@@ -41,12 +41,18 @@ public:
   // not empty (no writer produces an empty image file), and only when an existing target is one this
   // process may write.
   bool Commit();
+  // Gives the temporary file the name `target` (in the same folder as the target it was made for)
+  // only when no entry has that name, in one step, so that nothing made meanwhile is replaced. False
+  // with errno EEXIST when the name is taken. TargetPath() is `target` from then on.
+  bool CommitNew(const std::string& target);
   // The size of the file a successful Commit put in place.
   uint64_t CommittedBytes() const { return committedBytes_; }
 
 private:
   bool CreateNamed(std::string temporary);
   bool LinkUnnamed();
+  bool TakeSize();
+  bool RenameNew(const std::string& target);
   void RemoveNamed();
 
   std::string target_;

@@ -95,6 +95,16 @@ enum class FileTimestamp : int32_t { Current = 0, Original = 1, Custom = 2 };
 inline constexpr ValueWord<FileTimestamp> kFileTimestampWords[] = {
     {"CURRENT", FileTimestamp::Current}, {"ORIGINAL", FileTimestamp::Original}, {"CUSTOM", FileTimestamp::Custom}};
 
+// What a run does with an output whose name a file already holds: replace it, leave it (the
+// source counts as skipped), replace it only when the source is newer, or keep both and give the
+// new output the first free numbered name. Ask is the window's: it asks before the run, so it has
+// no word for the console.
+enum class ExistingFiles : int32_t { Replace = 0, Skip = 1, Newer = 2, Rename = 3, Ask = 4 };
+inline constexpr ValueWord<ExistingFiles> kExistingFilesWords[] = {{"REPLACE", ExistingFiles::Replace},
+                                                                   {"SKIP", ExistingFiles::Skip},
+                                                                   {"NEWER", ExistingFiles::Newer},
+                                                                   {"RENAME", ExistingFiles::Rename}};
+
 // The bmp writer for 8-bit images: FreeImage's, or ours that keeps every colour of the palette.
 enum class ColourTable : int32_t { Automatic = 0, Exact = 1 };
 inline constexpr ValueWord<ColourTable> kColourTableWords[] = {{"AUTO", ColourTable::Automatic},

@@ -181,6 +181,7 @@ struct AdvancedSettings {
   std::string filenameMask;
   int8_t fileTimestamp;
   int32_t customTimestamp;
+  int8_t existingFiles;
   int8_t outFoldersHistory;
   int8_t outFoldersNumber;
   int8_t keepSubfolders;
@@ -220,7 +221,7 @@ struct JobState {
   std::string inputRoot;       // folder the current entries were collected from
   std::string outputFolder;    // ending in "/"
   int32_t randomNumber = 0;    // 1..99999, the "%rnd%" token of the next file written
-  int32_t sequenceNumber = 0;  // the "%n%" token of the next file written
+  int64_t sequenceNumber = 0;  // the "%n%" token of the next file written
   std::string outputExtension;
   int8_t consoleMode = 0;
   std::string runKeyword;  // "DEBUG", "T" or empty

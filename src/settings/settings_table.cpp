@@ -139,6 +139,7 @@ const SettingRow kRows[] = {
     {"Advanced", "Filename Mask", SettingKind::Text, FIELD(advanced.filenameMask), "%filename%.%ext%"},
     {"Advanced", "File Timestamp", SettingKind::Byte, FIELD(advanced.fileTimestamp), "0"},
     {"Advanced", "Custom Timestamp", SettingKind::Int, FIELD(advanced.customTimestamp), "0", DefaultRule::Now},
+    {"Advanced", "Existing Files", SettingKind::Byte, FIELD(advanced.existingFiles), "4", DefaultRule::WindowOnly},
     {"Advanced", "Out Folders History", SettingKind::Byte, FIELD(advanced.outFoldersHistory), "1"},
     {"Advanced", "Out Folders Number", SettingKind::Byte, FIELD(advanced.outFoldersNumber), "5"},
     {"Advanced", "Keep Subfolders", SettingKind::Byte, FIELD(advanced.keepSubfolders), "1"},

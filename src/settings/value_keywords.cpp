@@ -44,13 +44,14 @@ constexpr auto kBoundary = Keywords(kBoundaryWords);
 constexpr auto kPosition = Keywords(kPositionWords);
 constexpr auto kSize = Keywords(kWatermarkSizeWords);
 constexpr auto kTimestamp = Keywords(kFileTimestampWords);
+constexpr auto kExisting = Keywords(kExistingFilesWords);
 
 // Indexed by ValueList.
 constexpr std::span<const ValueKeyword> kLists[] = {
     kDdsLoad, kRawLoad, kFrameLoading, kToneMapping, kCompression, kColorTable, kColorModel, kChroma,
     kJpegKind, kRotationType, kUnit, kResizeType, kResizeAlgorithm, kFrame, kWatermark, kFontStyle,
-    kFontEffect, kAlignment, kBoundary, kPosition, kSize, kTimestamp};
-static_assert(std::size(kLists) == static_cast<size_t>(ValueList::Timestamp) + 1);
+    kFontEffect, kAlignment, kBoundary, kPosition, kSize, kTimestamp, kExisting};
+static_assert(std::size(kLists) == static_cast<size_t>(ValueList::Existing) + 1);
 
 // Which list names the values of which setting.
 const std::pair<SettingField, ValueList> kSettingLists[] = {
@@ -86,6 +87,7 @@ const std::pair<SettingField, ValueList> kSettingLists[] = {
     {&settings.watermark.text.sizing, ValueList::Size},
     {&settings.watermark.image.sizing, ValueList::Size},
     {&settings.advanced.fileTimestamp, ValueList::Timestamp},
+    {&settings.advanced.existingFiles, ValueList::Existing},
 };
 // clang-format on
 

@@ -34,6 +34,7 @@ enum class ValueList {
   Position,
   Size,
   Timestamp,
+  Existing,
 };
 
 struct ValueKeyword {

@@ -1,10 +1,11 @@
 #include "batch/conversion_worker.h"
 #include "batch/folder_collection.h"
-#include "batch/replaced_sources.h"
+#include "batch/foreseen_replacements.h"
 #include "batch_fixture.h"
 #include "engine/drawing_module.h"
 #include "engine/run_preparation.h"
 #include "settings/random_numbers.h"
+#include "settings/value_keywords.h"
 #include "support/described_run.h"
 #include "support/images.h"
 #include "support/time_zone.h"
@@ -100,12 +101,16 @@ TEST_F(ConversionWorkerTest, NumbersFollowTheOrderOfAddingAndOnlySuccessesMoveTh
 
 TEST_F(ConversionWorkerTest, ModificationTimeOriginalOrCustom) {
   const std::string source = Source("x.bmp");
-  const timespec old[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+  const timespec old[2] = {{0, UTIME_OMIT}, {1000000000, 123456789}};
   ASSERT_EQ(utimensat(AT_FDCWD, source.c_str(), old, 0), 0);
   inputList.Add(source, "");
   settings.advanced.fileTimestamp = 1;
   EXPECT_EQ(Convert(), 1);
-  EXPECT_EQ(ModificationTime(dir.File("out/x.png")), 1000000000);
+  // To the nanosecond: an output a fraction of a second older than its source looks stale to make.
+  struct stat st {};
+  ASSERT_EQ(stat(dir.File("out/x.png").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mtim.tv_sec, 1000000000);
+  EXPECT_EQ(st.st_mtim.tv_nsec, 123456789);
 
   // The custom date is a local wall-clock count: three hours east of UTC it is three hours earlier.
   {
@@ -298,22 +303,23 @@ TEST_F(ParallelConversionTest, RandomNumbersFollowTheWrittenFilesInInputOrder) {
   }
 }
 
-// An earlier file's output replaces a later file's source: the later file reads the new content, as
-// it does one at a time, even when it was read ahead, and whatever path names the output folder.
-TEST_F(ParallelConversionTest, AnOutputThatReplacesALaterSourceIsReadAfterItIsWritten) {
+// An earlier file's output would replace a later file's source: it fails, whatever path names the
+// output folder, and the later file reads and converts its own picture, also when read ahead.
+TEST_F(ParallelConversionTest, AnOutputNeverReplacesALaterSource) {
   job.outputExtension = "bmp";
   ASSERT_EQ(symlink(dir.File("in").c_str(), dir.File("linked").c_str()), 0);
   settings.advanced.filenameMask = "%n%.%ext%";
   for (const std::string folder : {"in/", "in/./", "linked/"}) {
     job.outputFolder = dir.File(folder);
-    for (unsigned i = 0; i < 6; ++i) {
+    for (unsigned i = 0; i < 3; ++i) {
       inputList.Clear();
       inputList.Add(Source("x.bmp", 4), "");
       inputList.Add(Source("00001.bmp", 9), "");
       job.sequenceNumber = 1;
       job.threads = 3;
-      ASSERT_EQ(Convert(), 2);
-      EXPECT_EQ(IdentifySize(dir.File("in/00002.bmp")), "4x3") << folder << " " << i;
+      ASSERT_EQ(Convert(), 1) << folder;
+      EXPECT_EQ(IdentifySize(dir.File("in/00001.bmp")), "9x3") << folder << " " << i;
+      EXPECT_FALSE(FileExists(dir.File("in/00002.bmp")));
     }
   }
 }
@@ -378,18 +384,142 @@ TEST_F(ConversionWorkerTest, ARunThatSparesItsInputsNeverReplacesOne) {
   const std::vector<uint8_t> original = ReadBytes(a);
   job.outputFolder = dir.File("in/./");
   job.threads = 2;
-  EXPECT_EQ(CountReplacedInputs(std::vector<InputEntry>(inputList.begin(), inputList.end()), DescribedRun()), 1u);
+  const auto foreseen = [&] {
+    return ForeseeReplacements(std::vector<InputEntry>(inputList.begin(), inputList.end()), DescribedRun());
+  };
+  EXPECT_EQ(foreseen().sources, 1u);
   sparesInputs = true;
   EXPECT_EQ(Convert(), 1);
   EXPECT_EQ(ReadBytes(a), original);
   EXPECT_EQ(ListFolder(dir.File("in")), (std::vector<std::string>{"a.bmp", "b.bmp", "b.rle"}));
+  // b.bmp, the output of the last run, is a file that is there and no source.
+  EXPECT_EQ(foreseen().existing, 1u);
 
   // A name made of the size is foreseen from the header.
   settings.advanced.filenameMask = "a.%ext%";
-  EXPECT_EQ(CountReplacedInputs(std::vector<InputEntry>(inputList.begin(), inputList.end()), DescribedRun()), 2u);
+  EXPECT_EQ(foreseen().sources, 2u);
   settings.advanced.filenameMask = "%width%.%ext%";
-  EXPECT_EQ(CountReplacedInputs(std::vector<InputEntry>(inputList.begin(), inputList.end()), DescribedRun()), 0u);
+  EXPECT_EQ(foreseen().sources, 0u);
+  EXPECT_EQ(foreseen().existing, 0u);
   WriteBytes(dir.File("in/4.bmp"), original);
   inputList.Add(dir.File("in/4.bmp"), "");
-  EXPECT_EQ(CountReplacedInputs(std::vector<InputEntry>(inputList.begin(), inputList.end()), DescribedRun()), 3u);
+  EXPECT_EQ(foreseen().sources, 3u);
+}
+
+// What a run gives for several sources of one output name, with each choice for existing files,
+// converted one at a time and three at a time: the first in input order keeps the name; a later one
+// fails with the reason (or, with rename, takes the first free number); nothing is lost, and a
+// second run over the same folder gives the same outcome. a.png is the user's own file.
+class OutputNamesTest : public ParallelConversionTest {
+protected:
+  void SetUp() override {
+    ParallelConversionTest::SetUp();
+    for (const char* name : {"a.bmp", "a.dib", "b.rle", "c.bmp"}) inputList.Add(Source(name, 4), "");
+    mkdir(dir.File("in/y").c_str(), 0755);
+    inputList.Add(Source("y/b.bmp", 5), "");
+  }
+  struct Outcome {
+    int converted;
+    int skipped;
+    std::vector<std::string> failed;  // "a.dib: the output name is taken …"
+    std::vector<std::string> folder;  // the output folder's names
+  };
+  Outcome RunInto(const std::string& out, int threads, const std::string& choice) {
+    settings.advanced.existingFiles = static_cast<int8_t>(ValueOfWord(ValueList::Existing, choice));
+    job.outputFolder = out;
+    job.threads = threads;
+    BackgroundTask task;
+    EXPECT_TRUE(task.Start(Worker()));
+    Outcome outcome{task.Wait(), 0, {}, {}};
+    const ConversionSummary summary = task.Summary();
+    outcome.skipped = summary.skipped;
+    for (const FailedFile& failed : summary.failed)
+      outcome.failed.push_back(failed.path.substr(dir.Path().size() + 4) + ": " + failed.reason);
+    outcome.folder = ListFolder(out);
+    return outcome;
+  }
+};
+
+TEST_F(OutputNamesTest, TheFirstSourceKeepsANameAndLaterOnesFailOrAreNumbered) {
+  const std::string taken = "the output name is taken by the output of an earlier file (" + dir.File("in/");
+  struct Case {
+    const char* choice;
+    Outcome first, second;
+  };
+  // The user's a.png is there before the first run.
+  const Case cases[] = {
+      {"replace",
+       {3, 0, {"a.dib: " + taken + "a.bmp)", "y/b.bmp: " + taken + "b.rle)"}, {"a.png", "b.png", "c.png"}},
+       {3, 0, {"a.dib: " + taken + "a.bmp)", "y/b.bmp: " + taken + "b.rle)"}, {"a.png", "b.png", "c.png"}}},
+      {"skip",
+       {2, 1, {"a.dib: " + taken + "a.bmp)", "y/b.bmp: " + taken + "b.rle)"}, {"a.png", "b.png", "c.png"}},
+       {0, 3, {"a.dib: " + taken + "a.bmp)", "y/b.bmp: " + taken + "b.rle)"}, {"a.png", "b.png", "c.png"}}},
+      {"newer",
+       {3, 0, {"a.dib: " + taken + "a.bmp)", "y/b.bmp: " + taken + "b.rle)"}, {"a.png", "b.png", "c.png"}},
+       {0, 3, {"a.dib: " + taken + "a.bmp)", "y/b.bmp: " + taken + "b.rle)"}, {"a.png", "b.png", "c.png"}}},
+      {"rename",
+       {5, 0, {}, {"a (2).png", "a (3).png", "a.png", "b (2).png", "b.png", "c.png"}},
+       {5,
+        0,
+        {},
+        {"a (2).png", "a (3).png", "a (4).png", "a (5).png", "a.png", "b (2).png", "b (3).png", "b (4).png", "b.png",
+         "c (2).png", "c.png"}}},
+  };
+  const std::vector<uint8_t> users = {'m', 'i', 'n', 'e'};
+  for (const Case& c : cases) {
+    for (int threads : {1, 3}) {
+      const std::string out = dir.File(std::string("out-") + c.choice + std::to_string(threads) + "/");
+      mkdir(out.c_str(), 0755);
+      WriteBytes(out + "a.png", users);
+      // The user's file is older than every source, so "newer" replaces it.
+      const timespec old[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+      utimensat(AT_FDCWD, (out + "a.png").c_str(), old, 0);
+      const Outcome first = RunInto(out, threads, c.choice);
+      EXPECT_EQ(first.converted, c.first.converted) << c.choice << threads;
+      EXPECT_EQ(first.skipped, c.first.skipped) << c.choice << threads;
+      EXPECT_EQ(first.failed, c.first.failed) << c.choice << threads;
+      EXPECT_EQ(first.folder, c.first.folder) << c.choice << threads;
+      const Outcome second = RunInto(out, threads, c.choice);
+      EXPECT_EQ(second.converted, c.second.converted) << c.choice << threads;
+      EXPECT_EQ(second.skipped, c.second.skipped) << c.choice << threads;
+      EXPECT_EQ(second.failed, c.second.failed) << c.choice << threads;
+      EXPECT_EQ(second.folder, c.second.folder) << c.choice << threads;
+      // The user's own picture is replaced only by "replace" and "newer"; the first source's picture is
+      // the one that holds the name.
+      const bool kept = std::string(c.choice) == "skip" || std::string(c.choice) == "rename";
+      EXPECT_EQ(ReadBytes(out + "a.png") == users, kept) << c.choice;
+      if (!kept) {
+        EXPECT_EQ(IdentifySize(out + "b.png"), "4x3") << c.choice;
+      }
+    }
+  }
+}
+
+// "newer" converts again exactly the sources that changed since their outputs were written, to the
+// nanosecond, and those that are new.
+TEST_F(OutputNamesTest, NewerConvertsOnlyWhatChanged) {
+  inputList.Clear();
+  const std::string a = Source("a.bmp", 4), c = Source("c.bmp", 4);
+  for (const std::string& path : {a, c}) inputList.Add(path, "");
+  const std::string out = dir.File("out/");
+  settings.advanced.fileTimestamp = 1;  // outputs as old as their sources
+  EXPECT_EQ(RunInto(out, 1, "newer").converted, 2);
+  EXPECT_EQ(RunInto(out, 1, "newer").skipped, 2);
+  // One nanosecond later than its output, and a new file.
+  struct stat st {};
+  ASSERT_EQ(stat(a.c_str(), &st), 0);
+  timespec later = st.st_mtim;
+  ++later.tv_nsec;
+  if (later.tv_nsec == 1000000000) later = {later.tv_sec + 1, 0};
+  SaveBmp(MakeColourful(6, 3), a);
+  const timespec times[2] = {{0, UTIME_OMIT}, later};
+  ASSERT_EQ(utimensat(AT_FDCWD, a.c_str(), times, 0), 0);
+  inputList.Add(Source("d.bmp", 4), "");
+  const Outcome third = RunInto(out, 3, "newer");
+  EXPECT_EQ(third.converted, 2);
+  EXPECT_EQ(third.skipped, 1);
+  EXPECT_EQ(IdentifySize(out + "a.png"), "6x3");
+  ASSERT_EQ(stat((out + "a.png").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mtim.tv_sec, later.tv_sec);
+  EXPECT_EQ(st.st_mtim.tv_nsec, later.tv_nsec);
 }

@@ -73,6 +73,24 @@ TEST_F(FolderCollection, EntriesComeInByteOrderOfTheirNames) {
   EXPECT_EQ(InOrder(), expected);
 }
 
+// The root comes off the start of a path only; where its name comes again further down, that folder
+// is part of the tree.
+TEST(RelativeSubfolder, TakesTheRootOffTheStartOnly) {
+  struct Case {
+    const char* path;
+    const char* root;
+    const char* subfolder;
+  };
+  const Case cases[] = {
+      {"/data/x.bmp", "/data/", ""},
+      {"/data/backup/data/x.bmp", "/data/", "backup/data/"},
+      {"in/backup/in/in/x.bmp", "in/", "backup/in/in/"},
+      {"/other/data/x.bmp", "/data/", ""},  // a file from elsewhere keeps no subfolder
+      {"/data/a/x.bmp", "", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RelativeSubfolder(c.path, c.root), c.subfolder) << c.path;
+}
+
 TEST_F(FolderCollection, AnUnreadableRootOrAStoppedTaskAddsNothing) {
   root = dir.File("missing/");
   EXPECT_EQ(Run(CollectingFolder()), 0);

@@ -113,6 +113,7 @@ const OptionCase kCases[] = {
     {"--FILENAME-MASK=%filename%_small.%ext%", "Advanced", "Filename Mask", "%filename%_small.%ext%"},
     {"--FILE-TIMESTAMP=custom", "Advanced", "File Timestamp", "2"},
     {"--FILE-TIMESTAMP-CUSTOM=1700000000", "Advanced", "Custom Timestamp", "1700000000"},
+    {"--EXISTING=newer", "Advanced", "Existing Files", "2"},
     {"--MEMORY-BUDGET=300", "Advanced", "Memory Budget", "300"},
     {"--NO-SUBFOLDERS", "Advanced", "Keep Subfolders", "0"},
 };

@@ -72,7 +72,7 @@ TEST(OptionTable, NamesAreUniqueAndWordOptionsHaveValueWords) {
 TEST(OptionTable, ProfilesAcceptTheAdvancedOptionsWithTheirOwnOpacitySpelling) {
   size_t accepted = 0;
   for (const OptionRow& row : OptionRows()) accepted += FindProfileOption(row.longName) == &row;
-  EXPECT_EQ(accepted, 103u);
+  EXPECT_EQ(accepted, 104u);
   EXPECT_EQ(FindProfileOption("--FR-SOLID-OPACITY"), nullptr);
   EXPECT_EQ(FindCommandLineOption("--WM-SOLID-OPACITY"), nullptr);
   ASSERT_NE(FindProfileOption("--WM-SOLID-OPACITY"), nullptr);

@@ -18,6 +18,10 @@ TEST(SummaryLines, TotalsThenEachFailedFileWithItsReason) {
                    "Failed: /in/a b.bmp: not a bitmap, or damaged", "Failed: /in/c.bmp"}));
   EXPECT_EQ(SummaryLines({.failed = {{"/x.bmp", "disk full"}}}, 1),
             (Lines{"Converted 0 of 1 files: 0 bytes read, 0 bytes written; 1 failed", "Failed: /x.bmp: disk full"}));
+  // Files whose outputs were kept are counted, not listed.
+  EXPECT_EQ(SummaryLines({.converted = 1, .skipped = 3, .failed = {{"/y.bmp", "disk full"}}}, 5),
+            (Lines{"Converted 1 of 5 files: 0 bytes read, 0 bytes written; 3 skipped, their outputs kept; 1 failed",
+                   "Failed: /y.bmp: disk full"}));
 }
 
 }  // namespace

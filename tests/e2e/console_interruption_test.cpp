@@ -3,6 +3,9 @@
 // file; killed outright, it leaves no temporary file either, or, where the file system refuses unnamed
 // files, none that outlives the next run writing in that folder. A stop signal its parent ignored
 // (nohup, a background job) does not stop it, and a stop during the key wait gives the terminal back.
+#include "platform/stale_temporaries.h"
+#include "platform/temporary_names.h"
+#include "platform/unique_fd.h"
 #include "support/images.h"
 #include "support/lock_holder.h"
 #include "support/test_files.h"
@@ -225,8 +228,13 @@ TEST_F(ConsoleInterruptionTest, AStopDuringTheKeyWaitGivesTheTerminalBack) {
 // A named temporary file that a killed run left (where unnamed files are refused) is removed by the
 // next run that writes in its folder; the locked one of a run still at work there stays.
 TEST_F(ConsoleInterruptionTest, TheNextRunRemovesTheTemporaryFilesAKilledRunLeft) {
-  const std::string live = ".vantorel-bfdaaaaaaazxcvb.png";
-  WriteBytes(dir.File("out/.vantorel-bfdaaaaaaaqwert.png"), {'h', 'a', 'l', 'f'});
+  const std::string live = TemporaryFileName("bfdaaaaaaa", "png");
+  const std::string left = dir.File("out/" + TemporaryFileName("bfdaaaaaaa", "png"));
+  WriteBytes(left, {'h', 'a', 'l', 'f'});
+  {
+    const UniqueFd fd(open(left.c_str(), O_WRONLY | O_CLOEXEC));
+    MarkAsTemporary(fd.Get());  // as the killed run marked it
+  }
   const LockHolder writer(dir.File("out/" + live));
   ASSERT_TRUE(writer.Locked());
   std::string output;

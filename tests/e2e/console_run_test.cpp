@@ -228,7 +228,7 @@ TEST_F(ConsoleRunTest, DebugReportShowsEveryBlockAndStopsAfterTheWatermarkLines)
                             ByteSizeText(ReadBytes(folder + "x_00001").size()) + " written";
   EXPECT_EQ(output, head + "Watermark image: logo.bmp\n" + watermark +
                         Lines({"Filename Mask: x_%n%", "File Timestamp: custom", "Custom Timestamp: 86400",
-                               "Keep Subfolders: 0", "Processing: " + folder + "a.bmp",
+                               "Existing Files: replace", "Keep Subfolders: 0", "Processing: " + folder + "a.bmp",
                                "Saving As: " + folder + "x_00001", "OK", "Converted 1 of 1 files: " + sizes}));
 }
 

@@ -30,7 +30,7 @@ TEST_F(OutputNaming, MaskCases) {
       {"%filename[t]%.%ext[t]%", "/in/hOLIDAY.bmp", "tiff", 1, "Holiday.Tiff"},
       {"", "/in/Holiday.bmp", "png", 1, "Holiday.png"},
       {"IMG_%n%.%ext%", "/in/x.bmp", "png", 1, "img_00001.png"},
-      {"%n%", "/in/x.bmp", "png", 1234567, "12345"},
+      {"%n%", "/in/x.bmp", "png", 1234567, "1234567"},  // every digit: a number past 99999 never repeats one
       // A source named like a later token is expanded again.
       {"", "/in/%n%.bmp", "gif", 7, "00007.gif"},
       {"%filename%", "/in/a.b.bmp", "png", 1, "a.b"},
@@ -73,9 +73,9 @@ TEST_F(OutputNaming, TargetKeepsTheSubfolderOnlyWhenAsked) {
 
 TEST_F(OutputNaming, TemporaryNameSpellsTheSecondsInLetters) {
   const std::string name = TemporaryName(1530000000, "dds");
-  EXPECT_TRUE(std::regex_match(name, std::regex("\\.vantorel-bfdaaaaaaa[a-z]{5}\\.dds"))) << name;
+  EXPECT_TRUE(std::regex_match(name, std::regex("\\.vantorel-bfdaaaaaaa[a-z]{11}\\.dds"))) << name;
   EXPECT_NE(TemporaryName(1530000000, "dds"), TemporaryName(1530000000, "dds"));  // the letters are drawn
 
   const std::string path = TemporaryPath("/out/a/b/x.png", "png");
-  EXPECT_TRUE(std::regex_match(path, std::regex("/out/a/b/\\.vantorel-[a-j]{10,}[a-z]{5}\\.png"))) << path;
+  EXPECT_TRUE(std::regex_match(path, std::regex("/out/a/b/\\.vantorel-[a-j]{10,}[a-z]{11}\\.png"))) << path;
 }

@@ -31,7 +31,7 @@ TEST_F(Tokens, EachTokenInAnyCase) {
       {"%bpp%", "24"},
       {"%width%x%height%", "640x480"},
       {"%rnd%", "00042"},
-      {"%n%", "12345"},
+      {"%n%", "123456"},
       {"no tokens", "no tokens"},
       {"50% off", "50% off"},
   };
@@ -100,25 +100,20 @@ TEST_F(Tokens, BaseNames) {
   EXPECT_EQ(ExpandToken("A%X%b%x%", "%x%", "1"), "A1b1");
 }
 
-// The counter is never reset in a window session: past the largest 32-bit number it goes on from
-// the smallest, and "%n%" shows what it holds.
-TEST_F(Tokens, SequenceNumbersRunOnPastTheLargest) {
+// "%n%" has five digits up to 99999 and as many as it needs after that: a long run never wraps to
+// an earlier number, not even past the largest 32-bit one.
+TEST_F(Tokens, SequenceNumbersNeverWrap) {
   struct Case {
-    int32_t first;
+    int64_t first;
     uint64_t before;
-    int32_t number;
+    const char* shown;
   };
   const Case cases[] = {
-      {1, 0, 1},
-      {1, 41, 42},
-      {INT32_MAX, 0, INT32_MAX},
-      {INT32_MAX, 1, INT32_MIN},
-      {INT32_MAX - 1, 3, INT32_MIN + 1},
-      {INT32_MIN, 1, INT32_MIN + 1},
-      {-1, 1, 0},
-      {1, uint64_t{1} << 32, 1},
+      {1, 0, "00001"},      {1, 41, "00042"},      {1, 99998, "99999"},
+      {1, 99999, "100000"}, {99999, 12, "100011"}, {INT32_MAX, 1, "2147483648"},
   };
-  for (const Case& c : cases) EXPECT_EQ(SequenceNumberAfter(c.first, c.before), c.number) << c.first << "+" << c.before;
-  file.sequenceNumber = SequenceNumberAfter(INT32_MAX, 1);
-  EXPECT_EQ(ExpandTokens("%n%", file, "tiff"), "-2147");
+  for (const Case& c : cases) {
+    file.sequenceNumber = SequenceNumberAfter(c.first, c.before);
+    EXPECT_EQ(ExpandTokens("%n%", file, "tiff"), c.shown) << c.first << "+" << c.before;
+  }
 }

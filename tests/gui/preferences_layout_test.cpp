@@ -138,8 +138,8 @@ TEST_F(PreferencesTest, EveryPageHoldsItsRowsWithTheirCaptionsInOrder) {
         "Size:", "Scale:"}},
       {P::Advanced,
        RowArea::Page,
-       {"Filename Mask:", "File Timestamp:", "Custom Timestamp:", "Output Folders History:", "Output Folders Number:",
-        "Keep Subfolders:"}},
+       {"Filename Mask:", "File Timestamp:", "Custom Timestamp:", "Existing Files:", "Output Folders History:",
+        "Output Folders Number:", "Keep Subfolders:"}},
   };
   for (const auto& [page, area, captions] : expected)
     EXPECT_EQ(Captions(pages, page, area), captions) << static_cast<int>(page) << " " << static_cast<int>(area);

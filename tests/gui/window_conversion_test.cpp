@@ -26,6 +26,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -55,6 +56,7 @@ struct Outcome {
 Outcome ConvertAndClose(MainWindow& window) {
   Outcome outcome;
   WhenDialogShows("", [&outcome](QWidget* dialog) {
+    if (qobject_cast<QMessageBox*>(dialog)) return false;  // a question before the run: answered elsewhere
     auto* ok = dialog->findChild<QPushButton*>();
     if (!ok->isEnabled()) return false;
     outcome.title = dialog->windowTitle();
@@ -288,7 +290,9 @@ TEST(WindowConversion, ConvertsEveryEntryToTheChosenFormatAndTwiceWhenAskedTwice
   ConvertAndClose(*window);
   EXPECT_EQ(ListFolder(out.Path()), (std::vector<std::string>{"a.gif", "b.gif", "c.gif"}));
 
-  // Without the broken file the outcome is complete, and no list is offered.
+  // Without the broken file the outcome is complete, and no list is offered. The outputs are there
+  // now: the preferences say to replace them, so nothing is asked.
+  settings.advanced.existingFiles = static_cast<int8_t>(ExistingFiles::Replace);
   window->Rows().Model().Clear();
   for (const char* name : {"a.bmp", "b.bmp"}) AddFile(Entries(*window), in.File(name), job.inputRoot);
   window->Input().ShowAddedRows();
@@ -309,6 +313,7 @@ TEST(WindowConversion, TheOutcomeGivesTheSizesAndOpensTheOutputFolder) {
   window->OutputFolderBox()->setCurrentIndex(window->OutputFolderBox()->count() - 1);
   window->OutputFormatBox()->setCurrentIndex(window->OutputFormatBox()->findText("PNG", Qt::MatchStartsWith));
   RecordedDesktop desktop;
+  settings.advanced.existingFiles = static_cast<int8_t>(ExistingFiles::Replace);  // the second round replaces
 
   for (const bool withFailure : {true, false}) {
     SCOPED_TRACE(withFailure);
@@ -439,4 +444,61 @@ TEST(WindowConversion, ReplacingTheRunsOwnSourcesIsAskedFirst) {
   EXPECT_EQ(outcome.label.toStdString(), "Files converted: 3 of 3");
   EXPECT_EQ(IdentifySize(in.File("a.bmp")), "4x4");
   EXPECT_EQ(IdentifySize(in.File("c.bmp")), "4x4");
+}
+
+// Outputs that would replace files already in the output folder: the window asks once how many and
+// what to do, unless the preferences say it; sources of one stem never share an output.
+TEST(WindowConversion, ExistingOutputsAreAskedAboutOnce) {
+  ScratchFolder in, out;
+  MakeBitmaps(in, {"a.bmp", "b.bmp", "x.bmp", "x.dib"}, 16);
+  const std::vector<uint8_t> users = {'m', 'i', 'n', 'e'};
+  for (const char* name : {"a.png", "b.png"}) WriteBytes(out.File(name), users);
+  auto window = PreparedMainWindow();
+  for (const char* name : {"a.bmp", "b.bmp", "x.bmp", "x.dib"}) AddFile(Entries(*window), in.File(name), "");
+  window->Input().ShowAddedRows();
+  window->OutputFolderBox()->addItem(QString::fromStdString(out.Path()));
+  window->OutputFolderBox()->setCurrentIndex(window->OutputFolderBox()->count() - 1);
+  window->OutputFormatBox()->setCurrentIndex(window->OutputFormatBox()->findText("PNG", Qt::MatchStartsWith));
+  // Clicks `answer` in the question and keeps its text.
+  QString asked;
+  const auto answer = [&asked](const QString& button) {
+    asked.clear();
+    WhenDialogShows("Existing Files", [&asked, button](QWidget* box) {
+      asked = static_cast<QMessageBox*>(box)->text();
+      for (auto* choice : box->findChildren<QPushButton*>())
+        if (choice->text() == button) choice->click();
+      return true;
+    });
+  };
+
+  answer("Cancel");
+  window->Run(Command::Convert);
+  EXPECT_EQ(asked.toStdString(),
+            "2 files in the output folder already exist and would be replaced by outputs of this conversion.\r\n\r\n"
+            "Replace them, skip the files whose outputs exist, or keep both and give the new files numbered names?");
+  EXPECT_EQ(StatusText(*window), "Conversion stopped");
+  EXPECT_EQ(ListFolder(out.Path()), (std::vector<std::string>{"a.png", "b.png"}));
+
+  answer("Skip Those");
+  Outcome outcome = ConvertAndClose(*window);
+  EXPECT_EQ(outcome.label.toStdString(), "Files converted: 1 of 4");
+  EXPECT_TRUE(outcome.failedFilesOffered);  // x.dib: x.png is x.bmp's
+  EXPECT_EQ(ReadBytes(out.File("a.png")), users);
+  EXPECT_EQ(ListFolder(out.Path()), (std::vector<std::string>{"a.png", "b.png", "x.png"}));
+
+  answer("Keep Both");
+  outcome = ConvertAndClose(*window);
+  EXPECT_EQ(outcome.label.toStdString(), "Files converted: 4 of 4");
+  EXPECT_EQ(ListFolder(out.Path()),
+            (std::vector<std::string>{"a (2).png", "a.png", "b (2).png", "b.png", "x (2).png", "x (3).png", "x.png"}));
+  EXPECT_EQ(ReadBytes(out.File("a.png")), users);
+  EXPECT_EQ(IdentifySize(out.File("a (2).png")), "16x16");
+
+  // Chosen in the preferences, it is not asked.
+  settings.advanced.existingFiles = static_cast<int8_t>(ExistingFiles::Replace);
+  asked = "not asked";
+  outcome = ConvertAndClose(*window);
+  EXPECT_EQ(asked, "not asked");
+  EXPECT_EQ(outcome.label.toStdString(), "Files converted: 3 of 4");
+  EXPECT_EQ(IdentifySize(out.File("a.png")), "16x16");
 }

@@ -85,12 +85,12 @@ TEST(ReplacingFile, AnAbandonedOrEmptyWriteLeavesTheOldTargetAndNoTemporaryFile)
   WriteBytes(target, {9});
   for (ReplacingFile::Start start : kStarts) {
     {
-      ReplacingFile file(target, dir.File(".vantorel-bcdefghij.png"), start);
+      ReplacingFile file(target, dir.File(TemporaryFileName("bcdefghij", "png")), start);
       ASSERT_TRUE(file.Ok());
       WriteWholeFile(file.TemporaryPath(), "partial", 7);
     }  // never committed
     {
-      ReplacingFile file(target, dir.File(".vantorel-bcdefghij.png"), start);
+      ReplacingFile file(target, dir.File(TemporaryFileName("bcdefghij", "png")), start);
       EXPECT_FALSE(file.Commit()) << StartName(start);  // nothing was written
     }
     EXPECT_EQ(ReadBytes(target), std::vector<uint8_t>{9});
@@ -201,7 +201,7 @@ TEST(ReplacingFile, AReplacedFileKeepsItsAccessAcl) {
 // Where unnamed files are refused, the temporary file has its name from the start, and is locked.
 TEST(ReplacingFile, TheGivenTemporaryNameIsUsedLockedAndATakenOneGetsFreshLetters) {
   ScratchFolder dir;
-  const std::string name = dir.File(".vantorel-bcdefghij.png");
+  const std::string name = dir.File(TemporaryFileName("bcdefghij", "png"));
   {
     ReplacingFile file(dir.File("out.png"), name, ReplacingFile::Start::Named);
     ASSERT_TRUE(file.Ok());
@@ -215,7 +215,8 @@ TEST(ReplacingFile, TheGivenTemporaryNameIsUsedLockedAndATakenOneGetsFreshLetter
     ReplacingFile second(dir.File("other.png"), name, ReplacingFile::Start::Named);
     ASSERT_TRUE(second.Ok());
     EXPECT_NE(second.TemporaryPath(), name);
-    EXPECT_EQ(second.TemporaryPath().substr(0, name.size() - 9), name.substr(0, name.size() - 9));
+    // The same letters before the random ones (five, then six check letters and ".png").
+    EXPECT_EQ(second.TemporaryPath().substr(0, name.size() - 15), name.substr(0, name.size() - 15));
     EXPECT_EQ(second.TemporaryPath().size(), name.size());
     EXPECT_TRUE(second.TemporaryPath().ends_with(".png"));
   }
@@ -227,14 +228,14 @@ TEST(ReplacingFile, AMissingFolderFailsCleanly) {
   ReplacingFile file(dir.File("no/such/folder/out.png"));
   EXPECT_FALSE(file.Ok());
   EXPECT_FALSE(file.Commit());
-  EXPECT_FALSE(ReplacingFile(dir.File("out.png"), dir.File("no/.vantorel-abcde.png")).Ok());
+  EXPECT_FALSE(ReplacingFile(dir.File("out.png"), dir.File("no/" + TemporaryFileName("", "png"))).Ok());
   EXPECT_FALSE(WriteWholeFile(dir.File("no/x"), "a", 1));
 }
 
 // An unnamed file takes its temporary name only to be renamed; a taken name gets fresh letters.
 TEST(ReplacingFile, AnUnnamedFileIsNamedOnlyWhenCommitted) {
   ScratchFolder dir;
-  const std::string name = ".vantorel-bcdefghij.png";
+  const std::string name = TemporaryFileName("bcdefghij", "png");
   const LockHolder writer(dir.File(name));  // the temporary file of a run at work beside this one
   ASSERT_TRUE(writer.Locked());
   {
@@ -251,32 +252,45 @@ TEST(ReplacingFile, AnUnnamedFileIsNamedOnlyWhenCommitted) {
 
 // A run killed where unnamed files are refused leaves its temporary file, unlocked by the process's
 // end; the next write in that folder removes it, and only it: not the file of a run still at work,
-// nor anything that is not exactly such a file of this user.
+// nor anything that is not exactly such a file of this user (a person's file of a similar name, a
+// folder, a link, a file with a second link, one without the program's mark).
 TEST(ReplacingFile, TheNextWriteInAFolderRemovesTemporaryFilesNoProcessHolds) {
   ScratchFolder dir;
-  const std::vector<std::string> kept = {".vantorel-abc.png",  // too short to be ours
-                                         ".vantorel-folder",       ".vantorel-linked.png", "vantorelabcdefghij.png",
-                                         "x.vantorel-abcdefg.png", ".vantorel-liveone.png"};
-  WriteBytes(dir.File(kept[0]), {1});
-  ASSERT_EQ(mkdir(dir.File(kept[1]).c_str(), 0755), 0);
-  WriteBytes(dir.File("elsewhere"), {1});
-  ASSERT_EQ(symlink("elsewhere", dir.File(kept[2]).c_str()), 0);
-  WriteBytes(dir.File(kept[3]), {1});
-  WriteBytes(dir.File(kept[4]), {1});
-  const LockHolder live(dir.File(kept[5]));
-  ASSERT_TRUE(live.Locked());
+  const std::string ours = TemporaryFileName("", "png");  // of the form a killed run leaves
+  const std::vector<std::string> kept = {".vantorel-abc.png", ".vantorel-draft.txt",    ".vantorel-abcdefghij.png",
+                                         ".vantorel-photos",  "vantorelabcdefghij.png", "x" + ours,
+                                         ours + ".bak"};
+  for (const std::string& name : kept)
+    if (name != ".vantorel-photos") WriteBytes(dir.File(name), {1});
+  ASSERT_EQ(mkdir(dir.File(".vantorel-photos").c_str(), 0755), 0);
   std::vector<std::string> expected = kept;
+  auto keep = [&](const std::string& name) {
+    expected.push_back(name);
+    return dir.File(name);
+  };
+  // Of the right name but a folder, a link, a file linked twice, and a file that a run at work holds.
+  ASSERT_EQ(mkdir(keep(TemporaryFileName("", "png")).c_str(), 0755), 0);
+  WriteBytes(keep("elsewhere"), {1});
+  ASSERT_EQ(symlink("elsewhere", keep(TemporaryFileName("", "png")).c_str()), 0);
+  WriteBytes(keep("twice"), {1});
+  ASSERT_EQ(link(dir.File("twice").c_str(), keep(TemporaryFileName("", "png")).c_str()), 0);
+  const LockHolder live(keep(TemporaryFileName("", "png")));
+  ASSERT_TRUE(live.Locked());
+  // Where the file system keeps marks, a file of the right name that no run marked is a person's.
+  const std::string unmarked = dir.File(TemporaryFileName("", "png"));
+  WriteBytes(unmarked, {1});
+  if (setxattr(unmarked.c_str(), "user.probe", "1", 1, 0) == 0) keep(unmarked.substr(dir.Path().size() + 1));
   if (geteuid() == 0) {  // another user's file is theirs to remove
-    WriteBytes(dir.File(".vantorel-others.png"), {1});
-    ASSERT_EQ(chown(dir.File(".vantorel-others.png").c_str(), kNobody, kNobody), 0);
-    expected.push_back(".vantorel-others.png");
+    const std::string others = keep(TemporaryFileName("", "png"));
+    WriteBytes(others, {1});
+    ASSERT_EQ(chown(others.c_str(), kNobody, kNobody), 0);
   }
 
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
   const pid_t killed = fork();
   if (killed == 0) {
-    ReplacingFile file(dir.File("a.png"), dir.File(".vantorel-killed.png"), ReplacingFile::Start::Named);
+    ReplacingFile file(dir.File("a.png"), dir.File(ours), ReplacingFile::Start::Named);
     const bool written = file.Ok() && WriteWholeFile(file.TemporaryPath(), "half", 4);
     if (write(ready[1], written ? "y" : "n", 1) != 1) _exit(1);
     pause();
@@ -289,10 +303,10 @@ TEST(ReplacingFile, TheNextWriteInAFolderRemovesTemporaryFilesNoProcessHolds) {
   kill(killed, SIGKILL);
   ASSERT_EQ(waitpid(killed, nullptr, 0), killed);
   ASSERT_EQ(written, 'y');
-  ASSERT_TRUE(FileExists(dir.File(".vantorel-killed.png")));
+  ASSERT_TRUE(FileExists(dir.File(ours)));
 
   EXPECT_TRUE(Replace(dir.File("b.png"), "new", ReplacingFile::Start::Named));
-  expected.insert(expected.end(), {"b.png", "elsewhere"});
+  expected.push_back("b.png");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(ListFolder(dir.Path()), expected);
 }

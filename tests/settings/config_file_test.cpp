@@ -88,7 +88,7 @@ TEST_F(ConfigFile, WrittenFormStartsWithMarkAndEmptyLineAndKeepsItsOrder) {
             (std::vector<std::string>{"[General]", "[Window]", "[Interface]", "[Input]", "[Output]", "[Transform]",
                                       "[Adjustment]", "[Frame]", "[Watermark]", "[Advanced]", "[File]", "[Privacy]"}));
   EXPECT_EQ(comments, groups);
-  EXPECT_EQ(keys, 133 - 9);
+  EXPECT_EQ(keys, 134 - 9);
   EXPECT_NE(text.find("\r\nImage Gamma = 1.000000\r\nImage Invert = 0\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\nKeep Subfolders = 1\r\nMemory Budget = 0\r\n"), std::string::npos);
   EXPECT_TRUE(text.ends_with("[Privacy]\r\nClean Recent Files = 0\r\n; \r\n"));

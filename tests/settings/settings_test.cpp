@@ -1,6 +1,7 @@
 #include "settings/settings.h"
 #include "platform/local_time.h"
 #include "settings/colour.h"
+#include "settings/setting_values.h"
 #include "settings/settings_table.h"
 #include "support/time_zone.h"
 
@@ -14,7 +15,7 @@ TEST(Settings, TableNamesEverySettingOnceWithItsDefault) {
   std::set<std::pair<std::string, std::string>> keys;
   for (const SettingRow& row : SettingRows())
     EXPECT_TRUE(keys.insert({row.section, row.key}).second) << row.section << "/" << row.key;
-  EXPECT_EQ(keys.size(), 133u);
+  EXPECT_EQ(keys.size(), 134u);
 
   ResetSettings(DefaultSet::Window);
   EXPECT_EQ(settings.general.cfg, 17);
@@ -46,14 +47,17 @@ TEST(Settings, DatesDefaultToNowOnTheLocalClock) {
   }
 }
 
-TEST(Settings, ConsoleDefaultDiffersOnlyInKeepAspectRatio) {
+// The console keeps no aspect and replaces existing outputs; the window keeps the aspect and asks.
+TEST(Settings, ConsoleDefaultDiffersOnlyInAspectAndExistingFiles) {
   ResetSettings(DefaultSet::Window);
   const Settings window = settings;
   ResetSettings(DefaultSet::Console);
   EXPECT_EQ(window.transform.keepAspectRatio, 1);
   EXPECT_EQ(settings.transform.keepAspectRatio, 0);
+  EXPECT_EQ(window.advanced.existingFiles, static_cast<int8_t>(ExistingFiles::Ask));
+  EXPECT_EQ(settings.advanced.existingFiles, static_cast<int8_t>(ExistingFiles::Replace));
   for (const SettingRow& row : SettingRows()) {
-    if (std::string(row.key) == "Keep Aspect Ratio" || row.rule == DefaultRule::Now) continue;
+    if (row.rule == DefaultRule::WindowOnly || row.rule == DefaultRule::Now) continue;
     Settings console = settings;
     settings = window;
     const int32_t n = SettingInt(row);

@@ -78,7 +78,7 @@ TEST(ValueKeywords, SettingsFindTheirLists) {
 }
 
 TEST(ValueKeywords, EveryWordIsUpperCaseAndEveryListHasRows) {
-  for (int list = 0; list <= static_cast<int>(ValueList::Timestamp); ++list) {
+  for (int list = 0; list <= static_cast<int>(ValueList::Existing); ++list) {
     const auto rows = ValueKeywords(static_cast<ValueList>(list));
     EXPECT_FALSE(rows.empty()) << list;
     for (const ValueKeyword& row : rows)

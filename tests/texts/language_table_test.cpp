@@ -99,15 +99,15 @@ TEST(BuiltInTexts, EveryEntryIsFoundInItsGroup) {
     EXPECT_EQ(LangText(groups.back().first, pair.first), pair.second) << groups.back().first << " / " << pair.first;
   }
   const std::vector<std::pair<std::string, int>> expected{
-      {"Menu", 29}, {"General", 11},         {"Msg", 47},      {"Dialog", 20}, {"Preferences", 214},
+      {"Menu", 29}, {"General", 11},         {"Msg", 51},      {"Dialog", 23}, {"Preferences", 220},
       {"About", 4}, {"Custom-Converter", 4}, {"Uninstall", 3}, {"Preview", 20}};
   EXPECT_EQ(groups, expected);
   EXPECT_EQ(BuiltInTexts().back().first, EndMarker);
   EXPECT_EQ(BuiltInTexts().back().second, "");
 }
 
-// The three kinds of Preferences entries: 92 whose text is the key ("Medium" twice among them), 60
-// with a colon added, and 62 others.
+// The three kinds of Preferences entries: 92 whose text is the key ("Medium" twice among them), 61
+// with a colon added, and 67 others.
 TEST(BuiltInTexts, PreferencesTextsFollowTheirKeys) {
   std::map<std::string, int> kinds;
   bool inPreferences = false;
@@ -118,8 +118,8 @@ TEST(BuiltInTexts, PreferencesTextsFollowTheirKeys) {
     ++kinds[pair.second == key ? "same" : pair.second == key + ":" ? "colon" : "other"];
   }
   EXPECT_EQ(kinds["same"], 92);
-  EXPECT_EQ(kinds["colon"], 60);
-  EXPECT_EQ(kinds["other"], 62);
+  EXPECT_EQ(kinds["colon"], 61);
+  EXPECT_EQ(kinds["other"], 67);
 }
 
 TEST(LanguageTable, LooksUpAnUnsortedListOfItsOwn) {

@@ -207,6 +207,8 @@ std::vector<PreferenceRow> PagesAfterOutput() {
       Text(advanced, "Filename Mask", &settings.advanced.filenameMask),
       List(advanced, "File Timestamp", &settings.advanced.fileTimestamp, {"Current", "Original", "Custom"}),
       Special(advanced, "Custom Timestamp", RowShape::Date, ValueRule::Date, &settings.advanced.customTimestamp),
+      List(advanced, "Existing Files", &settings.advanced.existingFiles,
+           {"Existing Replace", "Existing Skip", "Existing Newer", "Existing Rename", "Existing Ask"}),
       List(advanced, "Out Folders History", &settings.advanced.outFoldersHistory, {"Clean On Exit", "Keep Folders"}),
       Slider(advanced, "Out Folders Number", &settings.advanced.outFoldersNumber, 1, 50),
       Check(advanced, "Keep Subfolders", &settings.advanced.keepSubfolders),

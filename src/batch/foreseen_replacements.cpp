@@ -1,19 +1,12 @@
-#include "batch/replaced_sources.h"
+#include "batch/foreseen_replacements.h"
 
 #include "engine/bmp/bmp_header.h"
 #include "engine/output_naming.h"
 #include "engine/tokens.h"
 #include "platform/mapped_file.h"
-#include "platform/text_case.h"
 #include "settings/random_numbers.h"
 
 namespace {
-
-bool NameUsesImageValues(const OutputOptions& output) {
-  const std::string mask = AsciiLower(output.filenameMask);
-  return mask.find("%width%") != std::string::npos || mask.find("%height%") != std::string::npos ||
-         mask.find("%bpp%") != std::string::npos;
-}
 
 // Size and depth as the source's header declares them.
 void TakeHeaderValues(FileState& file) {
@@ -36,11 +29,12 @@ std::set<FileIdentity> InputIdentities(const std::vector<InputEntry>& entries) {
   return identities;
 }
 
-size_t CountReplacedInputs(const std::vector<InputEntry>& entries, const RunOptions& run) {
+ForeseenReplacements ForeseeReplacements(const std::vector<InputEntry>& entries, const RunOptions& run) {
   const std::set<FileIdentity> inputs = InputIdentities(entries);
-  const bool readHeaders = NameUsesImageValues(run.output);
+  const bool readHeaders = NameDependsOnImage(run.output);
   const uint64_t drawnBefore = RandomNumbersDrawn();
-  size_t replaced = 0;
+  ForeseenReplacements foreseen;
+  std::set<FileIdentity> existing;
   for (size_t i = 0; i < entries.size(); ++i) {
     FileState file;
     file.sourcePath = entries[i].path;
@@ -48,8 +42,10 @@ size_t CountReplacedInputs(const std::vector<InputEntry>& entries, const RunOpti
     NumberAsWritten(file, run.numbers, i, drawnBefore);
     file.outputBitDepth = run.output.bitDepth;
     if (readHeaders) TakeHeaderValues(file);
-    const auto target = IdentityOf(TargetPath(file, run.output));
-    if (target && inputs.count(*target)) ++replaced;
+    const std::string target = TargetPath(file, run.output);
+    if (const auto replaced = IdentityOf(target); replaced && inputs.count(*replaced)) ++foreseen.sources;
+    else if (const auto entry = EntryIdentityOf(target)) existing.insert(*entry);
   }
-  return replaced;
+  foreseen.existing = existing.size();
+  return foreseen;
 }
