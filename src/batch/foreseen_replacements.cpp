@@ -43,8 +43,13 @@ ForeseenReplacements ForeseeReplacements(const std::vector<InputEntry>& entries,
     file.outputBitDepth = run.output.bitDepth;
     if (readHeaders) TakeHeaderValues(file);
     const std::string target = TargetPath(file, run.output);
-    if (const auto replaced = IdentityOf(target); replaced && inputs.count(*replaced)) ++foreseen.sources;
-    else if (const auto entry = EntryIdentityOf(target)) existing.insert(*entry);
+    // An output never replaces another source of the run (that file fails instead), so only its own
+    // source is asked about.
+    if (const auto replaced = IdentityOf(target); replaced && inputs.count(*replaced)) {
+      if (replaced == IdentityOf(file.sourcePath)) ++foreseen.sources;
+    } else if (const auto entry = EntryIdentityOf(target)) {
+      existing.insert(*entry);
+    }
   }
   foreseen.existing = existing.size();
   return foreseen;

@@ -14,7 +14,7 @@
 std::set<FileIdentity> InputIdentities(const std::vector<InputEntry>& entries);
 
 struct ForeseenReplacements {
-  size_t sources = 0;   // entries whose output would replace one of the run's sources
+  size_t sources = 0;   // entries whose output would replace their own source
   size_t existing = 0;  // other files, each counted once, that the outputs would replace
 };
 

@@ -395,15 +395,17 @@ TEST_F(ConversionWorkerTest, ARunThatSparesItsInputsNeverReplacesOne) {
   // b.bmp, the output of the last run, is a file that is there and no source.
   EXPECT_EQ(foreseen().existing, 1u);
 
+  // Only a file's own source counts: an output aimed at another source fails instead of replacing it.
   // A name made of the size is foreseen from the header.
   settings.advanced.filenameMask = "a.%ext%";
-  EXPECT_EQ(foreseen().sources, 2u);
+  EXPECT_EQ(foreseen().sources, 1u);
+  EXPECT_EQ(foreseen().existing, 0u);
   settings.advanced.filenameMask = "%width%.%ext%";
   EXPECT_EQ(foreseen().sources, 0u);
   EXPECT_EQ(foreseen().existing, 0u);
   WriteBytes(dir.File("in/4.bmp"), original);
   inputList.Add(dir.File("in/4.bmp"), "");
-  EXPECT_EQ(foreseen().sources, 3u);
+  EXPECT_EQ(foreseen().sources, 1u);
 }
 
 // What a run gives for several sources of one output name, with each choice for existing files,
