@@ -47,6 +47,18 @@ bool StillValid(const ProducedFile& produced, size_t written, bool numberedByPla
 
 enum class Outcome { Written, Kept, Failed };
 
+// Why a commit that refused or failed left the target as it was.
+Failure RefusalFailure(Protection refusal, int error) {
+  switch (refusal) {
+    case Protection::Refused: return Failure::TargetProtected;
+    case Protection::ForeignLink: return Failure::ForeignLink;
+    case Protection::SpecialFile: return Failure::TargetNotAFile;
+    case Protection::NewFile:
+    case Protection::Kept: break;
+  }
+  return error == ELOOP ? Failure::ForeignLink : WriteFailure(error);
+}
+
 // Settles where the produced file's output goes and commits it there; the file's target path is
 // then the name it was written under. `takenBy` names the source holding a taken name.
 Outcome Settle(ProducedFile& produced, OutputClaims& claims, const RunOptions& run, std::string& takenBy) {
@@ -78,7 +90,7 @@ Outcome Settle(ProducedFile& produced, OutputClaims& claims, const RunOptions& r
       return Outcome::Written;
     }
     if (replace || errno != EEXIST) {
-      file.failure = errno == EACCES ? Failure::TargetProtected : WriteFailure(errno);
+      file.failure = RefusalFailure(produced.output->Refusal(), errno);
       return Outcome::Failed;
     }
   }

@@ -79,9 +79,12 @@ private:
 
 void ListCollectionTask(InputList& list, const std::string& listPath, BatchProgress& progress) {
   ListEntries entries(list, progress);
-  const UniqueFd file(open(listPath.c_str(), O_RDONLY | O_CLOEXEC));
+  // Opened without waiting: a list swapped for a pipe would otherwise hold the run at the open.
+  const UniqueFd file(open(listPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat opened {};
-  if (file.Valid() && fstat(file.Get(), &opened) == 0 && S_ISREG(opened.st_mode)) {
+  const bool regular = file.Valid() && fstat(file.Get(), &opened) == 0 && S_ISREG(opened.st_mode);
+  if (file.Valid() && !regular) SaySkipped("not a regular file", listPath);
+  if (regular) {
     ListLineReader reader([&entries](std::optional<std::string_view> line) { entries.Take(line); });
     std::vector<uint8_t> block(kBlockSize);
     while (!entries.Stopped() && progress.KeepGoing()) {

@@ -19,6 +19,7 @@ std::string FailureText(Failure failure, MemoryNeed memory) {
   switch (failure) {
     case Failure::None: return "";
     case Failure::Unreadable: return "the file cannot be read";
+    case Failure::NotARegularFile: return "not a regular file";
     case Failure::NotABitmap: return "not a bitmap, or damaged";
     case Failure::OutOfMemory: return "not enough memory";
     case Failure::StageFailed: return "the image could not be converted";
@@ -27,6 +28,8 @@ std::string FailureText(Failure failure, MemoryNeed memory) {
     case Failure::DiskFull: return "disk full";
     case Failure::FileSizeLimit: return "larger than the file size limit";
     case Failure::TargetProtected: return "the existing file may not be replaced";
+    case Failure::ForeignLink: return "the output name is a link another user owns";
+    case Failure::TargetNotAFile: return "the output name is not a regular file";
     case Failure::WouldReplaceSource: return "would replace one of the sources";
     case Failure::NameTaken: return "the output name is taken by the output of an earlier file";
     case Failure::OutputExists: return "the output already exists";

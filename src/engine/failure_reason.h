@@ -7,6 +7,7 @@
 enum class Failure {
   None,
   Unreadable,          // the source cannot be opened or read
+  NotARegularFile,     // the source is a pipe, socket, device or folder
   NotABitmap,          // read, but not a bitmap this program decodes, or damaged
   OutOfMemory,         // memory, descriptors or threads ran out
   StageFailed,         // a step of the conversion gave no image
@@ -15,6 +16,8 @@ enum class Failure {
   DiskFull,            // the file system or the user's quota is full
   FileSizeLimit,       // larger than the process may write (ulimit -f)
   TargetProtected,     // the existing target may not be written by this user
+  ForeignLink,         // the output name, or a folder on the way to it, is a link another user owns
+  TargetNotAFile,      // the output name is taken by a pipe, socket, device or folder
   WouldReplaceSource,  // the target is another source of the run, or its own when the run spares its sources
   NameTaken,           // an earlier file of the run has that output name
   OutputExists,        // not converted: the output is there and the run keeps existing outputs

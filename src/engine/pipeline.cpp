@@ -52,7 +52,9 @@ std::optional<Bitmap> FinishedImage(FileState& file, const RunOptions& run, Memo
   unsigned width = BitmapWidth(bitmap);
   unsigned height = BitmapHeight(bitmap);
   if (width == 0 || height == 0) {
-    file.failure = access(file.sourcePath.c_str(), R_OK) == 0 ? Failure::NotABitmap : Failure::Unreadable;
+    file.failure = IsSpecialFile(file.sourcePath)               ? Failure::NotARegularFile
+                   : access(file.sourcePath.c_str(), R_OK) == 0 ? Failure::NotABitmap
+                                                                : Failure::Unreadable;
     return std::nullopt;
   }
 

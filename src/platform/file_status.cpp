@@ -23,6 +23,11 @@ bool IsNonEmptyFile(const std::string& path) {
   return Stat(path, &st) && S_ISREG(st.st_mode) && st.st_size > 0;
 }
 
+bool IsSpecialFile(const std::string& path) {
+  struct stat st {};
+  return Stat(path, &st) && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
 bool IsEmptyFile(const std::string& path) {
   struct stat st {};
   return Stat(path, &st) && !S_ISDIR(st.st_mode) && st.st_size == 0;

@@ -10,6 +10,8 @@ bool PathExists(const std::string& path);
 bool IsFolder(const std::string& path);
 // A regular file holding at least one byte.
 bool IsNonEmptyFile(const std::string& path);
+// A pipe, socket or device: what exists and is neither a regular file nor a folder.
+bool IsSpecialFile(const std::string& path);
 // Anything but a folder that exists and holds no bytes.
 bool IsEmptyFile(const std::string& path);
 // The bytes a regular file holds; 0 for anything else.

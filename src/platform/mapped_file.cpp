@@ -19,7 +19,9 @@ bool ReadAll(int fd, uint8_t* into, size_t size) {
 
 }  // namespace
 
-MappedFile::MappedFile(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+// Opened without waiting: a pipe put where a file was expected would hold the open until someone
+// wrote to it. Only a regular file is read.
+MappedFile::MappedFile(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
   struct stat st {};
   if (!fd_.Valid() || fstat(fd_.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return;
   size_ = static_cast<size_t>(st.st_size);

@@ -164,26 +164,35 @@ bool ReplacingFile::TakeSize() {
   return true;
 }
 
+namespace {
+
+bool RefusesReplacing(Protection protection) {
+  return protection == Protection::Refused || protection == Protection::ForeignLink ||
+         protection == Protection::SpecialFile;
+}
+
+}  // namespace
+
 bool ReplacingFile::Commit() {
   if (!TakeSize()) return false;
-  const Protection protection = TakeOverProtection(target_, fd_.Get());
-  if (protection == Protection::Refused) {
+  Protection protection = TakeOverProtection(target_, fd_.Get());
+  if (!named_ && protection == Protection::NewFile) {
+    // A new target takes its name straight from the unnamed file: no moment exists in which a
+    // killed run could leave a named temporary file behind.
+    if (linkat(AT_FDCWD, FdPath(fd_.Get()).c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      committed_ = true;
+      return true;
+    }
+    // Someone made the target meanwhile (or a link stands there): it is replaced like any other.
+    if (errno != EEXIST) return false;
+    protection = TakeOverProtection(target_, fd_.Get());
+  }
+  if (RefusesReplacing(protection)) {
+    refusal_ = protection;
     errno = EACCES;  // what an ordinary write of the target would have met
     return false;
   }
-  if (!named_) {
-    if (protection == Protection::NewFile) {
-      // A new target takes its name straight from the unnamed file: no moment exists in which a
-      // killed run could leave a named temporary file behind.
-      if (linkat(AT_FDCWD, FdPath(fd_.Get()).c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-        committed_ = true;
-        return true;
-      }
-      // Someone made the target meanwhile: it is replaced like any other.
-      if (errno != EEXIST || TakeOverProtection(target_, fd_.Get()) == Protection::Refused) return false;
-    }
-    if (!LinkUnnamed()) return false;
-  }
+  if (!named_ && !LinkUnnamed()) return false;
   if (rename(temporary_.c_str(), target_.c_str()) != 0) return false;
   Unregister(temporary_);
   named_ = false;

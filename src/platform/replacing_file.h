@@ -10,6 +10,7 @@
 // before the rename. Where the file system refuses unnamed files, the temporary file carries its name
 // (a hidden one, see temporary_names.h) from the start. Either way the file is locked while it exists,
 // and the first temporary file of a run in a folder removes the ones no process holds there any more.
+#include "platform/file_protection.h"
 #include "platform/temporary_names.h"
 #include "platform/unique_fd.h"
 
@@ -39,8 +40,11 @@ public:
 
   // Renames the temporary file onto the target. Succeeds only once, only when the temporary file is
   // not empty (no writer produces an empty image file), and only when an existing target is one this
-  // process may write.
+  // process may write (see file_protection.h); Refusal() then says why not.
   bool Commit();
+  // Why the last Commit left an existing target as it was: Refused, ForeignLink or SpecialFile;
+  // NewFile when it did not refuse.
+  Protection Refusal() const { return refusal_; }
   // Gives the temporary file the name `target` (in the same folder as the target it was made for)
   // only when no entry has that name, in one step, so that nothing made meanwhile is replaced. False
   // with errno EEXIST when the name is taken. TargetPath() is `target` from then on.
@@ -62,6 +66,7 @@ private:
   bool named_ = false;  // the temporary file is in the folder under `temporary_`
   bool committed_ = false;
   uint64_t committedBytes_ = 0;
+  Protection refusal_ = Protection::NewFile;
 };
 
 // Writes `size` bytes to `path` (creating or truncating it). True only when every byte was written

@@ -69,9 +69,14 @@ IniFile IniFile::ParseUtf8(std::string_view bytes) {
 }
 
 std::optional<std::string> IniFile::ReadBytes(const std::string& path) {
-  const UniqueFd file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Opened without waiting, so that a pipe nobody writes to is an empty file instead of a stall; a
+  // pipe that is written to (--profile=<(make-profile)) is then read to its end. Devices, sockets
+  // and folders are not read.
+  const UniqueFd file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat st {};
   if (file.Get() < 0 || fstat(file.Get(), &st) != 0) return std::nullopt;
+  if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) return std::nullopt;
+  if (S_ISFIFO(st.st_mode)) fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
   // A regular file tells its size: one too large is refused before a byte of it is read.
   if (S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > IniFile::kMaxBytes) return std::nullopt;
   std::string bytes;

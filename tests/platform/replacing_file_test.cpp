@@ -99,14 +99,20 @@ TEST(ReplacingFile, AnAbandonedOrEmptyWriteLeavesTheOldTargetAndNoTemporaryFile)
 }
 
 // Root may write any file, so root replaces even a read-only one; the replacement looks like the
-// file it replaced. A new file gets the permissions the umask leaves, like any other new file.
+// file it replaced, but for set-user-ID and set-group-ID, which an output never takes over. A new
+// file gets the permissions the umask leaves, like any other new file.
 TEST(ReplacingFile, AReplacedFileKeepsItsModeOwnerAndGroup) {
   if (geteuid() != 0) GTEST_SKIP() << "giving files to other users needs root";
   struct Case {
     mode_t mode;
     uid_t owner;
     gid_t group;
-  } cases[] = {{0600, 0, 0}, {0640, 0, kNobody}, {0444, kNobody, kNobody}, {02750, 0, kNobody}, {04755, kNobody, 0}};
+    mode_t modeAfter;
+  } cases[] = {{0600, 0, 0, 0600},
+               {0640, 0, kNobody, 0640},
+               {0444, kNobody, kNobody, 0444},
+               {02750, 0, kNobody, 0750},
+               {04755, kNobody, 0, 0755}};
   ScratchFolder dir;
   const std::string target = dir.File("out.png");
   for (ReplacingFile::Start start : kStarts) {
@@ -117,7 +123,7 @@ TEST(ReplacingFile, AReplacedFileKeepsItsModeOwnerAndGroup) {
       ASSERT_TRUE(Replace(target, "new", start)) << StartName(start) << " " << std::oct << c.mode;
       const struct stat st = Stat(target);
       EXPECT_EQ(Text(target), "new");
-      EXPECT_EQ(st.st_mode & 07777, c.mode) << StartName(start) << " " << std::oct << c.mode;
+      EXPECT_EQ(st.st_mode & 07777, c.modeAfter) << StartName(start) << " " << std::oct << c.mode;
       EXPECT_EQ(st.st_uid, c.owner) << StartName(start) << " " << std::oct << c.mode;
       EXPECT_EQ(st.st_gid, c.group) << StartName(start) << " " << std::oct << c.mode;
     }
@@ -132,7 +138,7 @@ TEST(ReplacingFile, AReplacedFileKeepsItsModeOwnerAndGroup) {
 
 // The rename needs only the folder's permission: without a check, an ordinary user in a writable
 // folder would replace files they may not write. What they may write is replaced, keeping what they
-// may keep: the mode, and the group when it is theirs; set-user-ID only stays with its owner.
+// may keep: the mode without set-ID bits, and the group when it is theirs.
 TEST(ReplacingFile, AnOrdinaryUserReplacesOnlyWhatTheyMayWrite) {
   if (geteuid() != 0) GTEST_SKIP() << "the test makes files of two users and needs root";
   struct Case {
@@ -145,7 +151,7 @@ TEST(ReplacingFile, AnOrdinaryUserReplacesOnlyWhatTheyMayWrite) {
       {0444, kNobody, kNobody, false, 0444},  // their own file, made read-only
       {0644, 0, 0, false, 0644},              // someone else's
       {0664, 0, kNobody, true, 0664},         // writable through the group
-      {06775, 0, kNobody, true, 02775},       // the new owner gets no set-user-ID file
+      {06775, 0, kNobody, true, 0775},        // no set-ID file for anyone
       {0600, kNobody, kNobody, true, 0600},
   };
   ScratchFolder dir;
@@ -170,6 +176,48 @@ TEST(ReplacingFile, AnOrdinaryUserReplacesOnlyWhatTheyMayWrite) {
       EXPECT_EQ(ListFolder(dir.Path()), std::vector<std::string>{"out.png"}) << what;
     }
   }
+}
+
+// A link at the target is replaced as a name when it is the user's own or root's: what it points to
+// stays byte for byte and mode for mode, and the new file has the umask's permissions. Another
+// user's link is not replaced at all, nor is a pipe.
+TEST(ReplacingFile, ALinkAtTheTargetIsReplacedAsANameAndNeverFollowed) {
+  ScratchFolder dir;
+  const std::string program = dir.File("program");
+  WriteBytes(program, {'e', 'l', 'f'});
+  ASSERT_EQ(chmod(program.c_str(), 04755), 0);
+  for (ReplacingFile::Start start : kStarts) {
+    const std::string target = dir.File("report.png");
+    ASSERT_EQ(symlink(program.c_str(), target.c_str()), 0);
+    const mode_t before = umask(022);
+    EXPECT_TRUE(Replace(target, "new", start)) << StartName(start);
+    umask(before);
+    struct stat st {};
+    ASSERT_EQ(lstat(target.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << StartName(start);
+    EXPECT_EQ(st.st_mode & 07777, 0644u) << StartName(start);
+    EXPECT_EQ(Text(target), "new");
+    EXPECT_EQ(Text(program), "elf");
+    EXPECT_EQ(Stat(program).st_mode & 07777, 04755u);
+    ASSERT_EQ(unlink(target.c_str()), 0);
+  }
+  const std::string fifo = dir.File("fifo.png");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  {
+    ReplacingFile file(fifo);
+    ASSERT_TRUE(file.Ok() && WriteWholeFile(file.TemporaryPath(), "new", 3));
+    EXPECT_FALSE(file.Commit());
+    EXPECT_EQ(file.Refusal(), Protection::SpecialFile);
+  }
+  if (geteuid() != 0) return;  // a link of another user's is made by root
+  const std::string foreign = dir.File("foreign.png");
+  ASSERT_EQ(symlink(program.c_str(), foreign.c_str()), 0);
+  ASSERT_EQ(lchown(foreign.c_str(), kNobody, kNobody), 0);
+  ReplacingFile file(foreign);
+  ASSERT_TRUE(file.Ok() && WriteWholeFile(file.TemporaryPath(), "new", 3));
+  EXPECT_FALSE(file.Commit());
+  EXPECT_EQ(file.Refusal(), Protection::ForeignLink);
+  EXPECT_EQ(Text(program), "elf");
 }
 
 // The access ACL is kept as the bytes of its extended attribute, which is how the system stores it.
