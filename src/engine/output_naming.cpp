@@ -38,9 +38,3 @@ std::string TemporaryName(std::time_t seconds, std::string_view extension) {
     if (std::isdigit(static_cast<unsigned char>(digit))) letters += static_cast<char>('a' + (digit - '0'));
   return TemporaryFileName(letters, extension);
 }
-
-std::string TemporaryPath(const std::string& target, std::string_view extension) {
-  const size_t slash = target.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  return folder + TemporaryName(std::time(nullptr), extension);
-}

@@ -28,7 +28,3 @@ std::string NumberedPath(const std::string& target, uint64_t n);
 // ".vantorel-", a letter per decimal digit of `seconds` ("a" for 0 to "j" for 9), five random
 // letters, "." and `extension`: hidden, and of the one form every temporary file of the program has.
 std::string TemporaryName(std::time_t seconds, std::string_view extension);
-
-// The temporary name for now and the output `extension`, in the folder of `target`, so that the
-// finished file is renamed within one file system.
-std::string TemporaryPath(const std::string& target, std::string_view extension);

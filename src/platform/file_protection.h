@@ -14,8 +14,9 @@ enum class Protection {
   Kept,         // the new file has the target's mode, owner and group (as far as allowed) and access ACL
 };
 
-// Prepares the complete file open as `fd` to take the place of `target`. The owner and group are
+// Prepares the complete file open as `fd` to take the place of the entry `name` in the open folder
+// `folder`. The owner and group are
 // copied where this process may set them; set-user-ID and set-group-ID bits are never copied. A
 // mode that cannot be set makes the result Refused when the new file would be open to more people
 // than the old one.
-Protection TakeOverProtection(const std::string& target, int fd);
+Protection TakeOverProtection(int folder, const std::string& name, int fd);

@@ -1,6 +1,6 @@
 #include "platform/replacing_file.h"
 
-#include "platform/file_protection.h"
+#include "platform/folder_below.h"
 #include "platform/stale_temporaries.h"
 
 #include <algorithm>
@@ -31,11 +31,6 @@ size_t NameStart(const std::string& path) {
   return slash == std::string::npos ? 0 : slash + 1;
 }
 
-std::string FolderOf(const std::string& path) {
-  const size_t name = NameStart(path);
-  return name == 0 ? std::string("./") : path.substr(0, name);
-}
-
 // Where the extension starts ("." included), or the end of the path when there is none. The dot
 // that starts a hidden name starts no extension.
 size_t ExtensionStart(const std::string& path) {
@@ -45,15 +40,19 @@ size_t ExtensionStart(const std::string& path) {
 
 std::string HiddenTemporaryFor(const std::string& target) {
   const size_t extension = std::min(ExtensionStart(target) + 1, target.size());
-  return FolderOf(target) + TemporaryFileName("", std::string_view(target).substr(extension));
+  return TemporaryFileName("", std::string_view(target).substr(extension));
 }
 
-std::string WithFreshLetters(const std::string& path) {
+TreePath InItsFolder(const std::string& path) {
   const size_t name = NameStart(path);
-  return path.substr(0, name) + WithFreshRandomLetters(std::string_view(path).substr(name));
+  return {path.substr(0, name), path.substr(name)};
 }
 
 std::string FdPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// Writers reach a file through /proc where it is there; without it (a chroot, a minimal container)
+// only by its path.
+bool HaveProc(int fd) { return access(FdPath(fd).c_str(), F_OK) == 0; }
 
 // Runs `make` (which creates the file `name`, or links to it) with `name` registered first; the
 // name stays registered only when the file came to exist.
@@ -71,38 +70,58 @@ void Unregister(const std::string& name) {
   NamedFiles().erase(name);
 }
 
+bool RefusesReplacing(Protection protection) {
+  return protection == Protection::Refused || protection == Protection::ForeignLink ||
+         protection == Protection::SpecialFile;
+}
+
 }  // namespace
 
-ReplacingFile::ReplacingFile(const std::string& target) : ReplacingFile(target, HiddenTemporaryFor(target)) {}
+ReplacingFile::ReplacingFile(const std::string& target)
+    : ReplacingFile(InItsFolder(target), HiddenTemporaryFor(target)) {}
 
-ReplacingFile::ReplacingFile(std::string target, std::string temporary, Start start) : target_(std::move(target)) {
-  const std::string folder = FolderOf(temporary);
-  RemoveStaleTemporaryFiles(folder);
+ReplacingFile::ReplacingFile(const std::string& target, const std::string& temporary, Start start)
+    : ReplacingFile(InItsFolder(target), temporary.substr(NameStart(temporary)), start) {}
+
+ReplacingFile::ReplacingFile(const TreePath& target, std::string temporaryName, Start start)
+    : target_(target.root + target.below) {
+  const size_t name = NameStart(target.below);
+  name_ = target.below.substr(name);
+  const std::string below = target.below.substr(0, name);
+  folderPath_ = (target.root.empty() ? "./" : target.root) + below;
+  // The chosen folder may itself be a link; the folders below it are entered part by part.
+  const UniqueFd root(open(target.root.empty() ? "." : target.root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!root.Valid()) return;
+  FolderBelow folder = OpenFolderBelow(root.Get(), below, false);
+  if (folder.foreignLink) refusal_ = Protection::ForeignLink;
+  if (!folder.fd.Valid()) return;
+  folder_ = std::move(folder.fd);
+  RemoveStaleTemporaryFiles(folderPath_);
   if (start == Start::UnnamedWherePossible) {
     // The permissions are those of any new file, so the renamed output looks like an ordinary one.
-    fd_ = UniqueFd(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
-    if (fd_.Valid()) MarkAsTemporary(fd_.Get());
-    // Writers and the link reach an unnamed file only through /proc; without it (a chroot, a minimal
-    // container) the file is a named one.
-    if (fd_.Valid() && access(FdPath(fd_.Get()).c_str(), F_OK) != 0) fd_ = UniqueFd();
+    fd_ = UniqueFd(openat(folder_.Get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    // Writers and the link reach an unnamed file only through /proc; without it the file is a named one.
+    if (fd_.Valid() && !HaveProc(fd_.Get())) fd_ = UniqueFd();
     if (fd_.Valid()) {
+      MarkAsTemporary(fd_.Get());
       // Locked for the moment it spends under its temporary name before the rename.
       flock(fd_.Get(), LOCK_EX | LOCK_NB);
-      temporary_ = std::move(temporary);  // the name it gets when complete
+      temporaryName_ = std::move(temporaryName);  // the name it gets when complete
       writePath_ = FdPath(fd_.Get());
       return;
     }
   }
-  CreateNamed(std::move(temporary));
+  CreateNamed(std::move(temporaryName));
 }
 
-bool ReplacingFile::CreateNamed(std::string temporary) {
+bool ReplacingFile::CreateNamed(std::string name) {
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     // Exclusive creation: an existing file of that name belongs to someone else and is never reused.
     bool taken = false;
     UniqueFd fd;
-    const bool created = Registered(temporary, [&] {
-      fd = UniqueFd(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    temporaryName_ = name;
+    const bool created = Registered(Registration(), [&] {
+      fd = UniqueFd(openat(folder_.Get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
       taken = !fd.Valid() && errno == EEXIST;
       return fd.Valid();
     });
@@ -114,16 +133,15 @@ bool ReplacingFile::CreateNamed(std::string temporary) {
       struct stat st {};
       if (fstat(fd.Get(), &st) == 0 && st.st_nlink > 0) {
         fd_ = std::move(fd);
-        temporary_ = std::move(temporary);
-        writePath_ = temporary_;
+        writePath_ = HaveProc(fd_.Get()) ? FdPath(fd_.Get()) : Registration();
         named_ = true;
         return true;
       }
-      Unregister(temporary);
+      Unregister(Registration());
       taken = true;
     }
     if (!taken) return false;
-    temporary = WithFreshLetters(temporary);
+    name = WithFreshRandomLetters(name);
   }
   return false;
 }
@@ -133,21 +151,21 @@ bool ReplacingFile::LinkUnnamed() {
   const std::string from = FdPath(fd_.Get());
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     bool taken = false;
-    named_ = Registered(temporary_, [&] {
-      const bool ok = linkat(AT_FDCWD, from.c_str(), AT_FDCWD, temporary_.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    named_ = Registered(Registration(), [&] {
+      const bool ok = linkat(AT_FDCWD, from.c_str(), folder_.Get(), temporaryName_.c_str(), AT_SYMLINK_FOLLOW) == 0;
       taken = !ok && errno == EEXIST;
       return ok;
     });
     if (named_) return true;
     if (!taken) return false;
-    temporary_ = WithFreshLetters(temporary_);
+    temporaryName_ = WithFreshRandomLetters(temporaryName_);
   }
   return false;
 }
 
 void ReplacingFile::RemoveNamed() {
-  unlink(temporary_.c_str());
-  Unregister(temporary_);
+  unlinkat(folder_.Get(), temporaryName_.c_str(), 0);
+  Unregister(Registration());
   named_ = false;
 }
 
@@ -164,28 +182,19 @@ bool ReplacingFile::TakeSize() {
   return true;
 }
 
-namespace {
-
-bool RefusesReplacing(Protection protection) {
-  return protection == Protection::Refused || protection == Protection::ForeignLink ||
-         protection == Protection::SpecialFile;
-}
-
-}  // namespace
-
 bool ReplacingFile::Commit() {
   if (!TakeSize()) return false;
-  Protection protection = TakeOverProtection(target_, fd_.Get());
+  Protection protection = TakeOverProtection(folder_.Get(), name_, fd_.Get());
   if (!named_ && protection == Protection::NewFile) {
     // A new target takes its name straight from the unnamed file: no moment exists in which a
     // killed run could leave a named temporary file behind.
-    if (linkat(AT_FDCWD, FdPath(fd_.Get()).c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    if (linkat(AT_FDCWD, FdPath(fd_.Get()).c_str(), folder_.Get(), name_.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       committed_ = true;
       return true;
     }
     // Someone made the target meanwhile (or a link stands there): it is replaced like any other.
     if (errno != EEXIST) return false;
-    protection = TakeOverProtection(target_, fd_.Get());
+    protection = TakeOverProtection(folder_.Get(), name_, fd_.Get());
   }
   if (RefusesReplacing(protection)) {
     refusal_ = protection;
@@ -193,42 +202,45 @@ bool ReplacingFile::Commit() {
     return false;
   }
   if (!named_ && !LinkUnnamed()) return false;
-  if (rename(temporary_.c_str(), target_.c_str()) != 0) return false;
-  Unregister(temporary_);
+  if (renameat(folder_.Get(), temporaryName_.c_str(), folder_.Get(), name_.c_str()) != 0) return false;
+  Unregister(Registration());
   named_ = false;
   committed_ = true;
   return true;
 }
 
-// The named temporary file onto a target that must not exist yet. Where the file system cannot
+// The named temporary file onto a name that must not exist yet. Where the file system cannot
 // rename without replacing, a hard link does the same in one step; only where it has neither is the
 // name looked at first.
-bool ReplacingFile::RenameNew(const std::string& target) {
-  if (renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+bool ReplacingFile::RenameNew(const std::string& name) {
+  const int folder = folder_.Get();
+  if (renameat2(folder, temporaryName_.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno == EEXIST) return false;
-  if (link(temporary_.c_str(), target.c_str()) == 0) {
-    unlink(temporary_.c_str());
+  if (linkat(folder, temporaryName_.c_str(), folder, name.c_str(), 0) == 0) {
+    unlinkat(folder, temporaryName_.c_str(), 0);
     return true;
   }
   if (errno == EEXIST) return false;
   struct stat st {};
-  if (lstat(target.c_str(), &st) == 0) {
+  if (fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
     errno = EEXIST;
     return false;
   }
-  return rename(temporary_.c_str(), target.c_str()) == 0;
+  return renameat(folder, temporaryName_.c_str(), folder, name.c_str()) == 0;
 }
 
 bool ReplacingFile::CommitNew(const std::string& target) {
   if (!TakeSize()) return false;
+  const std::string name = target.substr(NameStart(target));
   if (named_) {
-    if (!RenameNew(target)) return false;
-    Unregister(temporary_);
+    if (!RenameNew(name)) return false;
+    Unregister(Registration());
     named_ = false;
-  } else if (linkat(AT_FDCWD, FdPath(fd_.Get()).c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+  } else if (linkat(AT_FDCWD, FdPath(fd_.Get()).c_str(), folder_.Get(), name.c_str(), AT_SYMLINK_FOLLOW) != 0) {
     return false;
   }
   target_ = target;
+  name_ = name;
   committed_ = true;
   return true;
 }

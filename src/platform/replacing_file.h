@@ -18,6 +18,14 @@
 #include <cstdint>
 #include <string>
 
+// A path below a folder the user chose. The folder may be reached through any link; below it, the
+// file's folders are entered one at a time and a link another user owns is not followed
+// (folder_below.h).
+struct TreePath {
+  std::string root;   // the chosen folder, ending in "/"; empty for the current folder
+  std::string below;  // the path below it, the file's name last
+};
+
 class ReplacingFile {
 public:
   enum class Start { UnnamedWherePossible, Named };
@@ -25,16 +33,22 @@ public:
   // The temporary file beside `target` under a hidden name of its own.
   explicit ReplacingFile(const std::string& target);
   // The temporary file's name is `temporary`, a path in the target's folder whose name was made by
+  // TemporaryFileName().
+  ReplacingFile(const std::string& target, const std::string& temporary, Start start = Start::UnnamedWherePossible);
+  // The same for a target below a chosen folder, with `temporaryName` a name made by
   // TemporaryFileName(). A named file is created exclusively; when the name is taken, its random
-  // letters are drawn afresh, so two writers never share a temporary file.
-  ReplacingFile(std::string target, std::string temporary, Start start = Start::UnnamedWherePossible);
+  // letters are drawn afresh, so two writers never share a temporary file. Every later step works
+  // on the folder as it was opened here, never on its path again.
+  ReplacingFile(const TreePath& target, std::string temporaryName, Start start = Start::UnnamedWherePossible);
   ~ReplacingFile();  // removes the temporary file unless it was committed
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
 
+  // False when no temporary file could be made; Refusal() is ForeignLink when a link another user
+  // owns stood on the way to the target's folder, errno tells any other reason.
   bool Ok() const { return fd_.Valid(); }
   bool Unnamed() const { return Ok() && !named_; }
-  // The path a writer opens to fill the temporary file: "/proc/self/fd/…" for an unnamed file.
+  // The path a writer opens to fill the temporary file: "/proc/self/fd/…" wherever /proc is there.
   const std::string& TemporaryPath() const { return writePath_; }
   const std::string& TargetPath() const { return target_; }
 
@@ -42,28 +56,32 @@ public:
   // not empty (no writer produces an empty image file), and only when an existing target is one this
   // process may write (see file_protection.h); Refusal() then says why not.
   bool Commit();
-  // Why the last Commit left an existing target as it was: Refused, ForeignLink or SpecialFile;
-  // NewFile when it did not refuse.
-  Protection Refusal() const { return refusal_; }
-  // Gives the temporary file the name `target` (in the same folder as the target it was made for)
+  // Gives the temporary file the name `target` (a path in the folder of the target it was made for)
   // only when no entry has that name, in one step, so that nothing made meanwhile is replaced. False
   // with errno EEXIST when the name is taken. TargetPath() is `target` from then on.
   bool CommitNew(const std::string& target);
+  // Why the file was not made or the last Commit left an existing target as it was: Refused,
+  // ForeignLink or SpecialFile; NewFile when nothing was refused.
+  Protection Refusal() const { return refusal_; }
   // The size of the file a successful Commit put in place.
   uint64_t CommittedBytes() const { return committedBytes_; }
 
 private:
-  bool CreateNamed(std::string temporary);
+  bool CreateNamed(std::string name);
   bool LinkUnnamed();
   bool TakeSize();
-  bool RenameNew(const std::string& target);
+  bool RenameNew(const std::string& name);
   void RemoveNamed();
+  std::string Registration() const { return folderPath_ + temporaryName_; }
 
   std::string target_;
-  std::string temporary_;  // the name it has, or gets when complete
+  std::string name_;           // of the target, in folder_
+  std::string folderPath_;     // of folder_, ending in "/", for what only paths can do
+  std::string temporaryName_;  // the name it has, or gets when complete
   std::string writePath_;
+  UniqueFd folder_;     // the target's folder
   UniqueFd fd_;         // open, and locked, as long as the temporary file exists
-  bool named_ = false;  // the temporary file is in the folder under `temporary_`
+  bool named_ = false;  // the temporary file is in the folder under `temporaryName_`
   bool committed_ = false;
   uint64_t committedBytes_ = 0;
   Protection refusal_ = Protection::NewFile;

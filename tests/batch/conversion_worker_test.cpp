@@ -57,9 +57,9 @@ protected:
     return converted;
   }
   bool sparesInputs = false;
-  std::string Source(const std::string& name, unsigned width = 4) {
+  std::string Source(const std::string& name, unsigned width = 4, unsigned height = 3) {
     const std::string path = dir.File("in/" + name);
-    SaveBmp(MakeColourful(width, 3), path);
+    SaveBmp(MakeColourful(width, height), path);
     return path;
   }
 
@@ -145,36 +145,35 @@ TEST_F(ConversionWorkerTest, DebugLinesInAConsoleRun) {
 
 TEST_F(ConversionWorkerTest, AnEmptyListEndsAtOnce) { EXPECT_EQ(Convert(), 0); }
 
-// The third source is a pipe: the worker waits on it, so the stop certainly arrives while the
-// third file is in progress. The third file is finished (it fails: a pipe is no bitmap file) and
-// nothing after it is started.
+// A stop is read between files: every file begun is finished and written, none after it is begun.
+// The worker is held between two files while the stop is asked, as the window holds it while it
+// asks the user.
 TEST_F(ConversionWorkerTest, AStopTakesEffectAfterTheFileInProgress) {
-  const std::string pipe = dir.File("in/c.bmp");
-  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  for (const std::string& path : {Source("a.bmp"), Source("b.bmp"), pipe, Source("d.bmp"), Source("e.bmp")})
-    inputList.Add(path, "");
+  std::vector<std::string> names;
+  for (int i = 10; i < 40; ++i) names.push_back("f" + std::to_string(i) + ".png");
+  for (const std::string& name : names) inputList.Add(Source(name.substr(0, 3) + ".bmp"), "");
+  job.threads = 1;
   BackgroundTask task;
   ASSERT_TRUE(task.Start(Worker()));
-  while (task.Follow().currentIndex < 3) std::this_thread::yield();
-  EXPECT_EQ(task.Follow().currentFile, pipe);
+  while (task.Follow().currentIndex < 2) std::this_thread::yield();
+  task.Pause();
   task.Stop();
-  const int writer = open(pipe.c_str(), O_WRONLY);  // lets the worker's read end
-  ASSERT_GE(writer, 0);
-  close(writer);
-  EXPECT_EQ(task.Wait(), 2);
-  EXPECT_EQ(ListFolder(dir.File("out")), (std::vector<std::string>{"a.png", "b.png"}));
+  task.Resume();
+  const int converted = task.Wait();
+  const int begun = task.Follow().currentIndex;
+  EXPECT_GE(begun, 2);
+  EXPECT_EQ(converted, begun);
+  EXPECT_EQ(ListFolder(dir.File("out")), std::vector<std::string>(names.begin(), names.begin() + begun));
 }
 
-// Files converted ahead of a stop are dropped and leave no output subfolder; the subfolder of the file
-// in progress stays, as it does one at a time.
+// The second file is large enough to be in progress when the stop comes; the files after it wait
+// for their subfolders, which only the loop makes, so the stop leaves no folder for them.
 TEST_F(ConversionWorkerTest, AStopLeavesNoSubfolderMadeForAFileConvertedAhead) {
-  const std::string pipe = dir.File("in/c.bmp");
-  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   mkdir(dir.File("in/s").c_str(), 0755);
   mkdir(dir.File("in/t").c_str(), 0755);
   mkdir(dir.File("in/t/u").c_str(), 0755);
   inputList.Add(Source("a.bmp"), "");
-  inputList.Add(pipe, "p/");
+  inputList.Add(Source("c.bmp", 3000, 3000), "p/");
   inputList.Add(Source("s/d.bmp"), "s/");
   inputList.Add(Source("t/u/e.bmp"), "t/u/");
   settings.advanced.keepSubfolders = 1;
@@ -182,12 +181,8 @@ TEST_F(ConversionWorkerTest, AStopLeavesNoSubfolderMadeForAFileConvertedAhead) {
   BackgroundTask task;
   ASSERT_TRUE(task.Start(Worker()));
   while (task.Follow().currentIndex < 2) std::this_thread::yield();
-  usleep(300000);  // time to convert both files after the pipe ahead while a helper waits on it
   task.Stop();
-  const int writer = open(pipe.c_str(), O_WRONLY);
-  ASSERT_GE(writer, 0);
-  close(writer);
-  EXPECT_EQ(task.Wait(), 1);
+  EXPECT_EQ(task.Wait(), 2);
   EXPECT_EQ(ListFolder(dir.File("out")), (std::vector<std::string>{"a.png", "p"}));
 }
 
@@ -524,4 +519,50 @@ TEST_F(OutputNamesTest, NewerConvertsOnlyWhatChanged) {
   ASSERT_EQ(stat((out + "a.png").c_str(), &st), 0);
   EXPECT_EQ(st.st_mtim.tv_sec, later.tv_sec);
   EXPECT_EQ(st.st_mtim.tv_nsec, later.tv_nsec);
+}
+
+// Links and special files in the way of a run: a link another user planted in the output tree is
+// never followed, neither as a folder nor as the output's name, and the file fails saying so; the
+// user's own links are; a pipe put in place of a source or of an output fails that file at once.
+TEST_F(ConversionWorkerTest, LinksOfOtherUsersAndPipesFailTheirFileAndTouchNothing) {
+  const std::string secret = dir.File("secret/");
+  mkdir(secret.c_str(), 0700);
+  WriteBytes(secret + "beach.png", {'m', 'i', 'n', 'e'});
+  WriteBytes(secret + "report.png", {'e', 'l', 'f'});
+  mkdir(dir.File("in/trip").c_str(), 0755);
+  mkdir(dir.File("in/own").c_str(), 0755);
+  for (const std::string name : {"trip/beach.bmp", "own/beach.bmp", "report.bmp", "piped.bmp", "swapped.bmp"})
+    inputList.Add(Source(name), name.substr(0, name.find('/') + 1));
+  mkdir(dir.File("elsewhere").c_str(), 0755);
+  ASSERT_EQ(symlink(secret.c_str(), dir.File("out/trip").c_str()), 0);
+  ASSERT_EQ(symlink(dir.File("elsewhere").c_str(), dir.File("out/own").c_str()), 0);
+  ASSERT_EQ(symlink((secret + "report.png").c_str(), dir.File("out/report.png").c_str()), 0);
+  ASSERT_EQ(mkfifo(dir.File("out/piped.png").c_str(), 0644), 0);
+  // Collected as a file, then swapped for a pipe that nobody writes to.
+  ASSERT_EQ(unlink(dir.File("in/swapped.bmp").c_str()), 0);
+  ASSERT_EQ(mkfifo(dir.File("in/swapped.bmp").c_str(), 0644), 0);
+  const bool asRoot = geteuid() == 0;
+  if (asRoot) {  // another user's links; a non-root run sees its own links only
+    ASSERT_EQ(lchown(dir.File("out/trip").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(lchown(dir.File("out/report.png").c_str(), 65534, 65534), 0);
+  }
+  settings.advanced.keepSubfolders = 1;
+  BackgroundTask task;
+  ASSERT_TRUE(task.Start(Worker()));
+  task.Wait();
+  std::vector<std::string> failed;
+  for (const FailedFile& file : task.Summary().failed)
+    failed.push_back(file.path.substr(dir.Path().size() + 4) + ": " + file.reason);
+  std::vector<std::string> expected = {"piped.bmp: the output name is not a regular file",
+                                       "swapped.bmp: not a regular file"};
+  if (asRoot) {
+    expected.insert(expected.begin(), {"trip/beach.bmp: the output name is a link another user owns",
+                                       "report.bmp: the output name is a link another user owns"});
+    EXPECT_EQ(ReadBytes(secret + "beach.png"), (std::vector<uint8_t>{'m', 'i', 'n', 'e'}));
+    EXPECT_EQ(ListFolder(secret), (std::vector<std::string>{"beach.png", "report.png"}));
+  }
+  EXPECT_EQ(failed, expected);
+  // The secret file behind the output's name stays as it was, whoever owns the link.
+  EXPECT_EQ(ReadBytes(secret + "report.png"), (std::vector<uint8_t>{'e', 'l', 'f'}));
+  EXPECT_EQ(IdentifySize(dir.File("elsewhere/beach.png")), "4x3");
 }

@@ -75,7 +75,4 @@ TEST_F(OutputNaming, TemporaryNameSpellsTheSecondsInLetters) {
   const std::string name = TemporaryName(1530000000, "dds");
   EXPECT_TRUE(std::regex_match(name, std::regex("\\.vantorel-bfdaaaaaaa[a-z]{11}\\.dds"))) << name;
   EXPECT_NE(TemporaryName(1530000000, "dds"), TemporaryName(1530000000, "dds"));  // the letters are drawn
-
-  const std::string path = TemporaryPath("/out/a/b/x.png", "png");
-  EXPECT_TRUE(std::regex_match(path, std::regex("/out/a/b/\\.vantorel-[a-j]{10,}[a-z]{11}\\.png"))) << path;
 }

@@ -64,23 +64,19 @@ protected:
     for (const auto& [signal, handler] : inherited_) std::signal(signal, handler);
   }
 
-  // Sources a.bmp, b.bmp, … in the scratch folder, with the one named `pipe` a named pipe; the
-  // window converts into out/.
-  void ListSources(const std::vector<std::string>& names, const std::string& pipe) {
+  // Sources a.bmp, b.bmp, … in the scratch folder, the one named `slow` large enough to take a
+  // while as png, so that a signal or a question certainly comes while it is converted; the window
+  // converts into out/ as png.
+  void ListSources(const std::vector<std::string>& names, const std::string& slow) {
     RunCommand("mkdir -p " + Quote(folder_.File("out")));
     for (const std::string& name : names) {
-      if (name == pipe) ASSERT_EQ(mkfifo(folder_.File(name).c_str(), 0600), 0);
-      else SaveBmp(MakeColourful(8, 8), folder_.File(name));
+      const unsigned side = name == slow ? 3000 : 8;
+      SaveBmp(MakeColourful(side, side), folder_.File(name));
       Entries(*window_).Add(folder_.File(name), "");
     }
     window_->OutputFolderBox()->addItem(QString::fromStdString(folder_.File("out/")));
     window_->OutputFolderBox()->setCurrentIndex(window_->OutputFolderBox()->count() - 1);
-  }
-
-  // Lets the worker's read of the pipe end (with nothing: that file fails, as a broken one would).
-  void ReleasePipe(const std::string& name) const {
-    const int writer = open(folder_.File(name).c_str(), O_WRONLY | O_NONBLOCK);
-    if (writer >= 0) close(writer);
+    window_->OutputFormatBox()->setCurrentIndex(window_->OutputFormatBox()->findText("PNG", Qt::MatchStartsWith));
   }
 
   ScratchFolder folder_;
@@ -101,14 +97,12 @@ TEST_F(WindowEndingTest, ASignalDuringAConversionFinishesTheFileInHandAndClosesE
       raised = raise(SIGTERM) == 0;
       return false;
     }
-    if (!raised || !WindowModeEnding()) return false;
-    ReleasePipe("c.bmp");
-    return true;
+    return raised && WindowModeEnding();
   });
   window_->Run(Command::Convert);  // returns once the conversion window has closed itself
 
   EXPECT_TRUE(WindowModeEnding());
-  EXPECT_EQ(ListFolder(folder_.File("out")), (std::vector<std::string>{"a.bmp", "b.bmp"}));
+  EXPECT_EQ(ListFolder(folder_.File("out")), (std::vector<std::string>{"a.png", "b.png", "c.png"}));
   QCoreApplication::processEvents();  // the close held while the window waited for the run
   EXPECT_FALSE(window_->isVisible());
 }
@@ -130,13 +124,11 @@ TEST_F(WindowEndingTest, ASignalWhileTheStopQuestionIsOpenAnswersItAndGoesNoFurt
       raised = raise(SIGHUP) == 0;
       return false;
     }
-    if (!raised || !WindowModeEnding()) return false;
-    ReleasePipe("b.bmp");
-    return true;
+    return raised && WindowModeEnding();
   });
   window_->Run(Command::Convert);
   EXPECT_TRUE(asked);
-  EXPECT_EQ(ListFolder(folder_.File("out")), std::vector<std::string>{"a.bmp"});
+  EXPECT_EQ(ListFolder(folder_.File("out")), (std::vector<std::string>{"a.png", "b.png"}));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   QCoreApplication::processEvents();
   EXPECT_FALSE(window_->isVisible());

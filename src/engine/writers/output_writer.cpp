@@ -5,6 +5,7 @@
 #include "platform/replacing_file.h"
 
 #include <cerrno>
+#include <ctime>
 #include <mutex>
 
 namespace {
@@ -53,9 +54,11 @@ std::unique_ptr<ReplacingFile> WriteOutput(FIBITMAP* dib, FileState& file, const
   // such even where no file could be made.
   if (!CanEncode(dib, file, options)) return nullptr;
   errno = 0;
-  auto output = std::make_unique<ReplacingFile>(file.targetPath, TemporaryPath(file.targetPath, options.extension));
+  // Below the output folder, the file's folders are entered without following another user's link.
+  const TreePath target{options.folder, file.targetPath.substr(options.folder.size())};
+  auto output = std::make_unique<ReplacingFile>(target, TemporaryName(std::time(nullptr), options.extension));
   if (!output->Ok()) {
-    file.failure = WriteFailure(errno);
+    file.failure = output->Refusal() == Protection::ForeignLink ? Failure::ForeignLink : WriteFailure(errno);
     return nullptr;
   }
   if (!EncodeOutput(dib, file, options, output->TemporaryPath())) return nullptr;
