@@ -44,10 +44,10 @@ std::string LockFailureText(const std::string& reason) {
 }
 
 void GuardSingleInstance(bool windowMode, const Shard& shard, int& argc, char** argv) {
-  const std::string lockName =
-      shard.Whole() ? ProgramTitle()
-                    : ProgramTitle() + " shard " + std::to_string(shard.index) + " of " + std::to_string(shard.count);
-  const InstanceLockResult lock = AcquireInstanceLock(lockName);
+  // Shard K of N has a slot of its own in the one lock file: N(N−1)/2 + K, from 2 up, never 0.
+  const uint64_t n = shard.count;
+  const uint64_t slot = shard.Whole() ? 0 : n * (n - 1) / 2 + shard.index;
+  const InstanceLockResult lock = AcquireInstanceLock(ProgramTitle(), slot);
   switch (lock.outcome) {
     case LockOutcome::Held: return;
     case LockOutcome::HeldByAnotherCopy:

@@ -50,14 +50,30 @@ std::string InstanceFilePath(const std::string& name, const std::string& suffix)
   return folder.path.empty() ? folder.path : folder.path + name + suffix;
 }
 
-InstanceLockResult AcquireInstanceLock(const std::string& name) {
+namespace {
+
+bool Lock(int fd, uint64_t slot) {
+  if (slot == 0) return flock(fd, LOCK_EX | LOCK_NB) == 0;
+  struct flock byte {};
+  byte.l_type = F_WRLCK;
+  byte.l_whence = SEEK_SET;
+  byte.l_start = static_cast<off_t>(slot);
+  byte.l_len = 1;
+  if (fcntl(fd, F_OFD_SETLK, &byte) == 0) return true;
+  if (errno == EACCES || errno == EAGAIN) errno = EWOULDBLOCK;
+  return false;
+}
+
+}  // namespace
+
+InstanceLockResult AcquireInstanceLock(const std::string& name, uint64_t slot) {
   if (lockFile >= 0) return {LockOutcome::Held, ""};
   const InstanceFolder folder = FindInstanceFolder();
   if (folder.path.empty()) return {LockOutcome::Failed, folder.error};
   const std::string path = folder.path + name + ".lock";
   const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return {LockOutcome::Failed, path + ": " + std::strerror(errno)};
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  if (!Lock(fd, slot)) {
     const int error = errno;
     close(fd);
     if (error == EWOULDBLOCK) return {LockOutcome::HeldByAnotherCopy, ""};

@@ -5,6 +5,7 @@
 // folder of this user closed to everyone else; otherwise (ssh without a session, cron, su) the folder
 // "vantorel-<uid>" in $TMPDIR, else /tmp, made for this user alone. A shared folder would let another
 // user hold the lock and stop every start, or plant a link under its name.
+#include <cstdint>
 #include <string>
 
 enum class LockOutcome {
@@ -18,7 +19,10 @@ struct InstanceLockResult {
   std::string error;  // when Failed: the path of the lock file or its folder, and the reason
 };
 
-InstanceLockResult AcquireInstanceLock(const std::string& name);
+// Slot 0 guards the whole file (flock); any other slot is one byte of it, locked alone (an open file
+// description lock), so that runs that may go side by side (the shards of one input) each guard
+// against a second copy of themselves in one lock file, and a day of sharded jobs leaves one file.
+InstanceLockResult AcquireInstanceLock(const std::string& name, uint64_t slot = 0);
 void ReleaseInstanceLock();
 
 // A file of the copy that holds the guard, beside its lock file and named like it, with `suffix`

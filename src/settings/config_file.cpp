@@ -100,7 +100,14 @@ std::string ResolvedTarget(const std::string& path) {
 }  // namespace
 
 void LoadConfiguration(const std::string& path) {
-  if (const std::optional<IniFile> file = IniFile::Load(path)) {
+  // Only the program's own sections and keys are kept, the first value of each, as they are read.
+  const IniSelection known{[](std::string_view group) {
+                             for (const SettingRow& row : SettingRows())
+                               if (EqualIgnoringCase(row.section, group)) return true;
+                             return false;
+                           },
+                           [](std::string_view group, std::string_view key) { return FindSetting(group, key); }};
+  if (const std::optional<IniFile> file = IniFile::Load(path, known)) {
     for (const SettingRow& row : SettingRows()) ReadSetting(*file, row);
   } else {
     ResetSettings(DefaultSet::Window);

@@ -33,15 +33,16 @@ std::string Latin1ToUtf8(std::string_view bytes) {
   return text;
 }
 
-IniFile IniFile::Parse(std::string_view bytes) {
-  if (bytes.starts_with(kUtf8Mark)) return ParseUtf8(bytes.substr(kUtf8Mark.size()));
-  return ParseUtf8(Latin1ToUtf8(bytes));
+IniFile IniFile::Parse(std::string_view bytes, const IniSelection& selection) {
+  if (bytes.starts_with(kUtf8Mark)) return ParseUtf8(bytes.substr(kUtf8Mark.size()), selection);
+  return ParseUtf8(Latin1ToUtf8(bytes), selection);
 }
 
-IniFile IniFile::ParseUtf8(std::string_view bytes) {
+IniFile IniFile::ParseUtf8(std::string_view bytes, const IniSelection& selection) {
   IniFile file;
   // Keys before the first group, and keys of a repeated group, belong to no group we look at.
   std::vector<IniEntry>* current = nullptr;
+  std::string_view groupName;
   while (!bytes.empty()) {
     const size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
     std::string_view line = bytes.substr(0, end);
@@ -52,8 +53,10 @@ IniFile IniFile::ParseUtf8(std::string_view bytes) {
     while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[') {
-      const std::string_view name = line.substr(1, line.find(']') - 1);
-      const bool added = file.groupByFoldedName_.try_emplace(AsciiLower(name), file.groups_.size()).second;
+      groupName = line.substr(1, line.find(']') - 1);
+      current = nullptr;
+      if (selection.group && !selection.group(groupName)) continue;
+      const bool added = file.groupByFoldedName_.try_emplace(AsciiLower(groupName), file.groups_.size()).second;
       current = added ? &file.groups_.emplace_back() : nullptr;
       continue;
     }
@@ -63,6 +66,21 @@ IniFile IniFile::ParseUtf8(std::string_view bytes) {
     while (!key.empty() && IsBlank(key.back())) key.remove_suffix(1);
     std::string_view value = equals == std::string_view::npos ? std::string_view() : line.substr(equals + 1);
     while (!value.empty() && IsBlank(value.front())) value.remove_prefix(1);
+    if (selection.key && !selection.key(groupName, key)) continue;
+    if (value.size() > kLongestValue) {
+      if (std::find(file.tooLong_.begin(), file.tooLong_.end(), key) == file.tooLong_.end())
+        file.tooLong_.emplace_back(key);
+      continue;
+    }
+    if (selection.key) {
+      // One entry per key: the first stays, or the last takes the place of the earlier one.
+      const auto same = std::find_if(current->begin(), current->end(),
+                                     [key](const IniEntry& entry) { return EqualIgnoringCase(entry.key, key); });
+      if (same != current->end()) {
+        if (!selection.lastOfEachKey) continue;
+        current->erase(same);
+      }
+    }
     current->push_back({std::string(key), std::string(value)});
   }
   return file;
@@ -91,10 +109,10 @@ std::optional<std::string> IniFile::ReadBytes(const std::string& path) {
   }
 }
 
-std::optional<IniFile> IniFile::Load(const std::string& path) {
+std::optional<IniFile> IniFile::Load(const std::string& path, const IniSelection& selection) {
   const std::optional<std::string> bytes = ReadBytes(path);
   if (!bytes) return std::nullopt;
-  return Parse(*bytes);
+  return Parse(*bytes, selection);
 }
 
 const std::vector<IniEntry>* IniFile::Group(std::string_view name) const {

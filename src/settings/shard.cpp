@@ -33,11 +33,13 @@ std::optional<Shard> ParseShard(std::string_view text) {
 }
 
 std::optional<Shard> ShardFromEnvironment(const EnvironmentLookup& lookup) {
-  if (const std::optional<uint32_t> task = Variable(lookup, "SLURM_ARRAY_TASK_ID")) {
+  // A Slurm task whose variables are there but malformed is an error, never a Kubernetes pod.
+  if (lookup("SLURM_ARRAY_TASK_ID")) {
+    const std::optional<uint32_t> task = Variable(lookup, "SLURM_ARRAY_TASK_ID");
     const std::optional<uint32_t> count = Variable(lookup, "SLURM_ARRAY_TASK_COUNT");
     const std::optional<uint32_t> first =
         lookup("SLURM_ARRAY_TASK_MIN") ? Variable(lookup, "SLURM_ARRAY_TASK_MIN") : std::optional<uint32_t>(1);
-    if (!count || !first || *task < *first) return std::nullopt;
+    if (!task || !count || !first || *task < *first) return std::nullopt;
     return Checked(*task - *first + 1, *count);
   }
   const std::optional<uint32_t> pod = Variable(lookup, "JOB_COMPLETION_INDEX");

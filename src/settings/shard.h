@@ -20,7 +20,8 @@ std::optional<Shard> ParseShard(std::string_view text);
 // The shard a job scheduler gives this process through its environment: a Slurm job array's task
 // (SLURM_ARRAY_TASK_ID of SLURM_ARRAY_TASK_COUNT, counted from SLURM_ARRAY_TASK_MIN, 1 when unset), or
 // a Kubernetes Indexed Job's pod (JOB_COMPLETION_INDEX, counted from 0, of VANTOREL_SHARDS, since
-// Kubernetes tells a pod no count). None when neither is there whole and in range.
+// Kubernetes tells a pod no count). None when neither is there whole and in range, and when a Slurm
+// task's variables are there but malformed: then the Kubernetes ones are not looked at.
 using EnvironmentLookup = std::function<const char*(const char* name)>;
 std::optional<Shard> ShardFromEnvironment(const EnvironmentLookup& lookup);
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -156,4 +158,33 @@ assert rule["action"] == "FailIndex" and rule["onExitCodes"]["values"] == [2], "
                        &output),
             0)
       << output;
+}
+
+// Shards guard against a second copy of themselves only, and all of them in one lock file: a day of
+// array jobs leaves one file in the runtime folder, not one per shard.
+TEST(ConsoleShard, ShardsShareOneLockFileEachGuardingItsOwnPlace) {
+  ScratchFolder dir;
+  MakeCorpus(dir, false);
+  const std::string runtime = dir.File("runtime");
+  RunCommand("mkdir -m 0700 " + Quote(runtime));
+  const std::string environment = "XDG_RUNTIME_DIR=" + Quote(runtime);
+  for (const char* shard : {"1/2", "2/2", "1/3", "2/3", "3/3"})
+    EXPECT_EQ(Convert(dir, dir.File("out"), std::string("-c png --shard=") + shard, nullptr, environment), 0) << shard;
+  EXPECT_EQ(ListFolder(runtime), std::vector<std::string>{"Tarnwick 2.5.lock"});
+
+  // A copy of shard 2 of 3 at work holds its byte of the file, N(N-1)/2 + K.
+  const int held = open((runtime + "/Tarnwick 2.5.lock").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  struct flock byte {};
+  byte.l_type = F_WRLCK;
+  byte.l_whence = SEEK_SET;
+  byte.l_start = 5;
+  byte.l_len = 1;
+  ASSERT_EQ(fcntl(held, F_OFD_SETLK, &byte), 0);
+  std::string output;
+  EXPECT_EQ(Convert(dir, dir.File("out"), "-c png --shard=2/3", &output, environment + " 2>&1"), 1);
+  EXPECT_NE(output.find("is already running"), std::string::npos) << output;
+  EXPECT_EQ(Convert(dir, dir.File("out"), "-c png --shard=1/3", nullptr, environment), 0);
+  EXPECT_EQ(Convert(dir, dir.File("out"), "-c png", nullptr, environment), 0);
+  close(held);
 }

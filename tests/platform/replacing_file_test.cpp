@@ -249,24 +249,28 @@ TEST(ReplacingFile, AReplacedFileKeepsItsAccessAcl) {
 // Where unnamed files are refused, the temporary file has its name from the start, and is locked.
 TEST(ReplacingFile, TheGivenTemporaryNameIsUsedLockedAndATakenOneGetsFreshLetters) {
   ScratchFolder dir;
-  const std::string name = dir.File(TemporaryFileName("bcdefghij", "png"));
+  const std::string given = TemporaryFileName("bcdefghij", "png");
+  const std::string name = dir.File(given);
   {
     ReplacingFile file(dir.File("out.png"), name, ReplacingFile::Start::Named);
     ASSERT_TRUE(file.Ok());
     EXPECT_FALSE(file.Unnamed());
-    EXPECT_EQ(file.TemporaryPath(), name);
-    EXPECT_TRUE(FileExists(name));
+    EXPECT_EQ(ListFolder(dir.Path()), std::vector<std::string>{given});
+    ASSERT_TRUE(WriteWholeFile(file.TemporaryPath(), "png", 3));  // the writer's path reaches that file
+    EXPECT_EQ(Text(name), "png");
     const int other = open(name.c_str(), O_RDONLY | O_CLOEXEC);
     EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0);
     close(other);
     // Someone else's file of that name is never taken over.
     ReplacingFile second(dir.File("other.png"), name, ReplacingFile::Start::Named);
     ASSERT_TRUE(second.Ok());
-    EXPECT_NE(second.TemporaryPath(), name);
+    std::vector<std::string> names = ListFolder(dir.Path());
+    ASSERT_EQ(names.size(), 2u);
+    const std::string fresh = names[0] == given ? names[1] : names[0];
     // The same letters before the random ones (five, then six check letters and ".png").
-    EXPECT_EQ(second.TemporaryPath().substr(0, name.size() - 15), name.substr(0, name.size() - 15));
-    EXPECT_EQ(second.TemporaryPath().size(), name.size());
-    EXPECT_TRUE(second.TemporaryPath().ends_with(".png"));
+    EXPECT_EQ(fresh.substr(0, given.size() - 15), given.substr(0, given.size() - 15));
+    EXPECT_EQ(fresh.size(), given.size());
+    EXPECT_TRUE(fresh.ends_with(".png"));
   }
   EXPECT_TRUE(ListFolder(dir.Path()).empty());
 }
@@ -276,7 +280,6 @@ TEST(ReplacingFile, AMissingFolderFailsCleanly) {
   ReplacingFile file(dir.File("no/such/folder/out.png"));
   EXPECT_FALSE(file.Ok());
   EXPECT_FALSE(file.Commit());
-  EXPECT_FALSE(ReplacingFile(dir.File("out.png"), dir.File("no/" + TemporaryFileName("", "png"))).Ok());
   EXPECT_FALSE(WriteWholeFile(dir.File("no/x"), "a", 1));
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -55,8 +56,34 @@ TEST(IniReader, LoadsReadableFilesAndStreamsOfSaneSize) {
   ASSERT_EQ(RunCommand("truncate -s " + std::to_string(IniFile::kMaxBytes + 1) + " " + Quote(folder.File("huge.ini"))),
             0);
   EXPECT_FALSE(IniFile::Load(folder.File("huge.ini")).has_value());
-  EXPECT_FALSE(IniFile::Load("/dev/zero").has_value());  // a stream without end
-  EXPECT_TRUE(IniFile::Load("/dev/null").has_value());
+  // Devices are no files: neither a stream without end nor an empty one is read.
+  EXPECT_FALSE(IniFile::Load("/dev/zero").has_value());
+  EXPECT_FALSE(IniFile::Load("/dev/null").has_value());
+  // A named pipe nobody writes to reads as empty at once instead of waiting for a writer.
+  ASSERT_EQ(mkfifo(folder.File("fifo.ini").c_str(), 0600), 0);
+  ASSERT_TRUE(IniFile::Load(folder.File("fifo.ini")).has_value());
+}
+
+// A reader keeps only the groups and keys it asks for, one entry per key, and no value longer than
+// the longest a setting needs: junk lines, endless group headers and repeated keys cost nothing.
+TEST(IniReader, ASelectionKeepsOnlyTheWantedEntriesOncePerKey) {
+  std::string text = "[CLI]\nwidth = 1\nheight = 2\n";
+  for (int i = 0; i < 1000; ++i) text += "junk" + std::to_string(i) + "\n[Group" + std::to_string(i) + "]\n[CLI]\n";
+  text += "[cli]\nwidth = 3\n";  // a later group of the name is not read
+  text = "[Other]\nwidth = 9\n" + text;
+  text.insert(text.find("height = 2\n"), "WIDTH = 4\ntext = " + std::string(IniFile::kLongestValue + 1, 'x') + "\n");
+  const auto wanted = [](std::string_view, std::string_view key) { return key != "junk0" && key.find("junk") != 0; };
+  const auto cli = [](std::string_view group) { return group == "CLI" || group == "cli"; };
+  const IniFile last = IniFile::Parse(text, {cli, wanted, true});
+  ASSERT_NE(last.Group("CLI"), nullptr);
+  std::vector<std::string> entries;
+  for (const IniEntry& entry : *last.Group("CLI")) entries.push_back(entry.key + "=" + entry.value);
+  EXPECT_EQ(entries, (std::vector<std::string>{"WIDTH=4", "height=2"}));
+  EXPECT_EQ(last.Group("Other"), nullptr);
+  EXPECT_EQ(last.Group("Group7"), nullptr);
+  EXPECT_EQ(last.TooLong(), std::vector<std::string>{"text"});
+  const IniFile first = IniFile::Parse(text, {cli, wanted, false});
+  EXPECT_EQ(first.Value("CLI", "width"), "1");
 }
 
 TEST(IniReader, ReadsAPipeToItsEnd) {

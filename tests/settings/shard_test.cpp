@@ -55,6 +55,8 @@ TEST(Shard, TakesTheShardFromASlurmArrayOrAKubernetesIndexedJob) {
       {{{"SLURM_ARRAY_TASK_ID", "2"}}, 0, 0},
       {{{"SLURM_ARRAY_TASK_ID", "2"}, {"SLURM_ARRAY_TASK_COUNT", "4"}, {"SLURM_ARRAY_TASK_MIN", "x"}}, 0, 0},
       {{{"JOB_COMPLETION_INDEX", "0"}, {"VANTOREL_SHARDS", "5"}}, 1, 5},
+      // A malformed Slurm task is no shard, whatever Kubernetes says.
+      {{{"SLURM_ARRAY_TASK_ID", "x"}, {"JOB_COMPLETION_INDEX", "0"}, {"VANTOREL_SHARDS", "5"}}, 0, 0},
       {{{"JOB_COMPLETION_INDEX", "4"}, {"VANTOREL_SHARDS", "5"}}, 5, 5},
       {{{"JOB_COMPLETION_INDEX", "5"}, {"VANTOREL_SHARDS", "5"}}, 0, 0},
       {{{"JOB_COMPLETION_INDEX", "1"}}, 0, 0},
