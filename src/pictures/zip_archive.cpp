@@ -1,14 +1,18 @@
 #include "pictures/zip_archive.h"
 
 #include "platform/file_status.h"
-#include "platform/mapped_file.h"
+#include "platform/unique_fd.h"
 
 #include <archive.h>
 #include <archive_entry.h>
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
+#include <iterator>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,23 +33,60 @@ ArchiveReader OpenZip(const std::string& path) {
   return reader;
 }
 
-// False when the archive may list more than `limit` entries, counted before libarchive reads its
-// directory: every record of a zip directory begins with the signature "PK\1\2", so libarchive cannot
-// read more records than the file holds signatures, however the archive's end record counts them.
-bool FewDirectoryRecords(const std::string& path, size_t limit) {
-  static constexpr char kSignature[] = {'P', 'K', 1, 2};
-  const MappedFile file(path);
-  if (!file.Ok()) return false;
-  const auto* at = reinterpret_cast<const char*>(file.Data());
-  const char* const end = at + file.Size();
-  size_t found = 0;
-  while (found <= limit) {
-    at = static_cast<const char*>(memmem(at, size_t(end - at), kSignature, sizeof kSignature));
-    if (!at) break;
-    ++found;
-    at += sizeof kSignature;
+uint32_t Little(const uint8_t* at, int bytes) {
+  uint32_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = value << 8 | at[i];
+  return value;
+}
+
+// The archive's end record, looked for in its last bytes as zip readers look for it: 22 bytes and a
+// comment of up to 65,535 that ends the file.
+constexpr size_t kEndRecord = 22;
+constexpr size_t kLongestComment = 65535;
+// A directory record takes 46 bytes and its names: 4 KiB each is far more than a theme's names need.
+constexpr size_t kLargestDirectory = ZipArchive::kEntryLimit * 4096;
+
+bool ReadAt(int fd, std::vector<uint8_t>& into, uint64_t offset) {
+  size_t done = 0;
+  while (done < into.size()) {
+    const ssize_t got = pread(fd, into.data() + done, into.size() - done, static_cast<off_t>(offset + done));
+    if (got <= 0) return false;
+    done += static_cast<size_t>(got);
   }
-  return found <= limit && file.Intact();
+  return true;
+}
+
+// False when the archive is larger than a theme can be, or its end record names more than `limit`
+// entries or a directory that holds more records than that (libarchive reads records as long as their
+// signature "PK\1\2" follows, whatever the end record counts) or lies outside the file. Only the end of
+// the file and the directory are read, so a file of any size costs the same. An archive without an
+// end record is read from its start, entry by entry, and counted there.
+bool DirectoryWithinLimits(const std::string& path, size_t limit) {
+  const UniqueFd fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  struct stat st {};
+  if (!fd.Valid() || fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  const auto size = static_cast<uint64_t>(st.st_size);
+  if (size > ZipArchive::kLargestArchive) return false;
+  std::vector<uint8_t> tail(static_cast<size_t>(std::min<uint64_t>(size, kEndRecord + kLongestComment)));
+  if (!ReadAt(fd.Get(), tail, size - tail.size())) return false;
+  for (size_t at = tail.size() >= kEndRecord ? tail.size() - kEndRecord + 1 : 0; at-- > 0;) {
+    const uint8_t* record = tail.data() + at;
+    if (std::memcmp(record, "PK\5\6", 4) != 0 || at + kEndRecord + Little(record + 20, 2) != tail.size()) continue;
+    const uint64_t entries = Little(record + 10, 2);
+    const uint64_t start = Little(record + 16, 4);
+    const uint64_t end = size - tail.size() + at;
+    if (entries > limit || start > end || end - start > kLargestDirectory) return false;
+    std::vector<uint8_t> directory(static_cast<size_t>(end - start));
+    if (!ReadAt(fd.Get(), directory, start)) return false;
+    size_t records = 0;
+    static constexpr uint8_t kSignature[] = {'P', 'K', 1, 2};
+    for (auto found = directory.begin();
+         (found = std::search(found, directory.end(), std::begin(kSignature), std::end(kSignature))) != directory.end();
+         found += sizeof kSignature)
+      if (++records > limit) return false;
+    return true;
+  }
+  return true;
 }
 
 // A warning (an odd name encoding, say) still leaves a usable entry; anything worse ends the list.
@@ -71,7 +112,7 @@ std::vector<uint8_t> ReadData(archive* reader, size_t limit) {
 }  // namespace
 
 ZipArchive::ZipArchive(std::string path) : path_(std::move(path)) {
-  if (!IsNonEmptyFile(path_) || !FewDirectoryRecords(path_, kEntryLimit)) return;
+  if (!IsNonEmptyFile(path_) || !DirectoryWithinLimits(path_, kEntryLimit)) return;
   const ArchiveReader reader = OpenZip(path_);
   if (!reader) return;
   archive_entry* entry = nullptr;

@@ -16,9 +16,13 @@ public:
   // ones hold 114 entries. Far more is no theme, and libarchive reads the whole directory of an
   // archive before its first entry (300,000 entries hold start-up for 13 seconds).
   static constexpr size_t kEntryLimit = 1024;
+  // The largest archive that may be a theme: the shipped ones take 300 KB. A larger file (a runaway
+  // download, a sparse file of gigabytes) is no theme and is not read at all.
+  static constexpr uint64_t kLargestArchive = 64u << 20;
 
-  // Opens and lists the archive; Ok() is false for a missing or empty file, for anything that does
-  // not open as a zip archive, and for an archive of more than kEntryLimit entries.
+  // Opens and lists the archive; Ok() is false for a missing or empty file, for a file larger than
+  // kLargestArchive, for anything that does not open as a zip archive, and for an archive of more
+  // than kEntryLimit entries, as its end record and its directory tell without reading the rest.
   explicit ZipArchive(std::string path);
 
   bool Ok() const { return ok_; }

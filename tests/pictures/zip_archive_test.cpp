@@ -106,3 +106,30 @@ TEST(ZipArchiveTest, RefusesMoreEntriesThanTheLimit) {
 }
 
 }  // namespace
+
+// A file far larger than any theme is not read at all, not even searched for records: a sparse
+// archive of 20 GB is simply no theme. One whose end record counts few entries but whose directory
+// holds more records than the limit is refused as well.
+TEST(ZipArchiveTest, RefusesWhatNoThemeIsWithoutReadingIt) {
+  const ScratchFolder folder;
+  const std::string huge = folder.File("huge.zip");
+  ASSERT_EQ(RunCommand("truncate -s 20G " + Quote(huge)), 0);
+  EXPECT_FALSE(ZipArchive(huge).Ok());
+
+  ZipEntries entries;
+  for (size_t i = 0; i <= ZipArchive::kEntryLimit; ++i)
+    entries.emplace_back("e" + std::to_string(i) + ".png", AsBytes("x"));
+  const std::string path = folder.File("t.zip");
+  WriteZip(path, entries);
+  Bytes bytes = ReadBytes(path);
+  // The end record's two entry counts (on this disk, in all) made to say 3.
+  const std::string end = "PK\x05\x06";
+  const auto record = std::find_end(bytes.begin(), bytes.end(), end.begin(), end.end());
+  ASSERT_NE(record, bytes.end());
+  for (const size_t field : {8, 10}) {
+    record[static_cast<long>(field)] = 3;
+    record[static_cast<long>(field) + 1] = 0;
+  }
+  WriteBytes(path, bytes);
+  EXPECT_FALSE(ZipArchive(path).Ok());
+}
