@@ -18,10 +18,10 @@
 
 namespace {
 
-void StampOutput(const FileState& file, const OutputOptions& output) {
+void StampOutput(const FileState& file, const OutputOptions& output, int written) {
   switch (output.timestamp) {
-    case FileTimestamp::Original: CopyModificationTime(file.sourcePath, file.targetPath); break;
-    case FileTimestamp::Custom: SetModificationTime(file.targetPath, LocalSecondsToUtc(output.customTimestamp)); break;
+    case FileTimestamp::Original: CopyModificationTime(file.sourcePath, written); break;
+    case FileTimestamp::Custom: SetModificationTime(written, LocalSecondsToUtc(output.customTimestamp)); break;
     default:  // the time of writing
       break;
   }
@@ -181,6 +181,7 @@ void ConversionWorker(const RunOptions& run, const std::vector<InputEntry>& whol
     const Outcome outcome = Settle(produced, claims, run, takenBy);
     const bool converted = outcome == Outcome::Written;
     const uint64_t outputBytes = converted ? produced.output->CommittedBytes() : 0;
+    if (converted) StampOutput(produced.file, run.output, produced.output->Descriptor());
     produced.output.reset();
     const std::string reason = converted ? std::string() : ReasonOf(produced.file, takenBy);
     if (debug) {
@@ -210,10 +211,7 @@ void ConversionWorker(const RunOptions& run, const std::vector<InputEntry>& whol
     next.random = NewRandomNumber();
     next.sequence = SequenceNumberAfter(next.sequence, 1);
     ++numbered;
-    if (converted) {
-      ++written;
-      StampOutput(produced.file, run.output);
-    }
+    if (converted) ++written;
   }
   std::lock_guard guard(progress.lock);
   progress.total = written;

@@ -5,16 +5,16 @@
 
 namespace {
 
-bool SetModificationTime(const std::string& path, const timespec& when) {
+bool SetModificationTime(int fd, const timespec& when) {
   const timespec times[2] = {{0, UTIME_OMIT}, when};
-  return utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+  return futimens(fd, times) == 0;
 }
 
 }  // namespace
 
-bool SetModificationTime(const std::string& path, std::time_t utc) { return SetModificationTime(path, {utc, 0}); }
+bool SetModificationTime(int fd, std::time_t utc) { return SetModificationTime(fd, timespec{utc, 0}); }
 
-bool CopyModificationTime(const std::string& source, const std::string& target) {
+bool CopyModificationTime(const std::string& source, int fd) {
   struct stat st {};
-  return stat(source.c_str(), &st) == 0 && SetModificationTime(target, st.st_mtim);
+  return stat(source.c_str(), &st) == 0 && SetModificationTime(fd, st.st_mtim);
 }

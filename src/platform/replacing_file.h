@@ -63,6 +63,8 @@ public:
   // Why the file was not made or the last Commit left an existing target as it was: Refused,
   // ForeignLink or SpecialFile; NewFile when nothing was refused.
   Protection Refusal() const { return refusal_; }
+  // The file being written, and after a successful Commit the file put in place.
+  int Descriptor() const { return fd_.Get(); }
   // The size of the file a successful Commit put in place.
   uint64_t CommittedBytes() const { return committedBytes_; }
 
