@@ -50,8 +50,8 @@ public:
 private:
   struct NameKey {
     FileIdentity folder;
-    std::string name;  // lower case in a folder that ignores case
-    auto operator<=>(const NameKey&) const = default;
+    std::string name;                                  // lower case in a folder that ignores case
+    auto operator<=>(const NameKey&) const = default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads it
   };
   NameKey KeyOf(const std::string& path);
   // The source that holds `target`'s file or name, or null.
