@@ -120,6 +120,10 @@ void ConversionProgress(QMainWindow& window, QLabel& status, const InputList& in
   ok->setGeometry(110, 75, 80, 25);
   ok->setDefault(true);
   ok->setEnabled(false);
+  ok->hide();
+  // In OK's place while the run goes on: asks, as the close box and Escape do.
+  auto* stopButton = new QPushButton(Text("Dialog", "Stop"), &dialog);
+  stopButton->setGeometry(110, 75, 80, 25);
   // Offered when files failed: which ones, and why.
   auto* failedButton = new QPushButton(Text("Dialog", "Show Failed Files"), &dialog);
   failedButton->hide();
@@ -145,6 +149,7 @@ void ConversionProgress(QMainWindow& window, QLabel& status, const InputList& in
 
   const auto step = [&] {
     if (worker.Alive()) {
+      if (stopped) return;  // "Stopping…" stays until the file in hand is done
       const ProgressSnapshot now = worker.Follow();
       if (now.currentIndex <= shown) return;
       shown = now.currentIndex;
@@ -161,6 +166,7 @@ void ConversionProgress(QMainWindow& window, QLabel& status, const InputList& in
     shown = std::max(shown, worker.Follow().currentIndex);
     summary = worker.Summary();
     totals->setText(TotalsText(summary));
+    stopButton->hide();
     if (stopped) {
       status.setText(Text("Msg", "Conversion is not complete"));
       dialog.setWindowTitle(Text("Msg", "Conversion is not complete") + " " + Progress(shown, count));
@@ -184,6 +190,12 @@ void ConversionProgress(QMainWindow& window, QLabel& status, const InputList& in
     wait.StopPolling();
     if (WindowModeEnding()) wait.End();  // nobody is left to press OK
   };
+  // A confirmed stop shows at once, while the file in hand is finished.
+  const auto showStopping = [&] {
+    dialog.setWindowTitle(Text("Msg", "Stopping") + " " + Progress(shown, count));
+    label->setText(Text("Msg", "Stopping"));
+    stopButton->setEnabled(false);
+  };
   dialog.onCloseRequest = [&] {
     if (handled || !worker.Alive()) return wait.End();
     // The worker finishes the file in hand and waits before the next while the user decides.
@@ -191,7 +203,10 @@ void ConversionProgress(QMainWindow& window, QLabel& status, const InputList& in
     worker.Pause();
     // A stop signal that ended the question has stopped the run (onEnding): it stays stopped.
     stopped = AskBreakConversion() || WindowModeEnding();
-    if (stopped) worker.Stop();
+    if (stopped) {
+      worker.Stop();
+      showStopping();
+    }
     worker.Resume();
     wait.ResumePolling();
   };
@@ -200,7 +215,9 @@ void ConversionProgress(QMainWindow& window, QLabel& status, const InputList& in
     if (handled) return wait.End();
     worker.Stop();
     stopped = true;
+    showStopping();
   };
+  QObject::connect(stopButton, &QPushButton::clicked, &dialog, [&dialog] { dialog.onCloseRequest(); });
   QObject::connect(ok, &QPushButton::clicked, &wait, &TaskWait::End);
   wait.Poll(kPollMilliseconds, step);
   wait.Run();

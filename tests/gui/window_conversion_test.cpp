@@ -502,3 +502,46 @@ TEST(WindowConversion, ExistingOutputsAreAskedAboutOnce) {
   EXPECT_EQ(outcome.label.toStdString(), "Files converted: 3 of 4");
   EXPECT_EQ(IdentifySize(out.File("a.png")), "16x16");
 }
+
+// The progress window has a Stop button in OK's place while the run goes on: it asks as closing the
+// window does, and after Yes the window says "Stopping…" until the file in hand is done.
+TEST(WindowConversion, TheStopButtonAsksAndTheWindowSaysStoppingUntilTheFileInHandIsDone) {
+  ScratchFolder in, out;
+  MakeBitmaps(in, {"a.bmp", "c.bmp"}, 8);
+  MakeBitmaps(in, {"b.bmp"}, 3000);  // large enough as png to be in hand when Stop is pressed
+  auto window = PreparedMainWindow();
+  for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) AddFile(Entries(*window), in.File(name), "");
+  window->Input().ShowAddedRows();
+  window->OutputFolderBox()->addItem(QString::fromStdString(out.Path()));
+  window->OutputFolderBox()->setCurrentIndex(window->OutputFolderBox()->count() - 1);
+  window->OutputFormatBox()->setCurrentIndex(window->OutputFormatBox()->findText("PNG", Qt::MatchStartsWith));
+  MessageBoxRecorder boxes(true);
+  bool pressed = false;
+  QString stopping, end;
+  WhenDialogShows("", [&](QWidget* dialog) {
+    QPushButton* stop = nullptr;
+    QPushButton* ok = nullptr;
+    for (auto* button : dialog->findChildren<QPushButton*>()) {
+      if (button->text() == "Stop") stop = button;
+      if (button->text() == "OK") ok = button;
+    }
+    if (!pressed && dialog->windowTitle().endsWith("(2/3)") && stop && stop->isVisible()) {
+      EXPECT_FALSE(ok->isVisible());
+      stop->click();
+      pressed = true;
+      stopping = dialog->windowTitle();
+      return false;
+    }
+    if (!ok->isEnabled()) return false;
+    end = dialog->windowTitle();
+    EXPECT_FALSE(stop->isVisible());
+    ok->click();
+    return true;
+  });
+  window->Run(Command::Convert);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "Do you want to break the conversion?");
+  EXPECT_EQ(stopping.toStdString(), "Stopping… (2/3)");
+  EXPECT_EQ(end.toStdString(), "Conversion stopped (2/3)");
+  EXPECT_EQ(ListFolder(out.Path()), (std::vector<std::string>{"a.png", "b.png"}));
+}
