@@ -17,7 +17,8 @@ QString Text(std::string_view group, std::string_view key) { return QString::fro
 
 std::optional<ExistingFiles> AskAboutExistingFiles(QWidget* parent, size_t count) {
   QMessageBox box(QMessageBox::Question, Text("Msg", "Existing files"),
-                  QString::fromStdString(FormatTemplate(LangText("Msg", "Ask existing files"), std::to_string(count))),
+                  QString::fromStdString(FormatTemplate(
+                      LangText("Msg", count == 1 ? "Ask existing file" : "Ask existing files"), std::to_string(count))),
                   QMessageBox::NoButton, parent);
   const std::pair<const char*, ExistingFiles> choices[] = {
       {"Replace", ExistingFiles::Replace}, {"Skip Those", ExistingFiles::Skip}, {"Keep Both", ExistingFiles::Rename}};

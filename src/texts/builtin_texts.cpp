@@ -102,6 +102,10 @@ constexpr TextPair kBuiltInTexts[] = {
     {"Ask replace sources",
      "%s1% of the files to convert would be replaced by their own outputs.\r\n\r\nDo you want to replace them?"},
     {"Existing files", "Existing Files"},
+    {"Ask existing file",
+     "1 file in the output folder already exists and would be replaced by an output of this conversion."
+     "\r\n\r\nReplace it, skip the file whose output exists, or keep both and give the new file a numbered "
+     "name?"},
     {"Ask existing files",
      "%s1% files in the output folder already exist and would be replaced by outputs of this conversion."
      "\r\n\r\nReplace them, skip the files whose outputs exist, or keep both and give the new files numbered "
