@@ -1,24 +1,16 @@
 #include "batch/output_claims.h"
 
 #include "batch/foreseen_replacements.h"
+#include "engine/existing_output.h"
 #include "engine/output_naming.h"
 #include "platform/name_case.h"
+#include "platform/paths.h"
 #include "platform/unicode_case.h"
 
 namespace {
 
 // Far more numbered names than a folder ever holds by accident; past it the file fails.
 constexpr uint64_t kMostNumbers = 100000;
-
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
-}
-
-std::string NameOf(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 Placement Refused(Failure why, std::string takenBy = {}) {
   return {Placement::Kind::Refuse, {}, why, std::move(takenBy)};
@@ -29,12 +21,13 @@ Placement Refused(Failure why, std::string takenBy = {}) {
 OutputClaims::OutputClaims(const std::vector<InputEntry>& entries) : sources_(InputIdentities(entries)) {}
 
 OutputClaims::NameKey OutputClaims::KeyOf(const std::string& path) {
-  const std::string folder = FolderOf(path);
+  const std::string folder = FolderPart(path);
+  const std::string opened = folder.empty() ? "." : folder;
   // A folder that does not exist yet holds nothing; its spelling stands in for its identity.
-  const FileIdentity id = IdentityOf(folder).value_or(FileIdentity{});
+  const FileIdentity id = IdentityOf(opened).value_or(FileIdentity{});
   auto [found, added] = caseless_.try_emplace(id, false);
-  if (added) found->second = FolderIgnoresCase(folder);
-  const std::string name = NameOf(path);
+  if (added) found->second = FolderIgnoresCase(opened);
+  const std::string name = path.substr(folder.size());
   if (id == FileIdentity{}) return {id, path};
   return {id, found->second ? UnicodeLower(name) : name};
 }
@@ -62,15 +55,9 @@ Placement OutputClaims::Place(const FileState& file, const OutputOptions& output
     return numbers ? FirstFreeNumbered(target) : Refused(Failure::NameTaken, *holder);
   const std::optional<FileIdentity> existing = EntryIdentityOf(target);
   if (!existing) return {Placement::Kind::New, target};
-  switch (output.existing) {
-    case ExistingFiles::Skip: return {Placement::Kind::Keep, target, Failure::OutputExists};
-    case ExistingFiles::Newer:
-      if (!ModifiedLaterThan(file.sourcePath, target)) return {Placement::Kind::Keep, target, Failure::OutputUpToDate};
-      break;
-    case ExistingFiles::Rename: return FirstFreeNumbered(target);
-    case ExistingFiles::Replace:
-    case ExistingFiles::Ask: break;
-  }
+  if (const Failure kept = KeptExistingOutput(output, file.sourcePath, target); kept != Failure::None)
+    return {Placement::Kind::Keep, target, kept};
+  if (numbers) return FirstFreeNumbered(target);
   if (sources_.count(*existing) != 0 && (sparesInputs || IdentityOf(file.sourcePath) != existing))
     return Refused(Failure::WouldReplaceSource);
   return {Placement::Kind::Replace, target};

@@ -2,6 +2,7 @@
 
 #include "engine/bmp/bmp_source.h"
 #include "engine/drawing_module.h"
+#include "engine/existing_output.h"
 #include "engine/memory_estimate.h"
 #include "engine/output_naming.h"
 #include "engine/stages/flip_stage.h"
@@ -92,8 +93,7 @@ bool KeepsExisting(const OutputOptions& output) {
 
 bool OutputKept(FileState& file, const OutputOptions& output) {
   if (!KeepsExisting(output) || !EntryIdentityOf(file.targetPath)) return false;
-  if (output.existing == ExistingFiles::Skip) file.failure = Failure::OutputExists;
-  else if (!ModifiedLaterThan(file.sourcePath, file.targetPath)) file.failure = Failure::OutputUpToDate;
+  file.failure = KeptExistingOutput(output, file.sourcePath, file.targetPath);
   return file.failure != Failure::None;
 }
 
