@@ -57,10 +57,10 @@ protected:
   static constexpr int kFiles = 24;
 
   // One bitmap under many names, so that a run long enough to watch costs little to set up: about
-  // a second and a half of compressing 1000 × 1000 pixels at zlib level 9, one file at a time.
+  // two seconds of compressing 2000 × 1500 pixels at zlib level 9, one file at a time, on a fast machine.
   void SetUp() override {
     RunCommand("mkdir " + Quote(dir.File("in")) + " " + Quote(dir.File("out")));
-    SaveBmp(MakeColourful(1000, 1000), dir.File("in/a00.bmp"));
+    SaveBmp(MakeColourful(2000, 1500), dir.File("in/a00.bmp"));
     for (int i = 1; i < kFiles; ++i) {
       const std::string name = "in/a" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".bmp";
       RunCommand("ln " + Quote(dir.File("in/a00.bmp")) + " " + Quote(dir.File(name)));
