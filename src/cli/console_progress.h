@@ -1,6 +1,7 @@
 #pragma once
 // The progress line of a console run (cli/progress_line.h) drawn on the terminal of standard error,
-// following the run's background tasks. Without a terminal there is no line and nothing to follow.
+// following the run's background tasks. Without a terminal that allows one (platform/status_line.h)
+// there is no line and nothing to follow.
 #include "batch/batch_progress.h"
 #include "batch/input_list.h"
 #include "cli/progress_line.h"
@@ -15,7 +16,7 @@ using TaskFollower = std::function<void(BackgroundTask&)>;
 
 class ConsoleProgress {
 public:
-  // A line only when `wanted` and standard error is a terminal.
+  // A line only when `wanted` and the terminal allows it.
   explicit ConsoleProgress(bool wanted);
 
   // Followers for the collection (the files found so far in `list`) and the conversion of `total`

@@ -2,8 +2,10 @@
 // One line kept at the foot of the terminal on standard error while a console run works, redrawn in
 // place. Lines written meanwhile (the run's own, debug lines, warnings) go above it: the line is
 // erased before each of them and drawn again after, so that it never mixes with them and nothing of
-// it is left in the terminal's scrollback. Only a terminal gets it: with standard error redirected
-// no byte of either stream changes.
+// it is left in the terminal's scrollback, a terminal narrowed while it shows included. It is drawn
+// only where nothing else can write over it unseen: on a terminal, with standard output on the same
+// terminal or away from every terminal (a file, /dev/null). Otherwise no byte of either stream
+// changes.
 #include "platform/stop_signals.h"
 
 #include <mutex>
@@ -11,9 +13,10 @@
 
 class TerminalStatusLine {
 public:
-  // Open only when standard error is a terminal. One at a time.
+  // Open only when standard error is a terminal and standard output is as above. One at a time.
   TerminalStatusLine();
-  // Erases the line; a stop signal that ends the run first erases it too.
+  // Erases the line. Whatever else ends the process first erases it too: a stop signal, exit(),
+  // abort(), the terminal's quit key.
   ~TerminalStatusLine();
   TerminalStatusLine(const TerminalStatusLine&) = delete;
   TerminalStatusLine& operator=(const TerminalStatusLine&) = delete;

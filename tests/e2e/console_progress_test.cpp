@@ -1,11 +1,13 @@
 // The progress line of a console run: drawn on standard error only when that is a terminal (a
-// pseudo-terminal here, through on_terminal.py), redrawn in place, and gone at the end; with the
-// streams redirected, or switched off, not a byte of either stream changes.
+// pseudo-terminal here, through on_terminal.py, or a tmux pane) that nothing else writes to unseen,
+// redrawn in place, and gone at the end, however the run ends and however narrow the terminal has
+// become; with the streams redirected, or switched off, not a byte of either stream changes.
 #include "support/images.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <regex>
 #include <string>
 #include <vector>
@@ -14,9 +16,10 @@ namespace {
 
 const std::string kOnTerminal = std::string(TESTS_SOURCE_DIR) + "/e2e/on_terminal.py";
 
-// The rows a terminal shows after `bytes`: a character overwrites the cell at the cursor, "\r" goes
-// back to the row's start, "\n" on to the next row, and ESC [ K clears the row from the cursor on; a
-// title (ESC ] … BEL) changes no row. Nothing else may come.
+// The rows a terminal that never reflows shows after `bytes`: a character overwrites the cell at the
+// cursor, "\r" goes back to the row's start, "\n" on to the next row, and ESC [ J clears the screen
+// from the cursor on (the cursor is always on the last row here); a title (ESC ] … BEL) changes no
+// row. Nothing else may come.
 std::vector<std::string> Screen(const std::string& bytes) {
   std::vector<std::string> rows(1);
   size_t column = 0;
@@ -29,7 +32,7 @@ std::vector<std::string> Screen(const std::string& bytes) {
       column = 0;
     } else if (bytes.compare(i, 2, "\x1b]") == 0 && bytes.find('\a', i) != std::string::npos) {
       i = bytes.find('\a', i);  // the window's title
-    } else if (bytes.compare(i, 3, "\x1b[K") == 0) {
+    } else if (bytes.compare(i, 3, "\x1b[J") == 0) {
       rows.back().resize(std::min(rows.back().size(), column));
       i += 2;
     } else {
@@ -43,10 +46,10 @@ std::vector<std::string> Screen(const std::string& bytes) {
   return rows;
 }
 
-// The texts drawn, in order: each "\r TEXT ESC[K" with a text.
+// The texts drawn, in order: each "\r TEXT ESC[J \r" with a text.
 std::vector<std::string> Drawn(const std::string& bytes) {
   std::vector<std::string> texts;
-  static const std::regex draw("\r([^\r\n\x1b]+)\x1b\\[K");
+  static const std::regex draw("\r([^\r\n\x1b]+)\x1b\\[J\r");
   for (auto it = std::sregex_iterator(bytes.begin(), bytes.end(), draw); it != std::sregex_iterator(); ++it)
     texts.push_back((*it)[1]);
   return texts;
@@ -67,17 +70,22 @@ protected:
     }
   }
 
+  // The program's command line in the scratch folder, with `options`.
+  std::string Program(const std::string& options) const {
+    return "XDG_RUNTIME_DIR=" + Quote(dir.Path()) + " " + Quote(VANTOREL_EXE) +
+           " -i in -o out -c png --png-compression=zlib9 --threads=1 " + options;
+  }
   // Runs the program with `options` in the scratch folder, standard output into stdout.txt and
   // standard error into stderr.txt, or with `columns` on a terminal of that width whose bytes go into
-  // tty.bin (standard output too when `stdoutToo`).
-  int Run(const std::string& options, int columns = 0, bool stdoutToo = false) {
-    const std::string program = "XDG_RUNTIME_DIR=" + Quote(dir.Path()) + " " + Quote(VANTOREL_EXE) +
-                                " -i in -o out -c png --png-compression=zlib9 --threads=1 " + options +
-                                (stdoutToo ? "" : " >stdout.txt") + (columns ? "" : " 2>stderr.txt");
-    const std::string command = columns == 0 ? "{ " + program + "; }"
-                                             : "/usr/bin/python3 " + Quote(kOnTerminal) + " " +
-                                                   std::to_string(columns) + " tty.bin" +
-                                                   (stdoutToo ? " --stdout-too" : "") + " -- sh -c " + Quote(program);
+  // tty.bin; there standard output goes where `output` sends it, and `terminal` holds more options of
+  // on_terminal.py ("--stdout-too" to put standard output, or what reads it, on the terminal).
+  int Run(const std::string& options, int columns = 0, const std::string& output = " >stdout.txt",
+          const std::string& terminal = "") {
+    const std::string program = Program(options) + output;
+    const std::string command = columns == 0
+                                    ? "{ " + program + " 2>stderr.txt; }"
+                                    : "/usr/bin/python3 " + Quote(kOnTerminal) + " " + std::to_string(columns) +
+                                          " tty.bin " + terminal + " -- sh -c " + Quote(program);
     return RunCommand("cd " + Quote(dir.Path()) + " && " + command);
   }
   std::string Text(const std::string& name) const {
@@ -105,8 +113,8 @@ TEST_F(ConsoleProgressTest, OnATerminalOneLineIsRedrawnInPlaceAndErasedAtTheEnd)
   EXPECT_EQ(Text("stdout.txt"), kStatusLines);
   const std::string tty = Text("tty.bin");
   // Nothing but redraws of one line, the last of them its erasure: no line break, nothing left.
-  EXPECT_TRUE(std::regex_match(tty, std::regex("(\r[^\r\n\x1b]*\x1b\\[K)+"))) << tty;
-  EXPECT_TRUE(tty.ends_with("\r\x1b[K")) << tty;
+  EXPECT_TRUE(std::regex_match(tty, std::regex("(\r[^\r\n\x1b]+\x1b\\[J\r|\r\x1b\\[J)+"))) << tty;
+  EXPECT_TRUE(tty.ends_with("\r\x1b[J")) << tty;
   EXPECT_TRUE(Screen(tty).empty());
 
   const std::vector<std::string> drawn = Drawn(tty);
@@ -138,7 +146,7 @@ TEST_F(ConsoleProgressTest, ALineWiderThanTheTerminalIsCutSoThatItNeverWraps) {
 // Output on the same terminal, debug lines from the worker included, scrolls above the line: the
 // screen at the end holds exactly the run's lines.
 TEST_F(ConsoleProgressTest, LinesOnTheSameTerminalGoAboveTheLineAndNothingOfItStays) {
-  ASSERT_EQ(Run("-d", 80, true), 0);
+  ASSERT_EQ(Run("-d", 80, "", "--stdout-too"), 0);
   const std::string tty = Text("tty.bin");
   EXPECT_FALSE(Drawn(tty).empty());
   ASSERT_EQ(Run("-d --no-progress"), 0);
@@ -178,6 +186,77 @@ TEST_F(ConsoleProgressTest, RedirectedStreamsGetNotAByteMore) {
   // The same run on a terminal draws its line around the warning, which stays.
   EXPECT_EQ(Run("", 80), 2);
   EXPECT_EQ(Screen(Text("tty.bin")), std::vector<std::string>{skipped.substr(0, skipped.size() - 1)});
+}
+
+// Standard output into a pipe, whose reader writes to the same terminal whenever it likes, leaves the
+// line out; into /dev/null, which reaches no terminal, it does not.
+TEST_F(ConsoleProgressTest, StandardOutputIntoAPipeToTheSameTerminalGetsNoLine) {
+  const struct {
+    const char* output;
+    bool drawn;
+    std::vector<std::string> screen;
+  } cases[] = {{" | cat", false, TextLines(kStatusLines)}, {" >/dev/null", true, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
+    ASSERT_EQ(Run("", 80, c.output, "--stdout-too"), 0);
+    const std::string tty = Text("tty.bin");
+    EXPECT_EQ(!Drawn(tty).empty(), c.drawn) << tty;
+    EXPECT_EQ(Screen(tty), c.screen);
+  }
+}
+
+// Ended by a stop signal, by abort() (here sent as SIGABRT) or by the terminal's quit key, the run
+// erases its line first and still dies by the signal.
+TEST_F(ConsoleProgressTest, ARunEndedWhileTheLineShowsErasesItFirst) {
+  for (const int signal : {SIGTERM, SIGABRT, SIGQUIT}) {
+    SCOPED_TRACE(signal);
+    const std::string when = "--signal " + std::to_string(signal) + " --when 'Converting: '";
+    EXPECT_EQ(Run("", 80, " >stdout.txt", when), 128 + signal);
+    const std::string tty = Text("tty.bin");
+    EXPECT_FALSE(Drawn(tty).empty()) << tty;
+    EXPECT_TRUE(tty.ends_with("\r\x1b[J")) << tty;
+    EXPECT_TRUE(Screen(tty).empty()) << tty;
+    EXPECT_EQ(Text("stdout.txt").find("Conversion complete"), std::string::npos);
+  }
+}
+
+// A private tmux server, a terminal that reflows its rows when narrowed as most terminals users have
+// do; killed with the test.
+class TmuxServer {
+public:
+  explicit TmuxServer(const ScratchFolder& dir)
+      : tmux_("tmux -S " + Quote(dir.File("tmux.socket")) + " -f /dev/null ") {}
+  ~TmuxServer() { RunCommand(Command("kill-server 2>/dev/null")); }
+  TmuxServer(const TmuxServer&) = delete;
+  TmuxServer& operator=(const TmuxServer&) = delete;
+  // The shell command that gives the server `command`.
+  std::string Command(const std::string& command) const { return tmux_ + command; }
+
+private:
+  std::string tmux_;
+};
+
+// A line drawn for 40 columns takes two rows once the terminal is narrowed to 25; neither row may
+// stay, on the screen or in the scrollback.
+TEST_F(ConsoleProgressTest, NarrowingAReflowingTerminalWhileTheLineShowsLeavesNoPieceOfIt) {
+  const TmuxServer tmux(dir);
+  // The pane outlives the run until its rows are read.
+  const std::string run =
+      "cd " + Quote(dir.Path()) + " && " + Program("") + "; echo $? >status.txt; tmux wait-for -S ended; sleep 60";
+  ASSERT_EQ(RunCommand(tmux.Command("new-session -d -x 40 -y 24 " + Quote("sh -c " + Quote(run)))), 0);
+  const std::string showsLine = tmux.Command("capture-pane -p") + " | grep -q 'Converting: '";
+  ASSERT_EQ(RunCommand("for i in $(seq 1200); do sleep 0.05; " + showsLine + " && exit 0; done; exit 1"), 0)
+      << "the line never showed";
+  ASSERT_EQ(RunCommand(tmux.Command("resize-window -x 25")), 0);
+  ASSERT_EQ(RunCommand("timeout 120 " + tmux.Command("wait-for ended")), 0);
+  EXPECT_EQ(Text("status.txt"), "0\n");
+
+  // Every row since the pane started, the rows a line was wrapped over joined again.
+  std::string rows;
+  ASSERT_EQ(RunCommand(tmux.Command("capture-pane -p -J -S -"), &rows), 0);
+  std::vector<std::string> screen = TextLines(rows);
+  while (!screen.empty() && screen.back().empty()) screen.pop_back();
+  EXPECT_EQ(screen, TextLines(kStatusLines)) << rows;
 }
 
 }  // namespace
