@@ -1,6 +1,7 @@
 #include "batch/ahead_conversions.h"
 
 #include "engine/pipeline.h"
+#include "platform/stop_request.h"
 
 #include <algorithm>
 #include <limits>
@@ -41,11 +42,13 @@ HelperCapacity CapacityFor(int wantedHelpers, size_t descriptorsLeft) {
 }
 
 AheadConversions::AheadConversions(const std::vector<InputEntry>& entries, const RunOptions& run,
-                                   FileNumbering numbering, HelperCapacity capacity, MemoryBudget& budget)
+                                   FileNumbering numbering, HelperCapacity capacity, MemoryBudget& budget,
+                                   const std::atomic<bool>& keepGoing)
     : entries_(entries),
       run_(run),
       numbering_(std::move(numbering)),
       budget_(budget),
+      keepGoing_(keepGoing),
       window_(capacity.window),
       folderMaker_(entries.size(), kNoFolderToWaitFor) {
   if (run.output.keepSubfolders) {
@@ -88,6 +91,7 @@ bool AheadConversions::MayClaim() const {
 }
 
 void AheadConversions::Help() {
+  const StopScope stop(keepGoing_);
   std::unique_lock guard(lock_);
   for (;;) {
     changed_.wait(guard, [this] { return stopping_ || MayClaim(); });

@@ -20,6 +20,7 @@
 #include "engine/run_options.h"
 #include "platform/replacing_file.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -60,10 +61,10 @@ HelperCapacity CapacityFor(int wantedHelpers, size_t descriptorsLeft);
 class AheadConversions {
 public:
   // Starts up to `capacity.helpers` threads converting `entries` as `run` describes; they share
-  // `budget` with the loop. The three must outlive this object. Fewer start where the system refuses
-  // more threads; see Running().
+  // `budget` with the loop and answer the run's `keepGoing` in the middle of a file (StopScope). The
+  // four must outlive this object. Fewer start where the system refuses more threads; see Running().
   AheadConversions(const std::vector<InputEntry>& entries, const RunOptions& run, FileNumbering numbering,
-                   HelperCapacity capacity, MemoryBudget& budget);
+                   HelperCapacity capacity, MemoryBudget& budget, const std::atomic<bool>& keepGoing);
   // Stops the helpers; outputs never taken are dropped and leave nothing behind.
   ~AheadConversions();
   AheadConversions(const AheadConversions&) = delete;
@@ -93,6 +94,7 @@ private:
   const RunOptions& run_;
   const FileNumbering numbering_;
   MemoryBudget& budget_;
+  const std::atomic<bool>& keepGoing_;
   const size_t window_;  // how far helpers may run ahead of the loop
   // For each entry, the first entry with the same output subfolder: the one whose start makes it.
   std::vector<size_t> folderMaker_;

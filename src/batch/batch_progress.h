@@ -41,7 +41,7 @@ struct ProgressSnapshot {
 };
 
 // One task on its own thread. Only one lives at a time; a front end starts it, follows or waits for
-// it, and may ask it to stop between items. Destroying a task that still runs stops it and waits.
+// it, and may ask it to stop. Destroying a task that still runs stops it and waits.
 class BackgroundTask {
 public:
   using Body = std::function<void(BatchProgress&)>;
@@ -56,7 +56,8 @@ public:
   // False once the body has returned.
   bool Alive() const { return alive_; }
   ProgressSnapshot Follow();
-  // The task ends after the item it is working on.
+  // The task ends: a conversion gives up the file in hand (StopScope), a collection ends after the
+  // entry in hand.
   void Stop();
   // Holds the task before its next item until Resume.
   void Pause() { progress_.Pause(); }

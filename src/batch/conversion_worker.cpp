@@ -10,6 +10,7 @@
 #include "platform/file_status.h"
 #include "platform/local_time.h"
 #include "platform/memory_reuse.h"
+#include "platform/stop_request.h"
 #include "settings/random_numbers.h"
 
 #include <algorithm>
@@ -107,6 +108,8 @@ std::string ReasonOf(const FileState& file, const std::string& takenBy) {
 void ConversionWorker(const RunOptions& run, const std::vector<InputEntry>& wholeInput, NamingNumbers& next,
                       BatchProgress& progress) {
   const bool debug = run.debugLines;
+  // A stop ends the file in hand too: its writer gives up at once and nothing of it is written.
+  const StopScope stop(progress.running);
   // A shard converts its own stretch of the input, each file numbered by its place in the whole.
   const bool numberedByPlace = !run.shard.Whole();
   const ShardStretch stretch = StretchOf(run.shard, wholeInput.size());
@@ -131,7 +134,7 @@ void ConversionWorker(const RunOptions& run, const std::vector<InputEntry>& whol
   MemoryBudget budget(run.memoryBudget);
   std::optional<AheadConversions> ahead;
   if (const int threads = ConversionThreads(run.threads, entries.size()); threads > 1) {
-    ahead.emplace(entries, run, numbering, CapacityFor(threads, DescriptorsLeft()), budget);
+    ahead.emplace(entries, run, numbering, CapacityFor(threads, DescriptorsLeft()), budget, progress.running);
     if (!ahead->Running()) ahead.reset();
   }
 
@@ -141,8 +144,8 @@ void ConversionWorker(const RunOptions& run, const std::vector<InputEntry>& whol
   size_t numbered = 0;                                        // files written or kept: they move the numbers
   int32_t written = 0;
   for (size_t index = 0; index < entries.size(); ++index) {
-    // Read between files only: a file in progress is always finished, and files converted ahead of
-    // it are dropped as if they had never been started.
+    // A stop asked between files ends the run here; files converted ahead of this one are dropped
+    // as if they had never been started.
     if (!progress.KeepGoing()) break;
     const InputEntry& entry = entries[index];
     {
@@ -156,9 +159,11 @@ void ConversionWorker(const RunOptions& run, const std::vector<InputEntry>& whol
     if (ahead) {
       ahead->Started(index);
       produced = ahead->Take(index);
-      if (!StillValid(produced, numbered, numberedByPlace, committedOutputs))
+      if (produced.file.failure != Failure::Stopped &&
+          !StillValid(produced, numbered, numberedByPlace, committedOutputs))
         produced = ProduceEntry(entry, index, run, numbering, numbered, index, budget);
-      if (!produced.output && !KeepsExistingOutput(produced.file.failure) && IsNonEmptyFile(entry.path)) {
+      if (!produced.output && !KeepsExistingOutput(produced.file.failure) &&
+          produced.file.failure != Failure::Stopped && IsNonEmptyFile(entry.path)) {
         // It may have failed only for want of memory, descriptors or threads that the other
         // conversions held: tried again alone, it fails only where a one-at-a-time run fails. Only
         // regular files are read twice; anything else (a pipe) would not give its bytes again.

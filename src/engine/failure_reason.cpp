@@ -36,6 +36,7 @@ std::string FailureText(Failure failure, MemoryNeed memory) {
     case Failure::OutputUpToDate: return "the output is not older than its source";
     case Failure::WriteFailed: return "the file could not be written";
     case Failure::OverMemoryBudget: return NeedText(memory);
+    case Failure::Stopped: return "stopped before its output was finished";
   }
   return "";
 }

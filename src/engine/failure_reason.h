@@ -24,6 +24,7 @@ enum class Failure {
   OutputUpToDate,      // not converted: the output is there and not older than its source
   WriteFailed,         // any other failure of the write
   OverMemoryBudget,    // the file alone would need more memory than the budget allows
+  Stopped,             // the run was stopped before the file's output was finished
 };
 
 // The figures a file refused for memory is refused with, in bytes.

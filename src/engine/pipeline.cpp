@@ -15,6 +15,7 @@
 #include "platform/anonymous_file.h"
 #include "platform/file_status.h"
 #include "platform/mapped_file.h"
+#include "platform/stop_request.h"
 
 #include <new>
 #include <optional>
@@ -27,6 +28,14 @@ namespace {
 uint64_t NeededMemory(const MappedFile& source, const RunOptions& run) {
   const std::optional<DeclaredBitmap> declared = source.Ok() ? DeclaredBmp(source.Data(), source.Size()) : std::nullopt;
   return declared ? EstimatePeakMemory(*declared, run) : 0;
+}
+
+// True, with the reason in `file.failure`, once the run was asked to stop: the stages left are not
+// worth their time. Looked at between stages; the writers look for themselves.
+bool Stopped(FileState& file) {
+  if (!StopAsked()) return false;
+  file.failure = Failure::Stopped;
+  return true;
 }
 
 // Decodes the file's source and runs every stage up to the output depth, holding the file's share
@@ -59,6 +68,7 @@ std::optional<Bitmap> FinishedImage(FileState& file, const RunOptions& run, Memo
     return std::nullopt;
   }
 
+  if (Stopped(file)) return std::nullopt;
   bitmap = RotationStage(std::move(bitmap), run.transform.rotation);
   width = BitmapWidth(bitmap);
   height = BitmapHeight(bitmap);
@@ -66,6 +76,7 @@ std::optional<Bitmap> FinishedImage(FileState& file, const RunOptions& run, Memo
   width = BitmapWidth(bitmap);
   height = BitmapHeight(bitmap);
   bitmap = IconLimitStage(std::move(bitmap), width, height, run.output);
+  if (Stopped(file)) return std::nullopt;
   // The image keeps this size from here on, and its output depth follows from the source alone:
   // both are known before the watermark, whose "%width%", "%height%" and "%bpp%" show this file's
   // values, as the output name does.
@@ -76,11 +87,13 @@ std::optional<Bitmap> FinishedImage(FileState& file, const RunOptions& run, Memo
   bitmap = ColourAdjustmentStage(std::move(bitmap), run.adjustment);
   bitmap = GreyscaleStage(std::move(bitmap), run.adjustment);
   bitmap = ThresholdStage(std::move(bitmap), run.adjustment);
+  if (Stopped(file)) return std::nullopt;
   // The drawing module is opened only when there is something to draw.
   if (bitmap && run.frame.kind != FrameKind::None)
     bitmap = Drawing().drawFrame(std::move(bitmap), width, height, run.frame);
   if (bitmap && run.watermark.kind != WatermarkKind::None)
     bitmap = Drawing().drawWatermark(std::move(bitmap), width, height, file, run);
+  if (Stopped(file)) return std::nullopt;
   return BitDepthStage(std::move(bitmap), file, run.output);
 }
 

@@ -149,7 +149,7 @@ void ConversionProgress(QMainWindow& window, QLabel& status, const InputList& in
 
   const auto step = [&] {
     if (worker.Alive()) {
-      if (stopped) return;  // "Stopping…" stays until the file in hand is done
+      if (stopped) return;  // "Stopping…" stays until the file in hand has let go
       const ProgressSnapshot now = worker.Follow();
       if (now.currentIndex <= shown) return;
       shown = now.currentIndex;
@@ -167,17 +167,19 @@ void ConversionProgress(QMainWindow& window, QLabel& status, const InputList& in
     summary = worker.Summary();
     totals->setText(TotalsText(summary));
     stopButton->hide();
+    // With failures (a file given up by the stop among them), the list's button stands between OK
+    // and the folder's.
+    const bool failed = !summary.failed.empty();
     if (stopped) {
       status.setText(Text("Msg", "Conversion is not complete"));
       dialog.setWindowTitle(Text("Msg", "Conversion is not complete") + " " + Progress(shown, count));
       label->setText(Text("Msg", "Conversion is not complete"));
-      LayOutOutcome(dialog, *label, *bar, *totals, {ok, openFolder});
+      LayOutOutcome(dialog, *label, *bar, *totals,
+                    failed ? std::vector{ok, failedButton, openFolder} : std::vector{ok, openFolder});
     } else {
-      const bool failed = !summary.failed.empty();
       const QString outcome = Text("Msg", failed ? "Conversion finished with errors" : "Conversion complete");
       status.setText(outcome);
       dialog.setWindowTitle(outcome + " " + Progress(shown, count));
-      // With failures, the list's button stands between OK and the folder's.
       LayOutOutcome(dialog, *label, *bar, *totals,
                     failed ? std::vector{ok, failedButton, openFolder} : std::vector{ok, openFolder});
       label->setText(QString::fromStdString(
@@ -190,7 +192,7 @@ void ConversionProgress(QMainWindow& window, QLabel& status, const InputList& in
     wait.StopPolling();
     if (WindowModeEnding()) wait.End();  // nobody is left to press OK
   };
-  // A confirmed stop shows at once, while the file in hand is finished.
+  // A confirmed stop shows at once, while the file in hand is given up.
   const auto showStopping = [&] {
     dialog.setWindowTitle(Text("Msg", "Stopping") + " " + Progress(shown, count));
     label->setText(Text("Msg", "Stopping"));
@@ -198,7 +200,7 @@ void ConversionProgress(QMainWindow& window, QLabel& status, const InputList& in
   };
   dialog.onCloseRequest = [&] {
     if (handled || !worker.Alive()) return wait.End();
-    // The worker finishes the file in hand and waits before the next while the user decides.
+    // The worker goes on with the file in hand and waits before the next while the user decides.
     wait.StopPolling();
     worker.Pause();
     // A stop signal that ended the question has stopped the run (onEnding): it stays stopped.
@@ -210,7 +212,7 @@ void ConversionProgress(QMainWindow& window, QLabel& status, const InputList& in
     worker.Resume();
     wait.ResumePolling();
   };
-  // As a confirmed stop: the file in hand is finished, and the next poll shows the end.
+  // As a confirmed stop: the file in hand is given up, and the next poll shows the end.
   dialog.onEnding = [&] {
     if (handled) return wait.End();
     worker.Stop();

@@ -12,6 +12,7 @@
 #include "texts/language_table.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QItemSelectionModel>
 #include <QTreeView>
 
@@ -50,11 +51,22 @@ void PreviewCommands::ConnectTo(CommandSlots& commands) {
 }
 
 void PreviewCommands::Open() {
-  if (!window_) window_ = new PreviewWindow(&mainWindow_);
+  if (!window_) {
+    window_ = new PreviewWindow(&mainWindow_);
+    window_->installEventFilter(this);
+  }
   window_->show();
   window_->raise();
   window_->activateWindow();
   RequestPreview();
+}
+
+bool PreviewCommands::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_ && event->type() == QEvent::Hide) {
+    worker_.Cancel();
+    latest_ = shown_ = 0;
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 int PreviewCommands::ChosenRow() const {

@@ -34,6 +34,10 @@ public:
   // Null until first opened.
   PreviewWindow* Window() const { return window_; }
 
+protected:
+  // A hidden preview window wants no picture: its conversion stops at once.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
   // The chosen row: the current one when it is selected, else the first selected one; with none
   // selected, the current row or else the first; -1 for an empty list.

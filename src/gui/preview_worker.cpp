@@ -1,6 +1,7 @@
 #include "gui/preview_worker.h"
 
 #include "engine/drawing_module.h"
+#include "platform/stop_request.h"
 
 #include <QMetaObject>
 
@@ -45,6 +46,7 @@ PreviewWorker::~PreviewWorker() {
     std::lock_guard guard(lock_);
     ending_ = true;
     waiting_.reset();
+    keepGoing_ = false;
   }
   changed_.notify_all();
   if (thread_.joinable()) thread_.join();
@@ -56,15 +58,24 @@ uint64_t PreviewWorker::Submit(PreviewRequest request) {
     std::lock_guard guard(lock_);
     waiting_ = std::move(request);
     serial = ++serial_;
+    keepGoing_ = false;  // the result of the one in hand would be dropped anyway
     if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
   }
   changed_.notify_all();
   return serial;
 }
 
+void PreviewWorker::Cancel() {
+  std::lock_guard guard(lock_);
+  waiting_.reset();
+  keepGoing_ = false;
+  cancelled_ = true;
+}
+
 void PreviewWorker::Pause() {
   std::unique_lock guard(lock_);
   ++pauses_;
+  keepGoing_ = false;
   changed_.wait(guard, [this] { return !busy_; });
 }
 
@@ -81,18 +92,29 @@ void PreviewWorker::Work() {
   for (;;) {
     changed_.wait(guard, [this] { return ending_ || (waiting_ && pauses_ == 0); });
     if (ending_) return;
-    const PreviewRequest request = std::move(*waiting_);
+    PreviewRequest request = std::move(*waiting_);
     waiting_.reset();
     const uint64_t serial = serial_;
     busy_ = true;
+    keepGoing_ = true;
+    cancelled_ = false;
     guard.unlock();
-    PreviewResult result = Convert(request);
-    result.serial = serial;
-    QMetaObject::invokeMethod(
-        &context_, [receive = receive_, result = std::move(result)]() mutable { receive(std::move(result)); },
-        Qt::QueuedConnection);
+    std::optional<PreviewResult> result;
+    {
+      const StopScope stop(keepGoing_);
+      result = Convert(request);
+      if (StopAsked()) result.reset();  // cut short: its pictures are not the whole answer
+    }
+    if (result) {
+      result->serial = serial;
+      QMetaObject::invokeMethod(
+          &context_, [receive = receive_, result = std::move(*result)]() mutable { receive(std::move(result)); },
+          Qt::QueuedConnection);
+    }
     guard.lock();
     busy_ = false;
+    // Cut short by a pause, with nothing newer asked for: converted again once the pause is over.
+    if (!result && !cancelled_ && !ending_ && !waiting_ && serial == serial_) waiting_ = std::move(request);
     changed_.notify_all();
   }
 }

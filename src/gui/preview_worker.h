@@ -1,7 +1,8 @@
 #pragma once
 // The preview's conversions, one at a time on a thread of their own, so that the window stays
-// responsive while a large image is converted. The latest request wins: a request still waiting
-// when a newer one comes is dropped, and the window drops any result but its latest request's.
+// responsive while a large image is converted. The latest request wins: a newer request drops the
+// one waiting and cuts the one in hand short (StopScope), and the window drops any result but its
+// latest request's. Nothing here ever makes the window wait for a conversion to finish.
 //
 // The watermark font is one for the whole process: a conversion of the window and the preview's
 // conversion must never hold it at the same time, so the window pauses the preview for its runs.
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QObject>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -45,14 +47,18 @@ public:
 
   // Each result is handed to `receive` on the thread of `context`, and only while it exists.
   PreviewWorker(QObject& context, Receiver receive);
-  ~PreviewWorker();  // after the conversion in hand; waiting requests are dropped
+  ~PreviewWorker();  // cuts the conversion in hand short; waiting requests are dropped
   PreviewWorker(const PreviewWorker&) = delete;
   PreviewWorker& operator=(const PreviewWorker&) = delete;
 
   // Queues the request in place of any still waiting; its serial number, which its result carries.
   uint64_t Submit(PreviewRequest request);
 
-  // Waits until no conversion is in hand, and starts none until every Pause has had its Resume.
+  // Drops the request waiting and cuts the one in hand short: nobody looks at the preview any more.
+  void Cancel();
+
+  // Cuts the conversion in hand short and waits until it has let go, and starts none until every
+  // Pause has had its Resume; the request cut short is converted again then.
   void Pause();
   void Resume();
 
@@ -66,6 +72,8 @@ private:
   std::optional<PreviewRequest> waiting_;
   uint64_t serial_ = 0;  // of the latest request
   bool busy_ = false;
+  std::atomic<bool> keepGoing_ = true;  // false once the conversion in hand is no longer wanted
+  bool cancelled_ = false;              // the one in hand is not to be converted again
   int pauses_ = 0;
   bool ending_ = false;
   std::thread thread_;  // started with the first request

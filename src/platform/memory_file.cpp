@@ -1,5 +1,7 @@
 #include "platform/memory_file.h"
 
+#include "platform/stop_request.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -7,13 +9,17 @@
 
 bool MemoryFile::Write(const void* data, size_t length) {
   if (length == 0) return true;
+  if (StopAsked()) {
+    refused_ = true;
+    return false;
+  }
   const size_t end = position_ + length;
   if (end > storage_.size()) {
     try {
       if (end > storage_.capacity()) storage_.reserve(std::max(end, 2 * storage_.capacity()));
       storage_.resize(end);
     } catch (const std::bad_alloc&) {
-      outOfMemory_ = true;
+      refused_ = true;
       return false;
     }
   }

@@ -16,8 +16,9 @@ public:
   MemoryFile(const MemoryFile&) = delete;
   MemoryFile& operator=(const MemoryFile&) = delete;
 
-  // Writes at the current position, growing the file as needed; false when memory ran out, which
-  // the file then remembers.
+  // Writes at the current position, growing the file as needed; false when memory ran out or the
+  // work was asked to stop (StopAsked), which the file then remembers: an encoder stops at its next
+  // write, and one that ignores the failure still leaves a file known to be incomplete.
   bool Write(const void* data, size_t length);
   // Reads whole elements from the current position, as fread does; the number of elements read.
   size_t Read(void* data, size_t size, size_t count);
@@ -27,12 +28,13 @@ public:
   size_t Tell() const { return position_; }
   bool AtEnd() const { return position_ >= length_; }
 
-  bool OutOfMemory() const { return outOfMemory_; }
+  // A write was refused: the bytes are not the whole file.
+  bool Incomplete() const { return refused_; }
   std::span<const uint8_t> Bytes() const { return {storage_.data(), length_}; }
 
 private:
   std::vector<uint8_t>& storage_;
   size_t length_ = 0;
   size_t position_ = 0;
-  bool outOfMemory_ = false;
+  bool refused_ = false;
 };

@@ -145,10 +145,9 @@ TEST_F(ConversionWorkerTest, DebugLinesInAConsoleRun) {
 
 TEST_F(ConversionWorkerTest, AnEmptyListEndsAtOnce) { EXPECT_EQ(Convert(), 0); }
 
-// A stop is read between files: every file begun is finished and written, none after it is begun.
-// The worker is held between two files while the stop is asked, as the window holds it while it
-// asks the user.
-TEST_F(ConversionWorkerTest, AStopTakesEffectAfterTheFileInProgress) {
+// A stop ends the run where it is: the files finished before it are kept, and the file in hand,
+// unless it was finished in the same moment, is not written and is listed as stopped.
+TEST_F(ConversionWorkerTest, AStopEndsTheFileInHandAndKeepsTheFilesBefore) {
   std::vector<std::string> names;
   for (int i = 10; i < 40; ++i) names.push_back("f" + std::to_string(i) + ".png");
   for (const std::string& name : names) inputList.Add(Source(name.substr(0, 3) + ".bmp"), "");
@@ -162,28 +161,43 @@ TEST_F(ConversionWorkerTest, AStopTakesEffectAfterTheFileInProgress) {
   const int converted = task.Wait();
   const int begun = task.Follow().currentIndex;
   EXPECT_GE(begun, 2);
-  EXPECT_EQ(converted, begun);
-  EXPECT_EQ(ListFolder(dir.File("out")), std::vector<std::string>(names.begin(), names.begin() + begun));
+  EXPECT_EQ(ListFolder(dir.File("out")), std::vector<std::string>(names.begin(), names.begin() + converted));
+  const ConversionSummary summary = task.Summary();
+  if (converted == begun) {
+    EXPECT_TRUE(summary.failed.empty());
+  } else {
+    EXPECT_EQ(converted, begun - 1);
+    ASSERT_EQ(summary.failed.size(), 1u);
+    EXPECT_EQ(summary.failed[0].reason, "stopped before its output was finished");
+  }
 }
 
-// The second file is large enough to be in progress when the stop comes; the files after it wait
-// for their subfolders, which only the loop makes, so the stop leaves no folder for them.
-TEST_F(ConversionWorkerTest, AStopLeavesNoSubfolderMadeForAFileConvertedAhead) {
+// The second file is large enough to be in progress when the stop comes: it is given up in the middle
+// and leaves no file, and the files after it wait for their subfolders, which only the loop makes,
+// so the stop leaves no folder for them (the folder of the file in hand was made when it started).
+TEST_F(ConversionWorkerTest, AStopInTheMiddleOfALargeFileLeavesNothingOfItOrOfTheFilesAhead) {
   mkdir(dir.File("in/s").c_str(), 0755);
   mkdir(dir.File("in/t").c_str(), 0755);
   mkdir(dir.File("in/t/u").c_str(), 0755);
   inputList.Add(Source("a.bmp"), "");
-  inputList.Add(Source("c.bmp", 3000, 3000), "p/");
+  const std::string large = Source("c.bmp", 4000, 4000);
+  inputList.Add(large, "p/");
   inputList.Add(Source("s/d.bmp"), "s/");
   inputList.Add(Source("t/u/e.bmp"), "t/u/");
   settings.advanced.keepSubfolders = 1;
+  settings.output.pngCompression = 3;  // zlib 9: long enough to be stopped in the middle
   job.threads = 3;
   BackgroundTask task;
   ASSERT_TRUE(task.Start(Worker()));
   while (task.Follow().currentIndex < 2) std::this_thread::yield();
   task.Stop();
-  EXPECT_EQ(task.Wait(), 2);
+  EXPECT_EQ(task.Wait(), 1);
   EXPECT_EQ(ListFolder(dir.File("out")), (std::vector<std::string>{"a.png", "p"}));
+  EXPECT_EQ(ListFolder(dir.File("out/p")), std::vector<std::string>{});
+  const ConversionSummary summary = task.Summary();
+  ASSERT_EQ(summary.failed.size(), 1u);
+  EXPECT_EQ(summary.failed[0].path, large);
+  EXPECT_EQ(summary.failed[0].reason, "stopped before its output was finished");
 }
 
 // Outputs converted ahead are written in their own subfolder, even one on another file system (here

@@ -301,3 +301,37 @@ TEST(PreviewWorker, OnlyTheLatestWaitingRequestIsConvertedAndAPauseHoldsItBack) 
   EXPECT_EQ(results[0].serial, latest);
   EXPECT_EQ(results[0].output.whole.size(), QSize(40, 30));
 }
+
+// The conversion in hand is cut short, never waited for: a newer request is answered first (the old
+// one's result never comes), and a pause (a run of the window starting) takes effect in the middle
+// of a large file, whose request is converted again, whole, once the pause is over.
+TEST(PreviewWorker, ANewerRequestOrAPauseCutsTheConversionInHandShort) {
+  ScratchFolder in;
+  const std::string large = Photo(in, "large.bmp", "4000x4000");
+  const std::string small = Photo(in, "small.bmp", "40x30");
+  ResetSettings(DefaultSet::Window);
+  settings.output.pngCompression = 3;  // zlib 9: seconds for the large one
+  JobState described = job;
+  described.outputExtension = "png";
+  const RunOptions run = DescribeRun(settings, described).value();
+  std::vector<PreviewResult> results;
+  QObject context;
+  PreviewWorker worker(context, [&](PreviewResult result) { results.push_back(std::move(result)); });
+
+  worker.Submit({large, 0, run});
+  QTest::qWait(300);  // well into the large file
+  const uint64_t newer = worker.Submit({small, 1, run});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !results.empty(); }, kWaitMilliseconds));
+  EXPECT_EQ(results[0].serial, newer);
+
+  results.clear();
+  const uint64_t again = worker.Submit({large, 0, run});
+  QTest::qWait(300);
+  worker.Pause();
+  EXPECT_TRUE(results.empty());
+  worker.Resume();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !results.empty(); }, 60000));
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].serial, again);
+  EXPECT_EQ(results[0].output.whole.size(), QSize(4000, 4000));
+}

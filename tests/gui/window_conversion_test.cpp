@@ -504,28 +504,31 @@ TEST(WindowConversion, ExistingOutputsAreAskedAboutOnce) {
 }
 
 // The progress window has a Stop button in OK's place while the run goes on: it asks as closing the
-// window does, and after Yes the window says "Stopping…" until the file in hand is done.
-TEST(WindowConversion, TheStopButtonAsksAndTheWindowSaysStoppingUntilTheFileInHandIsDone) {
+// window does, and after Yes the window says "Stopping…" while the file in hand is given up in the
+// middle of its encoding; the end lists that file as stopped, and only the file before it is written.
+TEST(WindowConversion, TheStopButtonAsksAndGivesUpTheFileInHand) {
   ScratchFolder in, out;
   MakeBitmaps(in, {"a.bmp", "c.bmp"}, 8);
-  MakeBitmaps(in, {"b.bmp"}, 3000);  // large enough as png to be in hand when Stop is pressed
+  MakeBitmaps(in, {"b.bmp"}, 4000);  // large enough as png to be in hand when Stop is pressed
   auto window = PreparedMainWindow();
   for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) AddFile(Entries(*window), in.File(name), "");
   window->Input().ShowAddedRows();
   window->OutputFolderBox()->addItem(QString::fromStdString(out.Path()));
   window->OutputFolderBox()->setCurrentIndex(window->OutputFolderBox()->count() - 1);
   window->OutputFormatBox()->setCurrentIndex(window->OutputFormatBox()->findText("PNG", Qt::MatchStartsWith));
+  settings.output.pngCompression = 3;  // zlib 9, the slowest
   MessageBoxRecorder boxes(true);
   bool pressed = false;
   QString stopping, end;
   WhenDialogShows("", [&](QWidget* dialog) {
-    QPushButton* stop = nullptr;
-    QPushButton* ok = nullptr;
+    QPushButton *stop = nullptr, *ok = nullptr, *list = nullptr;
     for (auto* button : dialog->findChildren<QPushButton*>()) {
       if (button->text() == "Stop") stop = button;
       if (button->text() == "OK") ok = button;
+      if (button->text() == "Not Converted...") list = button;
     }
-    if (!pressed && dialog->windowTitle().endsWith("(2/3)") && stop && stop->isVisible()) {
+    if (!stop || !ok || !list) return false;  // the question, answered by the recorder
+    if (!pressed && dialog->windowTitle().endsWith("(2/3)") && stop->isVisible()) {
       EXPECT_FALSE(ok->isVisible());
       stop->click();
       pressed = true;
@@ -535,6 +538,7 @@ TEST(WindowConversion, TheStopButtonAsksAndTheWindowSaysStoppingUntilTheFileInHa
     if (!ok->isEnabled()) return false;
     end = dialog->windowTitle();
     EXPECT_FALSE(stop->isVisible());
+    EXPECT_TRUE(list->isVisible());
     ok->click();
     return true;
   });
@@ -543,5 +547,5 @@ TEST(WindowConversion, TheStopButtonAsksAndTheWindowSaysStoppingUntilTheFileInHa
   EXPECT_EQ(boxes.shown[0].text, "Do you want to break the conversion?");
   EXPECT_EQ(stopping.toStdString(), "Stopping… (2/3)");
   EXPECT_EQ(end.toStdString(), "Conversion stopped (2/3)");
-  EXPECT_EQ(ListFolder(out.Path()), (std::vector<std::string>{"a.png", "b.png"}));
+  EXPECT_EQ(ListFolder(out.Path()), std::vector<std::string>{"a.png"});
 }

@@ -65,18 +65,19 @@ protected:
   }
 
   // Sources a.bmp, b.bmp, … in the scratch folder, the one named `slow` large enough to take a
-  // while as png, so that a signal or a question certainly comes while it is converted; the window
-  // converts into out/ as png.
+  // while as png at zlib level 9, so that a signal or a question certainly comes while it is
+  // converted; the window converts into out/ as png.
   void ListSources(const std::vector<std::string>& names, const std::string& slow) {
     RunCommand("mkdir -p " + Quote(folder_.File("out")));
     for (const std::string& name : names) {
-      const unsigned side = name == slow ? 3000 : 8;
+      const unsigned side = name == slow ? 4000 : 8;
       SaveBmp(MakeColourful(side, side), folder_.File(name));
       Entries(*window_).Add(folder_.File(name), "");
     }
     window_->OutputFolderBox()->addItem(QString::fromStdString(folder_.File("out/")));
     window_->OutputFolderBox()->setCurrentIndex(window_->OutputFolderBox()->count() - 1);
     window_->OutputFormatBox()->setCurrentIndex(window_->OutputFormatBox()->findText("PNG", Qt::MatchStartsWith));
+    settings.output.pngCompression = 3;
   }
 
   ScratchFolder folder_;
@@ -89,7 +90,8 @@ protected:
 
 }  // namespace
 
-TEST_F(WindowEndingTest, ASignalDuringAConversionFinishesTheFileInHandAndClosesEverything) {
+// The file in hand is given up in the middle; the files before it stay.
+TEST_F(WindowEndingTest, ASignalDuringAConversionGivesUpTheFileInHandAndClosesEverything) {
   ListSources({"a.bmp", "b.bmp", "c.bmp", "d.bmp", "e.bmp"}, "c.bmp");
   bool raised = false;
   Repeatedly([&] {
@@ -102,7 +104,7 @@ TEST_F(WindowEndingTest, ASignalDuringAConversionFinishesTheFileInHandAndClosesE
   window_->Run(Command::Convert);  // returns once the conversion window has closed itself
 
   EXPECT_TRUE(WindowModeEnding());
-  EXPECT_EQ(ListFolder(folder_.File("out")), (std::vector<std::string>{"a.png", "b.png", "c.png"}));
+  EXPECT_EQ(ListFolder(folder_.File("out")), (std::vector<std::string>{"a.png", "b.png"}));
   QCoreApplication::processEvents();  // the close held while the window waited for the run
   EXPECT_FALSE(window_->isVisible());
 }
@@ -128,7 +130,7 @@ TEST_F(WindowEndingTest, ASignalWhileTheStopQuestionIsOpenAnswersItAndGoesNoFurt
   });
   window_->Run(Command::Convert);
   EXPECT_TRUE(asked);
-  EXPECT_EQ(ListFolder(folder_.File("out")), (std::vector<std::string>{"a.png", "b.png"}));
+  EXPECT_EQ(ListFolder(folder_.File("out")), std::vector<std::string>{"a.png"});
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   QCoreApplication::processEvents();
   EXPECT_FALSE(window_->isVisible());

@@ -1,7 +1,10 @@
 #include "platform/memory_file.h"
 
+#include "platform/stop_request.h"
+
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 
 // Encoders seek back to fill in headers and seek past the end to leave room; a reused buffer still
@@ -25,5 +28,26 @@ TEST(MemoryFile, SeeksAndGapsBehaveAsInARealFileOverAReusedBuffer) {
   EXPECT_STREQ(tail, "ef");
   EXPECT_TRUE(file.AtEnd());
   EXPECT_FALSE(file.Seek(-1, SEEK_SET));
-  EXPECT_FALSE(file.OutOfMemory());
+  EXPECT_FALSE(file.Incomplete());
+}
+
+// A stop asked of the thread's work makes the next write fail, and the file remembers it; outside
+// the stopped work the same kind of file takes bytes again.
+TEST(MemoryFile, AStopAskedRefusesTheNextWriteAndMarksTheFileIncomplete) {
+  std::vector<uint8_t> storage;
+  std::atomic<bool> keepGoing = true;
+  {
+    const StopScope scope(keepGoing);
+    MemoryFile file(storage);
+    ASSERT_TRUE(file.Write("ab", 2));
+    keepGoing = false;
+    EXPECT_TRUE(StopAsked());
+    EXPECT_FALSE(file.Write("cd", 2));
+    EXPECT_TRUE(file.Incomplete());
+    EXPECT_EQ(file.Bytes().size(), 2u);
+  }
+  EXPECT_FALSE(StopAsked());
+  MemoryFile after(storage);
+  EXPECT_TRUE(after.Write("ef", 2));
+  EXPECT_FALSE(after.Incomplete());
 }

@@ -52,7 +52,7 @@ bool Bilevel(FIBITMAP* dib, const WriteRequest& request, const std::string& path
 }
 
 bool Jpeg2000(FIBITMAP* dib, const WriteRequest& request, const std::string& path) {
-  return WriteJpeg2000(dib, FreeImageFormat(request), request.saveFlags, path);
+  return WriteJpeg2000(dib, FreeImageFormat(request), path);
 }
 
 bool Ico(FIBITMAP* dib, const WriteRequest& request, const std::string& path) {
@@ -207,7 +207,8 @@ constexpr uint32_t kJpeg = 65500;
 // run-length file may outgrow its raw rows. png: the filtered rows, then the compressed file. jxr:
 // the rows in the codec's layout, its stripes, then the file. OpenJPEG: 32-bit samples per channel,
 // in the image and again in the tile. DevIL: a widened copy, its raw pixels, its own image, mipmaps,
-// the compressor. libjpeg: a palette image is widened to 24 bits first. webp: ARGB and YUV planes.
+// the compressor. libjpeg: a palette image is widened to 24 bits first. webp: a copy of the image
+// (encoded apart so that a stop need not wait), ARGB and YUV planes.
 // exr: half-float rows.
 constexpr WriterCost kDevilCost{1, 24}, kOpenJpegCost{1, 32}, kJpegCost{1, 3};
 
@@ -278,7 +279,7 @@ const OutputFormat kOutputFormats[] = {
     {.extension = "webp", .description = "Google WebP Image Format", .library = FreeImage, .formatNumber = FIF_WEBP,
      .proseName = "WebP",
      .write = ThroughFreeImage, .depths = {24, 32}, .maxWidth = 16383, .maxHeight = 16383,
-     .saveFlags = WebpFlags, .cost = {1, 12}},
+     .saveFlags = WebpFlags, .cost = {1, 16}},
     // FreeImage's XPM plug-in builds every colour code in one static buffer.
     {.extension = "xpm", .description = "X11 Pixmap Format", .library = FreeImage, .formatNumber = FIF_XPM,
      .write = ThroughFreeImage, .depths = {24}, .maxWidth = kText, .maxHeight = kText, .parallelSaves = false},

@@ -118,7 +118,7 @@ bool WriteWithDevil(FIBITMAP* dib, int ilType, bool mipmaps, const std::string& 
       return false;
     if (mipmaps && !iluBuildMipmaps()) return false;
     const SavingIntoMemory intoMemory(file);
-    if (ilSave(static_cast<ILenum>(ilType), path.c_str()) != IL_TRUE || file.OutOfMemory()) return false;
+    if (ilSave(static_cast<ILenum>(ilType), path.c_str()) != IL_TRUE || file.Incomplete()) return false;
   }
   const auto bytes = file.Bytes();
   return !bytes.empty() && WriteWholeFile(path, bytes.data(), bytes.size());

@@ -2,12 +2,15 @@
 
 #include "platform/memory_file.h"
 #include "platform/replacing_file.h"
+#include "platform/stoppable_call.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -116,11 +119,41 @@ std::span<const uint8_t> EncodeWithFreeImage(FREE_IMAGE_FORMAT format, FIBITMAP*
   }
   FreeImageIO io{ReadMemory, WriteMemory, SeekMemory, TellMemory};
   MemoryFile file(storage);
-  if (!FreeImage_SaveToHandle(format, dib, &io, &file, flags) || file.OutOfMemory()) return {};
+  if (!FreeImage_SaveToHandle(format, dib, &io, &file, flags) || file.Incomplete()) return {};
   return file.Bytes();
 }
 
+namespace {
+
+// FreeImage's WebP plug-in encodes the whole image before it writes a byte (half a minute for a
+// large photograph), so a refused write cannot stop it early: it encodes a copy of the bitmap on a
+// thread of its own, which a stop leaves behind.
+bool EncodesBeforeWriting(FREE_IMAGE_FORMAT format) { return format == FIF_WEBP; }
+
+struct BitmapRelease {
+  void operator()(FIBITMAP* dib) const { FreeImage_Unload(dib); }
+};
+
+bool SaveApart(FREE_IMAGE_FORMAT format, FIBITMAP* dib, int flags, const std::string& path) {
+  const std::shared_ptr<FIBITMAP> copy(FreeImage_Clone(dib), BitmapRelease());
+  if (!copy) return false;
+  const std::optional<std::vector<uint8_t>> bytes =
+      UnlessStopped(std::function<std::optional<std::vector<uint8_t>>()>([=]() -> std::optional<std::vector<uint8_t>> {
+        try {
+          const std::span<const uint8_t> encoded = EncodeWithFreeImage(format, copy.get(), flags);
+          if (encoded.empty()) return std::nullopt;
+          return std::vector<uint8_t>(encoded.begin(), encoded.end());
+        } catch (const std::bad_alloc&) {
+          return std::nullopt;
+        }
+      }));
+  return bytes && WriteWholeFile(path, bytes->data(), bytes->size());
+}
+
+}  // namespace
+
 bool SaveWithFreeImage(FREE_IMAGE_FORMAT format, FIBITMAP* dib, int flags, const std::string& path) {
+  if (EncodesBeforeWriting(format)) return SaveApart(format, dib, flags, path);
   const std::span<const uint8_t> bytes = EncodeWithFreeImage(format, dib, flags);
   return !bytes.empty() && WriteWholeFile(path, bytes.data(), bytes.size());
 }

@@ -1,16 +1,19 @@
 #include "engine/writers/j2k_writer.h"
 
-#include "engine/writers/freeimage_io.h"
 #include "platform/bitmap.h"
 #include "platform/memory_file.h"
 #include "platform/replacing_file.h"
+#include "platform/stoppable_call.h"
 
 #include <openjpeg.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <new>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -112,9 +115,29 @@ bool Accepted(FIBITMAP* dib) {
   return type == FIT_BITMAP && (bpp == 24 || bpp == 32 || (bpp == 8 && FreeImage_GetColorType(dib) == FIC_MINISBLACK));
 }
 
+// The file OpenJPEG makes of `image`; nothing when it fails.
+std::optional<std::vector<uint8_t>> Encode(opj_image_t& image, opj_cparameters_t& parameters,
+                                           OPJ_CODEC_FORMAT codecFormat) {
+  try {
+    const std::unique_ptr<opj_codec_t, CodecCloser> codec(opj_create_compress(codecFormat));
+    if (!codec || !opj_setup_encoder(codec.get(), &parameters, &image)) return std::nullopt;
+    std::vector<uint8_t> storage;
+    MemoryFile file(storage);
+    const auto stream = OutputStream(file);
+    if (!stream) return std::nullopt;
+    if (!opj_start_compress(codec.get(), &image, stream.get()) || !opj_encode(codec.get(), stream.get()) ||
+        !opj_end_compress(codec.get(), stream.get()) || file.Incomplete())
+      return std::nullopt;
+    storage.resize(file.Bytes().size());
+    return storage;
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
-bool WriteJpeg2000(FIBITMAP* dib, FREE_IMAGE_FORMAT format, int flags, const std::string& path) {
+bool WriteJpeg2000(FIBITMAP* dib, FREE_IMAGE_FORMAT format, const std::string& path) {
   if (!dib) return false;
   Bitmap widened;
   if (!Accepted(dib)) {
@@ -122,10 +145,10 @@ bool WriteJpeg2000(FIBITMAP* dib, FREE_IMAGE_FORMAT format, int flags, const std
     if (!widened) return false;
     dib = widened.get();
   }
+  // Not through FreeImage at any size: its plug-in's stream takes a refused write (memory gone, a
+  // stop) for zero bytes written and tries again for ever.
   const unsigned smallerSide = std::min(FreeImage_GetWidth(dib), FreeImage_GetHeight(dib));
-  if (smallerSide >= (1u << (kFreeImageResolutions - 1))) return SaveWithFreeImage(format, dib, flags, path);
-
-  auto image = ToOpenJpegImage(dib);
+  const std::shared_ptr<opj_image_t> image(ToOpenJpegImage(dib).release(), ImageCloser());
   if (!image) return false;
   opj_cparameters_t parameters;
   opj_set_default_encoder_parameters(&parameters);
@@ -134,17 +157,11 @@ bool WriteJpeg2000(FIBITMAP* dib, FREE_IMAGE_FORMAT format, int flags, const std
   parameters.cp_disto_alloc = 1;
   parameters.numresolution = static_cast<int>(ResolutionsFor(smallerSide));
   parameters.tcp_mct = image->numcomps >= 3 ? 1 : 0;
-
-  std::unique_ptr<opj_codec_t, CodecCloser> codec(
-      opj_create_compress(format == FIF_JP2 ? OPJ_CODEC_JP2 : OPJ_CODEC_J2K));
-  if (!codec || !opj_setup_encoder(codec.get(), &parameters, image.get())) return false;
-  std::vector<uint8_t> storage;
-  MemoryFile file(storage);
-  const auto stream = OutputStream(file);
-  if (!stream) return false;
-  if (!opj_start_compress(codec.get(), image.get(), stream.get()) || !opj_encode(codec.get(), stream.get()) ||
-      !opj_end_compress(codec.get(), stream.get()) || file.OutOfMemory())
-    return false;
-  const auto bytes = file.Bytes();
-  return !bytes.empty() && WriteWholeFile(path, bytes.data(), bytes.size());
+  // OpenJPEG encodes the whole image before it writes a byte: on a thread of its own, which a stop
+  // leaves behind, so that a stop never waits for it.
+  const std::optional<std::vector<uint8_t>> bytes = UnlessStopped(std::function<std::optional<std::vector<uint8_t>>()>(
+      [image, parameters, format]() mutable -> std::optional<std::vector<uint8_t>> {
+        return Encode(*image, parameters, format == FIF_JP2 ? OPJ_CODEC_JP2 : OPJ_CODEC_J2K);
+      }));
+  return bytes && !bytes->empty() && WriteWholeFile(path, bytes->data(), bytes->size());
 }

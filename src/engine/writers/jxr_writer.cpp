@@ -241,7 +241,7 @@ bool WriteJxr(FIBITMAP* dib, const std::string& path) {
                        encoder->WritePixels(encoder.get(), pixels->height, pixels->rows.data(),
                                             static_cast<U32>(pixels->stride)) == WMP_errSuccess;
   encoder.reset();  // the file is complete once the encoder has let go of it
-  if (!encoded || file.OutOfMemory()) return false;
+  if (!encoded || file.Incomplete()) return false;
   const auto bytes = file.Bytes();
   return !bytes.empty() && WriteWholeFile(path, bytes.data(), bytes.size());
 }

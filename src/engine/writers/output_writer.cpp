@@ -3,6 +3,7 @@
 #include "engine/formats/format_table.h"
 #include "engine/output_naming.h"
 #include "platform/replacing_file.h"
+#include "platform/stop_request.h"
 
 #include <cerrno>
 #include <ctime>
@@ -17,6 +18,7 @@ bool WriteFile(FIBITMAP* dib, int depth, const OutputOptions& output, const std:
   const OutputFormat& format = *output.format;
   std::unique_lock<std::mutex> turn;
   if (!format.parallelSaves) turn = std::unique_lock(oneSaveAtATime);
+  if (StopAsked()) return false;  // stopped while it waited for its turn
   return format.write(dib, {format, output.saveFlags, depth, output.colourTable == ColourTable::Exact}, path);
 }
 
@@ -39,7 +41,8 @@ bool EncodeOutput(FIBITMAP* dib, FileState& file, const OutputOptions& options, 
   if (!CanEncode(dib, file, options)) return false;
   errno = 0;
   if (!WriteFile(dib, file.outputBitDepth, options, path)) {
-    file.failure = WriteFailure(errno);
+    // A writer asked to stop fails on purpose: its sink refused the rest of the file.
+    file.failure = StopAsked() ? Failure::Stopped : WriteFailure(errno);
     return false;
   }
   return true;

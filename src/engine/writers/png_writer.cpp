@@ -2,14 +2,17 @@
 
 #include "engine/writers/freeimage_io.h"
 #include "platform/replacing_file.h"
+#include "platform/stoppable_call.h"
 
 #include <libdeflate.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -19,6 +22,10 @@ enum Filter : uint8_t { None, Sub, Up, Average, Paeth };
 // The largest image this writer holds in memory twice (filtered rows, then the file); larger ones go
 // to FreeImage, which streams, and whose chunks never reach the 2 GB limit of one PNG chunk.
 constexpr uint64_t kLargestRows = uint64_t{1} << 30;
+
+// Rows above this size take the compressor long enough (a second or more at level 9) that a stop
+// must not wait for it: they are compressed on a thread of their own that a stop leaves behind.
+constexpr size_t kStoppableRows = size_t{16} << 20;
 
 // Whether this writer stores everything FreeImage's would for `dib`.
 bool WrittenHere(FIBITMAP* dib, int flags) {
@@ -170,9 +177,21 @@ bool WritePng(FIBITMAP* dib, int flags, const std::string& path) {
     resolution.push_back(1);  // per metre
     PutChunk(file, "pHYs", resolution);
     // Filters cannot make stored bytes smaller, so an uncompressed file keeps its rows as they are.
-    if (!PutImageData(file, FilteredRows(dib, pixel, level > 0), level)) return false;
-    PutChunk(file, "IEND", {});
-    return WriteWholeFile(path, file.data(), file.size());
+    std::vector<uint8_t> rows = FilteredRows(dib, pixel, level > 0);
+    const bool stoppable = rows.size() > kStoppableRows;
+    std::function<std::optional<std::vector<uint8_t>>()> finish =
+        [file = std::move(file), rows = std::move(rows), level]() mutable -> std::optional<std::vector<uint8_t>> {
+      try {
+        if (!PutImageData(file, rows, level)) return std::nullopt;
+        std::vector<uint8_t>().swap(rows);  // not held while the file is written
+        PutChunk(file, "IEND", {});
+        return std::move(file);
+      } catch (const std::bad_alloc&) {
+        return std::nullopt;
+      }
+    };
+    const std::optional<std::vector<uint8_t>> finished = stoppable ? UnlessStopped(std::move(finish)) : finish();
+    return finished && WriteWholeFile(path, finished->data(), finished->size());
   } catch (const std::bad_alloc&) {
     return false;  // too large for the memory left: the file fails like any failed write
   }
