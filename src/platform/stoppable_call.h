@@ -9,9 +9,12 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <utility>
+
+// Starts `body` on a detached thread with a small stack: the libraries run there need little, and a
+// run held to an address-space limit (ulimit -v) must not lose to a thread's default 8 MB what its
+// images need. False when no thread could be started.
+bool StartDetached(std::function<void()> body);
 
 // Runs `work` on a thread of its own and waits for its result. When the calling thread's work is
 // asked to stop meanwhile (StopAsked), it stops waiting and gives nothing: `work` finishes alone,
@@ -28,32 +31,22 @@ std::optional<Result> UnlessStopped(std::function<std::optional<Result>()> work)
   };
   const auto shared = std::make_shared<Shared>();
   shared->work = std::move(work);
-  std::thread thread;
-  try {
-    thread = std::thread([shared] {
-      std::optional<Result> result = shared->work();
-      shared->work = nullptr;  // what it held goes now, whether anyone still waits or not
-      {
-        const std::lock_guard guard(shared->lock);
-        shared->result = std::move(result);
-        shared->done = true;
-      }
-      shared->ended.notify_all();
-    });
-  } catch (const std::system_error&) {
-    return shared->work();
-  }
+  const bool started = StartDetached([shared] {
+    std::optional<Result> result = shared->work();
+    shared->work = nullptr;  // what it held goes now, whether anyone still waits or not
+    {
+      const std::lock_guard guard(shared->lock);
+      shared->result = std::move(result);
+      shared->done = true;
+    }
+    shared->ended.notify_all();
+  });
+  if (!started) return shared->work();
   constexpr std::chrono::milliseconds kLook{50};
   std::unique_lock guard(shared->lock);
   while (!shared->done) {
-    if (StopAsked()) {
-      guard.unlock();
-      thread.detach();
-      return std::nullopt;
-    }
+    if (StopAsked()) return std::nullopt;
     shared->ended.wait_for(guard, kLook);
   }
-  guard.unlock();
-  thread.join();
   return std::move(shared->result);
 }

@@ -1,6 +1,7 @@
 // The built program in window mode ended by a stop signal, as a desktop's log-out (SIGTERM), a
-// closed terminal (SIGHUP) or Ctrl+C (SIGINT) ends it: no question, the file in hand finished and
-// nothing after it started, config.ini written, and the process gone at once. The steps wait for
+// closed terminal (SIGHUP) or Ctrl+C (SIGINT) ends it: no question, the file in hand given up in the
+// middle of its encoding with nothing of it left, nothing after it started, config.ini written, and
+// the process gone at once. The steps wait for
 // what they signal into; whatever still runs 30 seconds after them is killed and reported.
 #include "e2e/desktop_session.h"
 #include "platform/local_time.h"
@@ -100,24 +101,24 @@ void ExpectAnOrderlyEnd(const DesktopSession& session) {
 
 }  // namespace
 
-TEST_F(WindowTermination, DuringAConversionTheFileInHandIsFinishedAndNothingAfterIt) {
+TEST_F(WindowTermination, DuringAConversionTheFileInHandIsGivenUpAndNothingAfterIt) {
   const DesktopSession session = Convert(Send("TERM"));
   ExpectAnOrderlyEnd(session);
   EXPECT_TRUE(Contains(session.log, "sent TERM")) << session.log;
-  EXPECT_EQ(Outputs(), (std::vector<std::string>{"a.jp2", "b.jp2"})) << session.log;
-  for (const char* name : {"a.jp2", "b.jp2"})
-    EXPECT_EQ(IdentifySize(work_.File(std::string("in/") + name)), "4000x4000");
+  EXPECT_EQ(Outputs(), std::vector<std::string>{"a.jp2"}) << session.log;
+  EXPECT_EQ(IdentifySize(work_.File("in/a.jp2")), "4000x4000");
   // The folder the first file chose for its outputs is remembered.
   EXPECT_TRUE(Contains(session.config, "Recent Out Folders = " + work_.File("in/"))) << session.config;
 }
 
-// The stop question holds the worker before its next file; the signal answers it and stops there.
+// The stop question holds the worker before its next file; the signal answers it and gives up the
+// file in hand.
 TEST_F(WindowTermination, WhileTheStopQuestionIsOpenTheRunGoesNoFurther) {
   const DesktopSession session = Convert(KeysTo("^Converting", "Escape") + WaitForWindow("^Warning$") +
                                          Read("dump | grep -a '^label|Do you'") + Send("HUP"));
   ExpectAnOrderlyEnd(session);
   EXPECT_NE(session.Find("label", "Do you want to break the conversion?"), nullptr) << session.log;
-  EXPECT_EQ(Outputs(), (std::vector<std::string>{"a.jp2", "b.jp2"})) << session.log;
+  EXPECT_EQ(Outputs(), std::vector<std::string>{"a.jp2"}) << session.log;
 }
 
 TEST_F(WindowTermination, DuringAnImportTheWindowEndsAtOnce) {
