@@ -1,7 +1,9 @@
 #include "cli/progress_line.h"
 
-#include <cmath>
+#include "batch/conversion_pace.h"
+
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -25,14 +27,6 @@ std::string RateText(double filesPerSecond) {
 }
 
 }  // namespace
-
-std::string DurationText(seconds duration) {
-  const long long total = duration.count() < 0 ? 0 : duration.count();
-  char text[32];
-  if (total < 3600) std::snprintf(text, sizeof text, "%lld:%02lld", total / 60, total % 60);
-  else std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", total / 3600, total / 60 % 60, total % 60);
-  return text;
-}
 
 ProgressLine::ProgressLine(Clock clock, Sink sink) : clock_(std::move(clock)), sink_(std::move(sink)) {}
 
@@ -58,12 +52,10 @@ void ProgressLine::Converting(int32_t done, int32_t total) {
   std::string text = "Converting: " + std::to_string(done) + " of " + std::to_string(total) + " files";
   // The rate needs a file done and a moment gone by; until then only the time is known.
   const double secondsGone = Seconds(elapsed);
-  if (done > 0 && secondsGone > 0) {
-    const double rate = done / secondsGone;
-    text += ", " + RateText(rate);
+  if (const std::optional<seconds> left = TimeLeft(done, total, elapsed)) {
+    text += ", " + RateText(done / secondsGone);
     text += ", " + DurationText(WholeSeconds(elapsed)) + " elapsed";
-    const int32_t left = total > done ? total - done : 0;
-    text += ", " + DurationText(seconds(static_cast<long long>(std::ceil(left / rate)))) + " left";
+    text += ", " + DurationText(*left) + " left";
   } else {
     text += ", " + DurationText(WholeSeconds(elapsed)) + " elapsed";
   }

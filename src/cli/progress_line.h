@@ -42,6 +42,3 @@ private:
   TimePoint lastChange_{};
   std::string shown_;
 };
-
-// "0:07", "12:34", "1:02:03": minutes and seconds, with hours in front from the first hour on.
-std::string DurationText(std::chrono::seconds duration);

@@ -1,6 +1,7 @@
 #include "gui/conversion_window.h"
 
 #include "batch/batch_progress.h"
+#include "batch/conversion_pace.h"
 #include "batch/conversion_worker.h"
 #include "batch/input_list.h"
 #include "gui/close_request_dialog.h"
@@ -8,6 +9,7 @@
 #include "gui/task_wait.h"
 #include "gui/window_ending.h"
 #include "gui/window_lock.h"
+#include "platform/file_status.h"
 #include "platform/shell_open.h"
 #include "settings/settings.h"
 #include "texts/byte_size_text.h"
@@ -22,6 +24,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -35,6 +39,16 @@ QString Text(std::string_view group, std::string_view key) { return QString::fro
 QString Progress(int index, int count) {
   return QString::fromStdString(
       FormatTemplate(LangText("Msg", "Progress"), std::to_string(index), std::to_string(count)));
+}
+
+// "0:42 elapsed, 1:10 left", as the console's progress line counts them; only the time gone before
+// there is a pace to go by.
+QString TimeText(const ConversionPace& pace, double done, int count, ConversionPace::TimePoint now) {
+  using std::chrono::seconds;
+  const std::string elapsed = DurationText(std::chrono::duration_cast<seconds>(pace.Elapsed(now)));
+  const std::optional<seconds> left = TimeLeft(done, count, pace.Elapsed(now));
+  return QString::fromStdString(left ? FormatTemplate(LangText("Msg", "Time left"), elapsed, DurationText(*left))
+                                     : FormatTemplate(LangText("Msg", "Time elapsed"), elapsed));
 }
 
 bool AskBreakConversion() {
@@ -112,8 +126,10 @@ void ConversionProgress(QMainWindow& window, QLabel& status, const InputList& in
   label->setGeometry(10, 13, kTextWidth, 20);
   auto* bar = new QProgressBar(&dialog);
   bar->setGeometry(10, 40, kTextWidth, 20);
-  bar->setTextVisible(false);
-  bar->setRange(0, count + 1);
+  bar->setFormat("");  // the time gone and left once the run goes
+  // Steps enough for each file that the file in hand moves the bar as it goes, within int's range.
+  const int stepsPerFile = std::clamp(1'000'000 / (count + 1), 1, 100);
+  bar->setRange(0, (count + 1) * stepsPerFile);
   bar->setValue(0);
   bar->setAccessibleName(Text("Dialog", "Convert Progress"));
   auto* ok = new QPushButton(Text("Dialog", "OK"), &dialog);
@@ -142,6 +158,7 @@ void ConversionProgress(QMainWindow& window, QLabel& status, const InputList& in
 
   NamingNumbers next;  // before the worker, which may write it until it is destroyed
   BackgroundTask worker;
+  ConversionPace pace(std::chrono::steady_clock::now());
   worker.Start([&](BatchProgress& progress) { ConversionWorker(run, entries, next, progress); });
   bool handled = false;
   bool stopped = false;
@@ -151,11 +168,17 @@ void ConversionProgress(QMainWindow& window, QLabel& status, const InputList& in
     if (worker.Alive()) {
       if (stopped) return;  // "Stopping…" stays until the file in hand has let go
       const ProgressSnapshot now = worker.Follow();
-      if (now.currentIndex <= shown) return;
-      shown = now.currentIndex;
-      dialog.setWindowTitle(Text("Dialog", "Convert Progress") + " " + Progress(shown, count));
-      label->setText(FittedPath(QString::fromStdString(now.currentFile), label->fontMetrics(), kTextWidth));
-      bar->setValue(shown);
+      const ConversionPace::TimePoint time = std::chrono::steady_clock::now();
+      if (now.currentIndex > shown) {
+        shown = now.currentIndex;
+        pace.Started(shown, FileSize(now.currentFile), time);
+        dialog.setWindowTitle(Text("Dialog", "Convert Progress") + " " + Progress(shown, count));
+        label->setText(FittedPath(QString::fromStdString(now.currentFile), label->fontMetrics(), kTextWidth));
+      }
+      // The file in hand shows from its first step on, and grows at the pace of the files before it.
+      const double done = pace.Done(time);
+      if (shown > 0) bar->setValue(static_cast<int>((done + 1) * stepsPerFile));
+      bar->setFormat(TimeText(pace, done, count, time));
       return;
     }
     const int32_t converted = worker.Wait();
@@ -166,6 +189,7 @@ void ConversionProgress(QMainWindow& window, QLabel& status, const InputList& in
     shown = std::max(shown, worker.Follow().currentIndex);
     summary = worker.Summary();
     totals->setText(TotalsText(summary));
+    bar->setFormat(TimeText(pace, 0, count, std::chrono::steady_clock::now()));  // the time it took
     stopButton->hide();
     // With failures (a file given up by the stop among them), the list's button stands between OK
     // and the folder's.
@@ -184,7 +208,7 @@ void ConversionProgress(QMainWindow& window, QLabel& status, const InputList& in
                     failed ? std::vector{ok, failedButton, openFolder} : std::vector{ok, openFolder});
       label->setText(QString::fromStdString(
           FormatTemplate(LangText("Msg", "Files converted"), std::to_string(converted), std::to_string(count))));
-      bar->setValue(count + 1);
+      bar->setValue(bar->maximum());
     }
     ok->setEnabled(true);
     ok->setFocus();

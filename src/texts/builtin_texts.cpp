@@ -77,6 +77,8 @@ constexpr TextPair kBuiltInTexts[] = {
     {"Conversion finished with errors", "Conversion finished with errors"},
     {"Conversion is not complete", "Conversion stopped"},
     {"Stopping", "Stopping…"},
+    {"Time elapsed", "%s1% elapsed"},
+    {"Time left", "%s1% elapsed, %s2% left"},
     {"Progress", "(%s1%/%s2%)"},
     {"Files converted", "Files converted: %s1% of %s2%"},
     {"Conversion totals", "%s1% read, %s2% written"},

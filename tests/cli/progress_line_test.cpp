@@ -85,13 +85,4 @@ TEST_F(ProgressLineTest, SaysFilesDoneRateElapsedAndRemainingTime) {
   }
 }
 
-TEST(DurationText, MinutesAndSecondsWithHoursFromTheFirstHour) {
-  EXPECT_EQ(DurationText(0s), "0:00");
-  EXPECT_EQ(DurationText(59s), "0:59");
-  EXPECT_EQ(DurationText(754s), "12:34");
-  EXPECT_EQ(DurationText(3599s), "59:59");
-  EXPECT_EQ(DurationText(3600s), "1:00:00");
-  EXPECT_EQ(DurationText(90061s), "25:01:01");
-}
-
 }  // namespace

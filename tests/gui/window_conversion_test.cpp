@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 
 #include <QApplication>
 #include <QClipboard>
@@ -47,7 +48,7 @@ std::string Text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), byt
 
 // What the conversion window showed when its run had ended, after pressing OK.
 struct Outcome {
-  QString title, label;
+  QString title, label, barText;
   int bar = 0, barEnd = 0;
   bool okWasDisabledDuringRun = true;
   bool failedFilesOffered = false;
@@ -63,6 +64,7 @@ Outcome ConvertAndClose(MainWindow& window) {
     outcome.label = dialog->findChild<QLabel*>()->text();
     outcome.bar = dialog->findChild<QProgressBar*>()->value();
     outcome.barEnd = dialog->findChild<QProgressBar*>()->maximum();
+    outcome.barText = dialog->findChild<QProgressBar*>()->text();
     for (auto* button : dialog->findChildren<QPushButton*>())
       if (button->text() == "Not Converted...") outcome.failedFilesOffered = button->isVisible();
     ok->click();
@@ -277,8 +279,10 @@ TEST(WindowConversion, ConvertsEveryEntryToTheChosenFormatAndTwiceWhenAskedTwice
   const Outcome outcome = ConvertAndClose(*window);
   EXPECT_EQ(outcome.title.toStdString(), "Conversion finished with errors (4/4)");
   EXPECT_EQ(outcome.label.toStdString(), "Files converted: 3 of 4");
-  EXPECT_EQ(outcome.bar, 5);
-  EXPECT_EQ(outcome.barEnd, 5);
+  EXPECT_GT(outcome.barEnd, 0);
+  EXPECT_EQ(outcome.bar, outcome.barEnd);  // full
+  EXPECT_TRUE(std::regex_match(outcome.barText.toStdString(), std::regex("\\d+:\\d\\d elapsed")))
+      << outcome.barText.toStdString();
   EXPECT_TRUE(outcome.failedFilesOffered);
   EXPECT_EQ(StatusText(*window), "Conversion finished with errors");
   EXPECT_EQ(settings.output.format, "gif");
