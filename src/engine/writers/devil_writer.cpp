@@ -4,14 +4,17 @@
 #include "platform/bitmap.h"
 #include "platform/memory_file.h"
 #include "platform/replacing_file.h"
+#include "platform/stoppable_call.h"
 
 #include <IL/il.h>
 #include <IL/ilu.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -72,6 +75,38 @@ bool AnyTransparent(const std::vector<BYTE>& bgra) {
   return false;
 }
 
+// How the pixels handed to DevIL are laid out and saved.
+struct DevilSave {
+  int ilType;
+  bool mipmaps;
+  unsigned width, height, bytesPerPixel;
+  ILenum pixelFormat;
+};
+
+// The file DevIL writes of `pixels` (bottom-up rows); nothing when it fails. `path` only names the
+// save: the bytes go into memory.
+std::optional<std::vector<uint8_t>> SaveIntoMemory(std::vector<BYTE>& pixels, const DevilSave& save,
+                                                   const std::string& path) {
+  std::vector<uint8_t> storage;
+  MemoryFile file(storage);
+  const std::lock_guard<std::mutex> guard(DevilTurn());
+  // DXT1 keeps no alpha worth the name (alpha 128 comes out opaque): images with transparency are
+  // compressed as DXT5, which keeps it; opaque ones stay DXT1, half the size.
+  if (save.ilType == IL_DDS)
+    ilSetInteger(IL_DXTC_FORMAT, save.bytesPerPixel == 4 && AnyTransparent(pixels) ? IL_DXT5 : IL_DXT1);
+  // The temporary file already exists; DevIL would refuse to "overwrite" it otherwise.
+  ilEnable(IL_FILE_OVERWRITE);
+  DevilImage image;
+  if (!ilTexImage(save.width, save.height, static_cast<ILuint>(ilGetInteger(IL_IMAGE_DEPTH)),
+                  static_cast<ILubyte>(save.bytesPerPixel), save.pixelFormat, IL_UNSIGNED_BYTE, pixels.data()))
+    return std::nullopt;
+  if (save.mipmaps && !iluBuildMipmaps()) return std::nullopt;
+  const SavingIntoMemory intoMemory(file);
+  if (ilSave(static_cast<ILenum>(save.ilType), path.c_str()) != IL_TRUE || file.Incomplete()) return std::nullopt;
+  storage.resize(file.Bytes().size());
+  return storage;
+}
+
 }  // namespace
 
 bool WriteWithDevil(FIBITMAP* dib, int ilType, bool mipmaps, const std::string& path) {
@@ -102,24 +137,16 @@ bool WriteWithDevil(FIBITMAP* dib, int ilType, bool mipmaps, const std::string& 
   FreeImage_ConvertToRawBits(pixels.data(), dib, static_cast<int>(pitch), bpp, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK,
                              FI_RGBA_BLUE_MASK, FALSE);
 
-  std::vector<uint8_t> storage;
-  MemoryFile file(storage);
-  {
-    std::lock_guard<std::mutex> guard(DevilTurn());
-    // DXT1 keeps no alpha worth the name (alpha 128 comes out opaque): images with transparency are
-    // compressed as DXT5, which keeps it; opaque ones stay DXT1, half the size.
-    if (ilType == IL_DDS)
-      ilSetInteger(IL_DXTC_FORMAT, bytesPerPixel == 4 && AnyTransparent(pixels) ? IL_DXT5 : IL_DXT1);
-    // The temporary file already exists; DevIL would refuse to "overwrite" it otherwise.
-    ilEnable(IL_FILE_OVERWRITE);
-    DevilImage image;
-    if (!ilTexImage(width, height, static_cast<ILuint>(ilGetInteger(IL_IMAGE_DEPTH)),
-                    static_cast<ILubyte>(bytesPerPixel), pixelFormat, IL_UNSIGNED_BYTE, pixels.data()))
-      return false;
-    if (mipmaps && !iluBuildMipmaps()) return false;
-    const SavingIntoMemory intoMemory(file);
-    if (ilSave(static_cast<ILenum>(ilType), path.c_str()) != IL_TRUE || file.Incomplete()) return false;
-  }
-  const auto bytes = file.Bytes();
-  return !bytes.empty() && WriteWholeFile(path, bytes.data(), bytes.size());
+  // DevIL does much of its work before it writes a byte (DXT compression, mipmaps, a psd's
+  // channels): on a thread of its own, which a stop leaves behind with DevIL's lock held until done.
+  const std::optional<std::vector<uint8_t>> bytes = UnlessStopped(std::function<std::optional<std::vector<uint8_t>>()>(
+      [pixels = std::move(pixels), ilType, mipmaps, width, height, bytesPerPixel, pixelFormat,
+       path]() mutable -> std::optional<std::vector<uint8_t>> {
+        try {
+          return SaveIntoMemory(pixels, {ilType, mipmaps, width, height, bytesPerPixel, pixelFormat}, path);
+        } catch (const std::bad_alloc&) {
+          return std::nullopt;
+        }
+      }));
+  return bytes && !bytes->empty() && WriteWholeFile(path, bytes->data(), bytes->size());
 }
