@@ -6,6 +6,7 @@
 #include "engine/preview/output_decoding.h"
 #include "engine/tokens.h"
 #include "platform/file_status.h"
+#include "platform/stop_request.h"
 #include "settings/random_numbers.h"
 
 #include <new>
@@ -28,6 +29,10 @@ Preview MakePreview(const std::string& sourcePath, size_t place, const RunOption
   preview.sourceBytes = FileSize(sourcePath);
   preview.source = ShownSource(sourcePath);
 
+  if (StopAsked()) {
+    preview.failure = Failure::Stopped;
+    return preview;
+  }
   FileState file;
   file.sourcePath = sourcePath;
   NumberAsWritten(file, run.numbers, place, RandomNumbersDrawn());
@@ -38,6 +43,11 @@ Preview MakePreview(const std::string& sourcePath, size_t place, const RunOption
     return preview;
   }
   preview.outputBytes = bytes->size();
+  // Decoding a large output for showing takes as long as encoding it: not for a preview cut short.
+  if (StopAsked()) {
+    preview.failure = Failure::Stopped;
+    return preview;
+  }
   try {
     preview.output = DecodeOutputForShowing(*run.output.format, *bytes);
   } catch (const std::bad_alloc&) {
