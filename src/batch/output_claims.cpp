@@ -16,6 +16,10 @@ Placement Refused(Failure why, std::string takenBy = {}) {
   return {Placement::Kind::Refuse, {}, why, std::move(takenBy)};
 }
 
+Placement Placed(Placement::Kind kind, std::string target, Failure why = Failure::None) {
+  return {kind, std::move(target), why, {}};
+}
+
 }  // namespace
 
 OutputClaims::OutputClaims(const std::vector<InputEntry>& entries) : sources_(InputIdentities(entries)) {}
@@ -43,7 +47,7 @@ const std::string* OutputClaims::Holder(const std::string& target) {
 Placement OutputClaims::FirstFreeNumbered(const std::string& target) {
   for (uint64_t n = 2; n <= kMostNumbers; ++n) {
     const std::string numbered = NumberedPath(target, n);
-    if (!EntryIdentityOf(numbered) && !Holder(numbered)) return {Placement::Kind::New, numbered};
+    if (!EntryIdentityOf(numbered) && !Holder(numbered)) return Placed(Placement::Kind::New, numbered);
   }
   return Refused(Failure::NameTaken);
 }
@@ -54,13 +58,13 @@ Placement OutputClaims::Place(const FileState& file, const OutputOptions& output
   if (const std::string* holder = Holder(target))
     return numbers ? FirstFreeNumbered(target) : Refused(Failure::NameTaken, *holder);
   const std::optional<FileIdentity> existing = EntryIdentityOf(target);
-  if (!existing) return {Placement::Kind::New, target};
+  if (!existing) return Placed(Placement::Kind::New, target);
   if (const Failure kept = KeptExistingOutput(output, file.sourcePath, target); kept != Failure::None)
-    return {Placement::Kind::Keep, target, kept};
+    return Placed(Placement::Kind::Keep, target, kept);
   if (numbers) return FirstFreeNumbered(target);
   if (sources_.count(*existing) != 0 && (sparesInputs || IdentityOf(file.sourcePath) != existing))
     return Refused(Failure::WouldReplaceSource);
-  return {Placement::Kind::Replace, target};
+  return Placed(Placement::Kind::Replace, target);
 }
 
 void OutputClaims::Claim(const std::string& target, const std::string& source) {
