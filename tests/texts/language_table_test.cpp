@@ -99,7 +99,7 @@ TEST(BuiltInTexts, EveryEntryIsFoundInItsGroup) {
     EXPECT_EQ(LangText(groups.back().first, pair.first), pair.second) << groups.back().first << " / " << pair.first;
   }
   const std::vector<std::pair<std::string, int>> expected{
-      {"Menu", 29}, {"General", 11},         {"Msg", 53},      {"Dialog", 24}, {"Preferences", 220},
+      {"Menu", 29}, {"General", 11},         {"Msg", 55},      {"Dialog", 24}, {"Preferences", 220},
       {"About", 4}, {"Custom-Converter", 4}, {"Uninstall", 3}, {"Preview", 20}};
   EXPECT_EQ(groups, expected);
   EXPECT_EQ(BuiltInTexts().back().first, EndMarker);
