@@ -26,6 +26,9 @@ packages=(
   xvfb xauth xdotool dbus-daemon at-spi2-core python3-pyatspi
   # and xprop, which reads the window's class and icon as a task bar does
   x11-utils
+  # a terminal that reflows its rows when narrowed, as most users' terminals do, for the console's
+  # progress line
+  tmux
   # packaging: the Debian package's library dependencies (dpkg-shlibdeps reads the linked libraries
   # with file), the desktop entry, the man page checks and lintian's check of the package
   dpkg-dev file desktop-file-utils groff man-db lintian
