@@ -1,5 +1,6 @@
 // What other programs see in the formats whose library writers store something else than the
 // image: pbm bits, pgm grey levels and dds transparency, read by ImageMagick and from the bytes.
+#include "settings/settings.h"
 #include "support/conversion.h"
 #include "support/images.h"
 #include "support/test_files.h"
@@ -178,4 +179,66 @@ TEST_F(FormatPixelsTest, DdsKeepsTransparency) {
         EXPECT_EQ(p[2], 0) << int{c.rightAlpha};
       }
   }
+}
+
+// The pixels of a 16-bit tga read from the format's rules: 5-5-5 words, little-endian, plain or
+// run-length packets, rows from the bottom unless the descriptor's bit 5 says from the top; each as
+// 0xRRGGBB with its five bits a channel widened to eight. Empty when it is no such file.
+std::vector<uint32_t> Tga16Pixels(const std::vector<uint8_t>& bytes, unsigned& width, unsigned& height) {
+  if (bytes.size() < 18 || bytes[16] != 16) return {};
+  width = bytes[12] | bytes[13] << 8;
+  height = bytes[14] | bytes[15] << 8;
+  const bool runLength = bytes[2] == 10, fromTop = (bytes[17] & 0x20) != 0;
+  size_t at = 18 + bytes[0];
+  std::vector<uint32_t> stored;
+  const auto word = [&](size_t i) { return static_cast<unsigned>(bytes[i] | bytes[i + 1] << 8); };
+  const auto colour = [](unsigned w) {
+    const auto wide = [](unsigned five) { return five << 3 | five >> 2; };
+    return wide(w >> 10 & 31) << 16 | wide(w >> 5 & 31) << 8 | wide(w & 31);
+  };
+  while (stored.size() < size_t{width} * height && at + 1 < bytes.size()) {
+    if (!runLength) {
+      stored.push_back(colour(word(at)));
+      at += 2;
+      continue;
+    }
+    const unsigned packet = bytes[at++], count = (packet & 0x7F) + 1;
+    for (unsigned i = 0; i < count && at + 1 < bytes.size(); ++i) {
+      stored.push_back(colour(word(at)));
+      if (!(packet & 0x80) || i + 1 == count) at += 2;
+    }
+  }
+  if (stored.size() != size_t{width} * height) return {};
+  std::vector<uint32_t> fromTopRows(stored.size());
+  for (unsigned y = 0; y < height; ++y)
+    for (unsigned x = 0; x < width; ++x)
+      fromTopRows[size_t{y} * width + x] = stored[size_t{fromTop ? y : height - 1 - y} * width + x];
+  return fromTopRows;
+}
+
+// A 16-bit tga holds 5-5-5 words: a 5-6-5 source keeps its colours, plain or run-length encoded, at
+// automatic depth (16) and at 16 asked for, within the five bits a channel has.
+TEST_F(FormatPixelsTest, TgaKeepsTheColoursOfA565Source) {
+  const Bitmap source565(FreeImage_ConvertTo16Bits565(MakeColourful(23, 11).get()));
+  ASSERT_EQ(FreeImage_GetGreenMask(source565.get()), FI16_565_GREEN_MASK);
+  const Bitmap expected(FreeImage_ConvertTo24Bits(source565.get()));
+  const std::string source = dir.File("source.bmp");
+  SaveBmp(source565, source);
+  for (const int compression : {0, 1})
+    for (const int depth : {0, 16}) {
+      settings.output.tgaCompression = compression;
+      const std::string label = "compression " + std::to_string(compression) + " depth " + std::to_string(depth);
+      const std::string target = dir.File("out.tga");
+      ASSERT_TRUE(Convert(source, "tga", depth, target)) << label;
+      unsigned width = 0, height = 0;
+      const std::vector<uint32_t> seen = Tga16Pixels(ReadBytes(target), width, height);
+      ASSERT_EQ(seen.size(), 23u * 11) << label;
+      int worst = 0;
+      for (unsigned y = 0; y < 11; ++y)
+        for (unsigned x = 0; x < 23; ++x)
+          for (const int shift : {16, 8, 0})
+            worst = std::max(worst, std::abs(static_cast<int>(seen[y * 23 + x] >> shift & 0xFF) -
+                                             static_cast<int>(PixelRgb(expected.get(), x, y) >> shift & 0xFF)));
+      EXPECT_LE(worst, 8) << label;  // 5-6-5 words stored as 5-5-5 were off by up to 255
+    }
 }

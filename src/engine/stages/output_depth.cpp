@@ -39,6 +39,10 @@ Bitmap ConvertTo(Bitmap bitmap, int depth, const OutputFormat& format) {
 // (an 8-bit colour source) holds indices instead, so it is converted although its depth is right.
 bool AlreadyStored(const Bitmap& bitmap, int depth, const OutputFormat& format) {
   if (BitmapDepth(bitmap) != static_cast<unsigned>(depth)) return false;
+  // A format whose 16-bit words are 5-5-5 (tga, ico) would store 5-6-5 words as they are, shifting
+  // green into red; formats that hold either layout keep the source's.
+  if (depth == 16 && format.sixteenBits == SixteenBits::Rgb555)
+    return FreeImage_GetGreenMask(bitmap.get()) == FI16_555_GREEN_MASK;
   return format.eightBits != EightBits::GreyLevels || BitmapDepth(bitmap) > 8 ||
          FreeImage_GetColorType(bitmap.get()) == FIC_MINISBLACK;
 }
