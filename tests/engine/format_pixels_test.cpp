@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -240,5 +241,34 @@ TEST_F(FormatPixelsTest, TgaKeepsTheColoursOfA565Source) {
             worst = std::max(worst, std::abs(static_cast<int>(seen[y * 23 + x] >> shift & 0xFF) -
                                              static_cast<int>(PixelRgb(expected.get(), x, y) >> shift & 0xFF)));
       EXPECT_LE(worst, 8) << label;  // 5-6-5 words stored as 5-5-5 were off by up to 255
+    }
+}
+
+// A PFM file holds its rows from the bottom up: read by the format's rules (header "PF", size,
+// negative scale for little-endian floats) and by ImageMagick, the output is the source the right
+// way up.
+TEST_F(FormatPixelsTest, PfmRowsGoFromTheBottomUp) {
+  const Bitmap colourful = MakeColourful(7, 5);
+  const std::string source = dir.File("source.bmp");
+  SaveBmp(colourful, source);
+  const std::string target = dir.File("out.pfm");
+  ASSERT_TRUE(Convert(source, "pfm", 0, target));
+  const std::vector<uint8_t> bytes = ReadBytes(target);
+  const std::string header = "PF\n7 5\n-1.000000\n";
+  ASSERT_EQ(std::string(bytes.begin(), bytes.begin() + static_cast<long>(header.size())), header);
+  ASSERT_EQ(bytes.size(), header.size() + 7 * 5 * 12);
+  const RgbImage magick = DecodeWithImageMagick(target);
+  ASSERT_EQ(magick.width, 7u);
+  for (unsigned y = 0; y < 5; ++y)
+    for (unsigned x = 0; x < 7; ++x) {
+      const uint32_t expected = PixelRgb(colourful.get(), x, y);
+      const size_t row = 5 - 1 - y;  // the file's first row is the bottom one
+      for (int channel = 0; channel < 3; ++channel) {
+        float sample = 0;
+        std::memcpy(&sample, &bytes[header.size() + (row * 7 + x) * 12 + static_cast<size_t>(channel) * 4], 4);
+        const int value = static_cast<int>(expected >> (16 - 8 * channel) & 0xFF);
+        EXPECT_NEAR(sample * 255, value, 0.5) << x << "," << y << " channel " << channel;
+        EXPECT_NEAR(static_cast<int>(magick.At(x, y) >> (16 - 8 * channel) & 0xFF), value, 1) << x << "," << y;
+      }
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/writers/ico_writer.h"
 #include "engine/writers/j2k_writer.h"
 #include "engine/writers/jxr_writer.h"
+#include "engine/writers/pfm_writer.h"
 #include "engine/writers/png_writer.h"
 #include "platform/text_case.h"
 
@@ -46,6 +47,8 @@ bool Png(FIBITMAP* dib, const WriteRequest& request, const std::string& path) {
 }
 
 bool Jxr(FIBITMAP* dib, const WriteRequest&, const std::string& path) { return WriteJxr(dib, path); }
+
+bool Pfm(FIBITMAP* dib, const WriteRequest&, const std::string& path) { return WritePfm(dib, path); }
 
 bool Bilevel(FIBITMAP* dib, const WriteRequest& request, const std::string& path) {
   return WriteBilevel(dib, FreeImageFormat(request), request.saveFlags, path);
@@ -257,7 +260,7 @@ const OutputFormat kOutputFormats[] = {
      .write = ThroughDevil, .depths = {24}, .maxWidth = 65534, .maxHeight = 65536,
      .options = kPcxOptions, .parallelSaves = false, .cost = kDevilCost},
     {.extension = "pfm", .description = "Portable Floatmap", .library = FreeImage, .formatNumber = FIF_PFM,
-     .write = ThroughFreeImage, .depths = {96}, .maxWidth = kText, .maxHeight = kText},
+     .write = Pfm, .depths = {96}, .maxWidth = kText, .maxHeight = kText},
     {.extension = "pgm", .description = "Portable Greymap", .library = FreeImage, .formatNumber = FIF_PGM,
      .write = ThroughFreeImage, .depths = {8}, .maxWidth = kText, .maxHeight = kText, .eightBits = GreyLevels},
     {.extension = "png", .description = "Portable Network Graphics", .library = FreeImage, .formatNumber = FIF_PNG,

@@ -27,5 +27,7 @@ std::optional<ShownImage> DecodeOutputForShowing(const OutputFormat& format, std
   const FREE_IMAGE_FORMAT reader = ReaderFor(format, bytes);
   if (reader == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(reader)) return std::nullopt;
   const Bitmap decoded = DecodeFromMemory(reader, bytes.data(), bytes.size(), LoadFlags(reader));
+  // FreeImage reads a PFM file's rows top first, against the format's rule its files are written by.
+  if (reader == FIF_PFM && decoded) FreeImage_FlipVertical(decoded.get());
   return ShownFromBitmap(decoded.get());
 }
