@@ -2,6 +2,8 @@
 
 #include "engine/bmp_fixtures.h"
 #include "engine/bmp_pixels.h"
+#include "platform/little_endian.h"
+#include "support/images.h"
 #include "support/test_files.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +91,42 @@ TEST(BmpPalette, MoreColoursDeclaredThanTheDepthAllowsUsesTheFirst) {
   const Bitmap dib = Decode(f.bytes);
   ASSERT_TRUE(dib);
   EXPECT_EQ(CompareImages(ReadPixels(dib.get()), f.expected, f.width), "");
+}
+
+// Writers that leave out the unused palette entries often still declare 0 ("all of them"): the
+// entries that fit before the pixels are read, and an index past them is black. ImageMagick, the
+// witness for the other pixels, reads the declared count whatever follows, so the files are large
+// enough for that read to stay inside them. A short OS/2 1.x palette likewise.
+TEST(BmpPalette, AShortPaletteIsReadWithTheEntriesPresent) {
+  struct Case {
+    const char* name;
+    BmpLayout layout;
+    size_t countField;  // 0: none to clear
+  } cases[] = {
+      {"Info40_8bit_53_declared_0", {.bpp = 8, .width = 40, .height = 30, .colorsUsed = 53}, 46},
+      {"Info40_4bit_5_declared_0", {.bpp = 4, .width = 40, .height = 10, .colorsUsed = 5}, 46},
+      {"Os2v1_8bit_40", {.header = BmpHeader::Os2v1, .bpp = 8, .width = 40, .height = 30, .colorsUsed = 40}, 0}};
+  for (const Case& c : cases) {
+    BmpFixture f = MakeBmp(c.layout);
+    if (c.countField) Put32(f.bytes, c.countField, 0);
+    // The top-left pixel takes an index past the entries present.
+    const size_t pixels = Le32(&f.bytes[10]);
+    const size_t lastRow = pixels + static_cast<size_t>(f.height - 1) * ((f.width * c.layout.bpp + 31) / 32 * 4);
+    f.bytes[lastRow] = static_cast<uint8_t>(c.layout.bpp == 8 ? 0xFE : (f.bytes[lastRow] & 0x0F) | 0xE0);
+    f.expected[0] = Rgba{0, 0, 0, 255};
+    const Bitmap dib = Decode(f.bytes);
+    ASSERT_TRUE(dib) << c.name;
+    EXPECT_EQ(CompareImages(ReadPixels(dib.get()), f.expected, f.width), "") << c.name;
+    ScratchFolder dir;
+    const std::string path = dir.File("short.bmp");
+    WriteBytes(path, f.bytes);
+    const RgbImage seen = DecodeWithImageMagick(path);
+    ASSERT_EQ(seen.width, static_cast<unsigned>(f.width)) << c.name;
+    for (size_t i = 1; i < f.expected.size(); ++i) {
+      const Rgba& e = f.expected[i];
+      EXPECT_EQ(seen.pixels[i], uint32_t{e.r} << 16 | uint32_t{e.g} << 8 | e.b) << c.name << " " << i;
+    }
+  }
 }
 
 // Hand-made RLE streams with every escape; the expected indices are written out, top row first.
@@ -199,7 +237,6 @@ const BadCase kBadCases[] = {
     {"PixelsPastTheEndOfA1BitFile", {.bpp = 1}, [](auto& b) { b.resize(b.size() - 4); }},
     {"OffsetBeyondTheFile", k24, [](auto& b) { Put32(b, 10, static_cast<uint32_t>(b.size() + 10)); }},
     {"OffsetInsideTheHeader", k24, [](auto& b) { Put32(b, 10, 20); }},
-    {"PalettePastTheOffset", k8, [](auto& b) { Put32(b, 10, 54 + 100); }},
     {"PalettePastTheFile", k8, [](auto& b) { b.resize(54 + 512); }},
     {"BitfieldsMasksPastTheFile",
      {.bpp = 16, .compression = kBiBitfields, .masks = {0x7C00, 0x3E0, 0x1F, 0}},

@@ -99,11 +99,12 @@ std::optional<BmpInfo> ParseBmp(const uint8_t* d, size_t n) {
   if (info.pixelOffset < info.paletteStart || info.pixelOffset >= n) return std::nullopt;
   if (bpp <= 8) {
     const size_t full = size_t{1} << bpp;
-    if (hs == 12)  // no count in the header: as many as fit before the pixels
-      info.paletteEntries = std::min(full, (info.pixelOffset - info.paletteStart) / 3);
-    else info.paletteEntries = info.colorsUsed ? std::min<size_t>(info.colorsUsed, full) : full;
+    // The count the header gives (an OS/2 1.x header gives none), but never past the pixels: writers
+    // that leave out unused entries often still declare 0, "all of them". Indices past the entries
+    // read are black, as other readers draw them.
+    info.declaredEntries = hs != 12 && info.colorsUsed ? std::min<size_t>(info.colorsUsed, full) : full;
+    info.paletteEntries = std::min(info.declaredEntries, (info.pixelOffset - info.paletteStart) / info.entrySize);
     if (info.paletteEntries == 0) return std::nullopt;
-    if (info.paletteStart + info.paletteEntries * info.entrySize > info.pixelOffset) return std::nullopt;
   }
 
   info.stride = static_cast<size_t>((uint64_t{info.width} * bpp + 31) / 32 * 4);
@@ -125,6 +126,8 @@ bool FreeImageReadsAsIs(const BmpInfo& info) {
   if (info.headerSize != 40 && info.headerSize != 12) return false;
   if (info.compression == kBitfields ? !StandardMasks(info.masks, info.bpp) : info.compression != kRgb) return false;
   if (info.bpp > 8) return info.colorsUsed == 0;
+  // FreeImage reads every declared entry, the pixels' first bytes too when the palette is short.
+  if (info.paletteEntries < info.declaredEntries) return false;
   const size_t full = size_t{1} << info.bpp;
   return info.headerSize == 40 ? info.colorsUsed <= full : info.paletteEntries == full;
 }

@@ -27,6 +27,7 @@ struct BmpInfo {
   uint32_t colorsUsed = 0;  // as declared
   Masks masks{};
   size_t paletteStart = 0, paletteEntries = 0, entrySize = 4;
+  size_t declaredEntries = 0;  // what the header's count says, or the depth's whole palette
   size_t pixelOffset = 0;
   size_t stride = 0;  // of the uncompressed rows
   // The file ends inside the padding of its last row: every pixel is there, but FreeImage wants
