@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -129,6 +130,51 @@ TEST(BmpPalette, AShortPaletteIsReadWithTheEntriesPresent) {
   }
 }
 
+// Windows CE's variants: 2-bit palette indices (four to a byte, the first in the high bits), and
+// BI_ALPHABITFIELDS, whose four masks follow a 40-byte header where the 56-byte header holds them.
+TEST(BmpVariants, TwoBitPalettesAndAlphaBitfieldsAreRead) {
+  const std::vector<Rgba> palette = {{10, 20, 30, 255}, {200, 0, 0, 255}, {0, 180, 0, 255}, {5, 5, 250, 255}};
+  constexpr int kWidth = 7, kHeight = 3;
+  const int indices[kHeight][kWidth] = {{0, 1, 2, 3, 3, 2, 1}, {1, 1, 0, 0, 2, 2, 3}, {3, 0, 3, 0, 3, 0, 3}};
+  std::vector<uint8_t> twoBit(14 + 40 + 4 * 4, 0);
+  twoBit[0] = 'B';
+  twoBit[1] = 'M';
+  Put32(twoBit, 10, static_cast<uint32_t>(twoBit.size()));
+  Put32(twoBit, 14, 40);
+  Put32(twoBit, 18, kWidth);
+  Put32(twoBit, 22, kHeight);
+  Put16(twoBit, 26, 1);
+  Put16(twoBit, 28, 2);
+  for (size_t i = 0; i < palette.size(); ++i) {
+    twoBit[54 + 4 * i] = palette[i].b;
+    twoBit[55 + 4 * i] = palette[i].g;
+    twoBit[56 + 4 * i] = palette[i].r;
+  }
+  std::vector<Rgba> expected;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) expected.push_back(palette[static_cast<size_t>(indices[y][x])]);
+  for (int y = kHeight - 1; y >= 0; --y) {  // bottom row first, each padded to four bytes
+    uint8_t row[4] = {};
+    for (int x = 0; x < kWidth; ++x) row[x / 4] |= static_cast<uint8_t>(indices[y][x] << (6 - 2 * (x % 4)));
+    twoBit.insert(twoBit.end(), row, row + 4);
+  }
+  Put32(twoBit, 2, static_cast<uint32_t>(twoBit.size()));
+  const Bitmap twoBitDib = Decode(twoBit);
+  ASSERT_TRUE(twoBitDib);
+  EXPECT_EQ(CompareImages(ReadPixels(twoBitDib.get()), expected, kWidth), "");
+
+  for (const std::array<uint32_t, 4>& masks : {std::array<uint32_t, 4>{0xFF0000, 0xFF00, 0xFF, 0xFF000000},
+                                               std::array<uint32_t, 4>{0xFF, 0xFF00, 0xFF0000, 0xFF000000}}) {
+    BmpFixture f = MakeBmp({.header = BmpHeader::Info56, .bpp = 32, .compression = kBiBitfields, .masks = masks});
+    ASSERT_EQ(Le32(&f.bytes[10]), 14u + 56);  // the pixels follow the masks in both layouts
+    Put32(f.bytes, 14, 40);
+    Put32(f.bytes, 30, 6);
+    const Bitmap dib = Decode(f.bytes);
+    ASSERT_TRUE(dib) << std::hex << masks[0];
+    EXPECT_EQ(CompareImages(ReadPixels(dib.get()), f.expected, f.width), "") << std::hex << masks[0];
+  }
+}
+
 // Hand-made RLE streams with every escape; the expected indices are written out, top row first.
 struct RleCase {
   std::string name;
@@ -244,7 +290,6 @@ const BadCase kBadCases[] = {
     {"Jpeg", k24, [](auto& b) { Put32(b, 30, 4); }},
     {"Png", k24, [](auto& b) { Put32(b, 30, 5); }},
     {"UnknownCompression", k24, [](auto& b) { Put32(b, 30, 77); }},
-    {"TwoBits", k8, [](auto& b) { Put16(b, 28, 2); }},
     {"SixtyFourBits", k24, [](auto& b) { Put16(b, 28, 64); }},
     {"ZeroBits", k24, [](auto& b) { Put16(b, 28, 0); }},
     {"Rle8AtFourBits", kRle, [](auto& b) { Put16(b, 28, 4); }},

@@ -70,13 +70,14 @@ std::optional<BmpInfo> ParseBmp(const uint8_t* d, size_t n) {
   const unsigned bpp = info.bpp;
   switch (info.compression) {
     case kRgb:
-      if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return std::nullopt;
+      if (bpp != 1 && bpp != 2 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return std::nullopt;
       break;
     case kRle8:
     case kRle4:
       if (bpp != (info.compression == kRle8 ? 8u : 4u) || info.topDown) return std::nullopt;
       break;
     case kBitfields:
+    case kAlphaBitfields:
       if (bpp != 16 && bpp != 32) return std::nullopt;
       break;
     default:  // JPEG, PNG, CMYK and the unknown
@@ -84,11 +85,12 @@ std::optional<BmpInfo> ParseBmp(const uint8_t* d, size_t n) {
   }
 
   size_t maskBytes = 0;
-  if (info.compression == kBitfields) {
+  if (HasMasks(info)) {
     if (hs == 40) {
-      maskBytes = 12;
+      const int count = info.compression == kAlphaBitfields ? 4 : 3;
+      maskBytes = 4 * static_cast<size_t>(count);
       if (n < kFileHeader + hs + maskBytes) return std::nullopt;
-      for (int i = 0; i < 3; ++i) info.masks[i] = Le32(h + hs + 4 * i);
+      for (int i = 0; i < count; ++i) info.masks[i] = Le32(h + hs + 4 * i);
     } else {
       for (int i = 0; i < 4; ++i) info.masks[i] = field(40 + 4 * i);
     }
@@ -121,9 +123,16 @@ std::optional<BmpInfo> ParseBmp(const uint8_t* d, size_t n) {
   return info;
 }
 
+unsigned DecodedDepth(const BmpInfo& info) {
+  if (info.bpp == 2) return 4;
+  if (HasMasks(info) && !StandardMasks(info.masks, info.bpp)) return info.masks[3] ? 32 : 24;
+  return info.bpp;
+}
+
 bool FreeImageReadsAsIs(const BmpInfo& info) {
   if (info.lastRowUnpadded) return false;
   if (info.headerSize != 40 && info.headerSize != 12) return false;
+  if (info.bpp == 2) return false;
   if (info.compression == kBitfields ? !StandardMasks(info.masks, info.bpp) : info.compression != kRgb) return false;
   if (info.bpp > 8) return info.colorsUsed == 0;
   // FreeImage reads every declared entry, the pixels' first bytes too when the palette is short.

@@ -13,6 +13,8 @@
 namespace bmp {
 
 constexpr uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitfields = 3;
+// Windows CE's BI_ALPHABITFIELDS: red, green, blue and alpha masks after a 40-byte header.
+constexpr uint32_t kAlphaBitfields = 6;
 constexpr size_t kFileHeader = 14;
 
 using Masks = std::array<uint32_t, 4>;  // red, green, blue, alpha
@@ -50,5 +52,14 @@ bool StandardMasks(const Masks& m, unsigned bpp);
 // plain 40-byte bitmap (bmp_normalise.h); RLE is always decoded by our own code, so that a damaged
 // stream is handled by code that clips every write.
 bool FreeImageReadsAsIs(const BmpInfo& info);
+
+// The pixels are described by masks (BI_BITFIELDS or BI_ALPHABITFIELDS).
+inline bool HasMasks(const BmpInfo& info) {
+  return info.compression == kBitfields || info.compression == kAlphaBitfields;
+}
+
+// The depth the decoded bitmap has: 2-bit indices are widened to 4 bits, which FreeImage reads;
+// pixels under masks FreeImage does not keep become 24-bit, or 32-bit with an alpha mask.
+unsigned DecodedDepth(const BmpInfo& info);
 
 }  // namespace bmp

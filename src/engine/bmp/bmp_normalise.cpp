@@ -73,6 +73,19 @@ void ExpandMasked(const BmpInfo& info, const uint8_t* file, PlainBmp& out) {
   }
 }
 
+// 2-bit indices, which FreeImage does not read, as 4-bit ones: the same palette, two pixels a byte.
+void WidenTwoBitIndices(const BmpInfo& info, const uint8_t* file, size_t n, PlainBmp& out) {
+  for (uint32_t y = 0; y < info.height; ++y) {
+    const size_t rowStart = info.pixelOffset + y * info.stride;
+    uint8_t* o = out.Pixels() + y * out.Stride();
+    for (uint32_t x = 0; x < info.width; ++x) {
+      const size_t at = rowStart + x / 4;
+      const unsigned index = at < n ? file[at] >> (6 - 2 * (x % 4)) & 3 : 0;  // a missing padding byte
+      o[x / 2] |= static_cast<uint8_t>(x % 2 ? index : index << 4);
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<std::vector<uint8_t>> Normalise(const BmpInfo& info, const uint8_t* file, size_t n) {
@@ -83,14 +96,19 @@ std::optional<std::vector<uint8_t>> Normalise(const BmpInfo& info, const uint8_t
       return std::nullopt;
     return std::move(out).Take();
   }
-  if (info.compression == kBitfields && !StandardMasks(info.masks, info.bpp)) {
-    PlainBmp out(info, file, info.masks[3] ? 32 : 24, info.topDown, kRgb, {});
+  if (info.bpp == 2) {
+    PlainBmp out(info, file, 4, info.topDown, kRgb, {});
+    WidenTwoBitIndices(info, file, n, out);
+    return std::move(out).Take();
+  }
+  if (HasMasks(info) && !StandardMasks(info.masks, info.bpp)) {
+    PlainBmp out(info, file, DecodedDepth(info), info.topDown, kRgb, {});
     ExpandMasked(info, file, out);
     return std::move(out).Take();
   }
   // Only the header changes: the rows are copied as they are. 5-6-5 keeps its masks; 5-5-5 and
   // 8-8-8 are what BI_RGB means at 16 and 32 bits.
-  const bool keepMasks = info.compression == kBitfields && info.bpp == 16 && info.masks[0] == 0xF800;
+  const bool keepMasks = HasMasks(info) && info.bpp == 16 && info.masks[0] == 0xF800;
   PlainBmp out(info, file, info.bpp, info.topDown, keepMasks ? kBitfields : kRgb, info.masks);
   // A missing padding of the last row stays zero.
   std::copy(pixels, pixels + std::min(info.stride * info.height, n - info.pixelOffset), out.Pixels());

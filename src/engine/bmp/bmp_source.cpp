@@ -57,8 +57,7 @@ std::optional<DeclaredBitmap> DeclaredBmp(const uint8_t* data, size_t size) {
   if (!info) return std::nullopt;
   DeclaredBitmap declared{info->width, info->height, info->bpp, 0};
   if (bmp::FreeImageReadsAsIs(*info)) return declared;  // read from the file straight into the bitmap
-  if (info->compression == bmp::kBitfields && !bmp::StandardMasks(info->masks, info->bpp))
-    declared.depth = info->masks[3] ? 32 : 24;
+  declared.depth = bmp::DecodedDepth(*info);
   // The rewritten file: headers, a full palette and uncompressed rows, beside every page of the source.
   const uint64_t stride = (uint64_t{info->width} * declared.depth + 31) / 32 * 4;
   declared.decoderBytes = 2048 + stride * info->height + size;
