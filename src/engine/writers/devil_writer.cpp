@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -139,14 +138,9 @@ bool WriteWithDevil(FIBITMAP* dib, int ilType, bool mipmaps, const std::string& 
 
   // DevIL does much of its work before it writes a byte (DXT compression, mipmaps, a psd's
   // channels): on a thread of its own, which a stop leaves behind with DevIL's lock held until done.
-  const std::optional<std::vector<uint8_t>> bytes = UnlessStopped(std::function<std::optional<std::vector<uint8_t>>()>(
-      [pixels = std::move(pixels), ilType, mipmaps, width, height, bytesPerPixel, pixelFormat,
-       path]() mutable -> std::optional<std::vector<uint8_t>> {
-        try {
-          return SaveIntoMemory(pixels, {ilType, mipmaps, width, height, bytesPerPixel, pixelFormat}, path);
-        } catch (const std::bad_alloc&) {
-          return std::nullopt;
-        }
-      }));
+  const std::optional<std::vector<uint8_t>> bytes = UnlessStopped<std::vector<uint8_t>>(
+      [pixels = std::move(pixels), ilType, mipmaps, width, height, bytesPerPixel, pixelFormat, path]() mutable {
+        return SaveIntoMemory(pixels, {ilType, mipmaps, width, height, bytesPerPixel, pixelFormat}, path);
+      });
   return bytes && !bytes->empty() && WriteWholeFile(path, bytes->data(), bytes->size());
 }

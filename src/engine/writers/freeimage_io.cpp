@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <new>
 #include <optional>
@@ -138,15 +137,11 @@ bool SaveApart(FREE_IMAGE_FORMAT format, FIBITMAP* dib, int flags, const std::st
   const std::shared_ptr<FIBITMAP> copy(FreeImage_Clone(dib), BitmapRelease());
   if (!copy) return false;
   const std::optional<std::vector<uint8_t>> bytes =
-      UnlessStopped(std::function<std::optional<std::vector<uint8_t>>()>([=]() -> std::optional<std::vector<uint8_t>> {
-        try {
-          const std::span<const uint8_t> encoded = EncodeWithFreeImage(format, copy.get(), flags);
-          if (encoded.empty()) return std::nullopt;
-          return std::vector<uint8_t>(encoded.begin(), encoded.end());
-        } catch (const std::bad_alloc&) {
-          return std::nullopt;
-        }
-      }));
+      UnlessStopped<std::vector<uint8_t>>([=]() -> std::optional<std::vector<uint8_t>> {
+        const std::span<const uint8_t> encoded = EncodeWithFreeImage(format, copy.get(), flags);
+        if (encoded.empty()) return std::nullopt;
+        return std::vector<uint8_t>(encoded.begin(), encoded.end());
+      });
   return bytes && WriteWholeFile(path, bytes->data(), bytes->size());
 }
 

@@ -10,9 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <memory>
-#include <new>
 #include <optional>
 #include <vector>
 
@@ -118,21 +116,17 @@ bool Accepted(FIBITMAP* dib) {
 // The file OpenJPEG makes of `image`; nothing when it fails.
 std::optional<std::vector<uint8_t>> Encode(opj_image_t& image, opj_cparameters_t& parameters,
                                            OPJ_CODEC_FORMAT codecFormat) {
-  try {
-    const std::unique_ptr<opj_codec_t, CodecCloser> codec(opj_create_compress(codecFormat));
-    if (!codec || !opj_setup_encoder(codec.get(), &parameters, &image)) return std::nullopt;
-    std::vector<uint8_t> storage;
-    MemoryFile file(storage);
-    const auto stream = OutputStream(file);
-    if (!stream) return std::nullopt;
-    if (!opj_start_compress(codec.get(), &image, stream.get()) || !opj_encode(codec.get(), stream.get()) ||
-        !opj_end_compress(codec.get(), stream.get()) || file.Incomplete())
-      return std::nullopt;
-    storage.resize(file.Bytes().size());
-    return storage;
-  } catch (const std::bad_alloc&) {
+  const std::unique_ptr<opj_codec_t, CodecCloser> codec(opj_create_compress(codecFormat));
+  if (!codec || !opj_setup_encoder(codec.get(), &parameters, &image)) return std::nullopt;
+  std::vector<uint8_t> storage;
+  MemoryFile file(storage);
+  const auto stream = OutputStream(file);
+  if (!stream) return std::nullopt;
+  if (!opj_start_compress(codec.get(), &image, stream.get()) || !opj_encode(codec.get(), stream.get()) ||
+      !opj_end_compress(codec.get(), stream.get()) || file.Incomplete())
     return std::nullopt;
-  }
+  storage.resize(file.Bytes().size());
+  return storage;
 }
 
 }  // namespace
@@ -159,9 +153,9 @@ bool WriteJpeg2000(FIBITMAP* dib, FREE_IMAGE_FORMAT format, const std::string& p
   parameters.tcp_mct = image->numcomps >= 3 ? 1 : 0;
   // OpenJPEG encodes the whole image before it writes a byte: on a thread of its own, which a stop
   // leaves behind, so that a stop never waits for it.
-  const std::optional<std::vector<uint8_t>> bytes = UnlessStopped(std::function<std::optional<std::vector<uint8_t>>()>(
-      [image, parameters, format]() mutable -> std::optional<std::vector<uint8_t>> {
+  const std::optional<std::vector<uint8_t>> bytes =
+      UnlessStopped<std::vector<uint8_t>>([image, parameters, format]() mutable {
         return Encode(*image, parameters, format == FIF_JP2 ? OPJ_CODEC_JP2 : OPJ_CODEC_J2K);
-      }));
+      });
   return bytes && !bytes->empty() && WriteWholeFile(path, bytes->data(), bytes->size());
 }

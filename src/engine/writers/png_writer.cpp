@@ -181,16 +181,13 @@ bool WritePng(FIBITMAP* dib, int flags, const std::string& path) {
     const bool stoppable = rows.size() > kStoppableRows;
     std::function<std::optional<std::vector<uint8_t>>()> finish =
         [file = std::move(file), rows = std::move(rows), level]() mutable -> std::optional<std::vector<uint8_t>> {
-      try {
-        if (!PutImageData(file, rows, level)) return std::nullopt;
-        std::vector<uint8_t>().swap(rows);  // not held while the file is written
-        PutChunk(file, "IEND", {});
-        return std::move(file);
-      } catch (const std::bad_alloc&) {
-        return std::nullopt;
-      }
+      if (!PutImageData(file, rows, level)) return std::nullopt;
+      std::vector<uint8_t>().swap(rows);  // not held while the file is written
+      PutChunk(file, "IEND", {});
+      return std::move(file);
     };
-    const std::optional<std::vector<uint8_t>> finished = stoppable ? UnlessStopped(std::move(finish)) : finish();
+    const std::optional<std::vector<uint8_t>> finished =
+        stoppable ? UnlessStopped<std::vector<uint8_t>>(std::move(finish)) : finish();
     return finished && WriteWholeFile(path, finished->data(), finished->size());
   } catch (const std::bad_alloc&) {
     return false;  // too large for the memory left: the file fails like any failed write
